@@ -1,0 +1,353 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// What probes saw, in order.
+struct Journal {
+    std::vector<std::string> lines;
+    void Add(const std::string& s) { lines.push_back(s); }
+};
+Journal& J() { return Runtime::Current()->GetService<Journal>(); }
+
+class Probe : public Behaviour {
+public:
+    std::string label = "probe";
+    Ref<Probe> partner;
+    Ref<GameObject> partnerObject;
+    bool throwInUpdate = false;
+
+    void Serialize(Fields& f) override {
+        f("label", label);
+        f("partner", partner);
+        f("partnerObject", partnerObject);
+    }
+    void Awake() override { J().Add(label + ".Awake"); }
+    void OnEnable() override { J().Add(label + ".OnEnable"); }
+    void Start() override { J().Add(label + ".Start"); }
+    void Update() override {
+        J().Add(label + ".Update");
+        if (throwInUpdate) throw InvalidOperationException("update failed");
+    }
+    void LateUpdate() override { J().Add(label + ".LateUpdate"); }
+    void OnDisable() override { J().Add(label + ".OnDisable"); }
+    void OnDestroy() override { J().Add(label + ".OnDestroy"); }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest() { world.rt().Types().RegisterComponent<Probe>("Probe"); }
+    Probe* MakeProbe(const std::string& label, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(label, parent);
+        auto* p = go->AddComponent<Probe>();
+        p->label = label;
+        return p;
+    }
+    std::vector<std::string>& Lines() { return J().lines; }
+    test::World world;
+};
+
+Routine Mark(std::string label, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        J().Add(label + ".routine");
+        co_await NextFrame{};
+    }
+    J().Add(label + ".routine.end");
+}
+
+TEST_F(CoreTest, StartRunsBeforeFirstUpdateAndLateUpdateFollowsRoutines) {
+    Probe* p = MakeProbe("a");
+    p->StartRoutine(Mark("a", 2));
+    Lines().clear();
+    world.Step();
+    world.Step();
+    EXPECT_THAT(Lines(), ElementsAre("a.Start", "a.Update", "a.routine", "a.LateUpdate",  //
+                                     "a.Update", "a.routine.end", "a.LateUpdate"));
+}
+
+TEST_F(CoreTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    Probe* p = MakeProbe("a");
+    Ref<Probe> ref = p;
+    world.Step();
+    Lines().clear();
+    Destroy(p->gameObject());
+    EXPECT_TRUE(ref);
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ref.WasDestroyed());
+    EXPECT_THAT(Lines(), ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+}
+
+TEST_F(CoreTest, DelayedDestroyCountsGameTime) {
+    Probe* p = MakeProbe("a");
+    Ref<Probe> ref = p;
+    Destroy(p->gameObject(), 0.5f);
+    Time::SetTimeScale(0);
+    world.RunFor(1.0f);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1);
+    world.RunFor(0.6f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    Probe* a = MakeProbe("a");
+    MakeProbe("b");
+    a->throwInUpdate = true;
+    world.Step();
+    EXPECT_THAT(Lines(), ::testing::Contains("b.LateUpdate"));
+    ASSERT_EQ(world.Logs(LogType::Exception).size(), 1u);
+    EXPECT_THAT(world.Logs(LogType::Exception)[0], HasSubstr("update failed"));
+}
+
+Routine WaitGame(float s) {
+    co_await WaitSeconds{s};
+    J().Add("game");
+}
+Routine WaitReal(float s) {
+    co_await WaitRealtime{s};
+    J().Add("real");
+}
+
+TEST_F(CoreTest, GameTimeWaitsStopAtTimeScaleZeroRealTimeWaitsGoOn) {
+    Probe* p = MakeProbe("a");
+    p->StartRoutine(WaitGame(1.0f));
+    p->StartRoutine(WaitReal(1.0f));
+    Time::SetTimeScale(0);
+    world.RunFor(2.0f);
+    EXPECT_THAT(Lines(), ::testing::Contains("real"));
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("game")));
+    Time::SetTimeScale(1);
+    world.RunFor(1.1f);
+    EXPECT_THAT(Lines(), ::testing::Contains("game"));
+}
+
+TEST_F(CoreTest, ZeroWaitResumesOnTheNextFrame) {
+    Probe* p = MakeProbe("a");
+    p->StartRoutine(WaitGame(0));
+    EXPECT_THAT(Lines(), ::testing::Not(::testing::Contains("game")));
+    world.Step();
+    EXPECT_THAT(Lines(), ::testing::Contains("game"));
+}
+
+Routine Inner() {
+    J().Add("inner.begin");
+    co_await NextFrame{};
+    J().Add("inner.end");
+}
+Routine Outer() {
+    J().Add("outer.begin");
+    co_await Inner();
+    J().Add("outer.end");
+}
+Routine Throws() {
+    co_await NextFrame{};
+    throw ArgumentException("routine broke");
+}
+
+TEST_F(CoreTest, NestedRoutinesRunInPlaceAndErrorsEndOnlyTheirRoutine) {
+    Probe* p = MakeProbe("a");
+    Lines().clear();
+    p->StartRoutine(Outer());
+    p->StartRoutine(Throws());
+    EXPECT_THAT(Lines(), ElementsAre("outer.begin", "inner.begin"));
+    world.Step();
+    EXPECT_THAT(Lines(), ::testing::IsSupersetOf({"inner.end", "outer.end"}));
+    EXPECT_TRUE(world.HasLogContaining("routine broke"));
+    EXPECT_EQ(world.rt().LiveRoutines(), 0u);
+}
+
+struct HostCase {
+    const char* name;
+    void (*act)(Probe*);
+    bool survives;
+};
+
+class RoutineHostTest : public CoreTest, public ::testing::WithParamInterface<HostCase> {};
+
+TEST_P(RoutineHostTest, RoutinesEndWithTheirHostObject) {
+    Probe* p = MakeProbe("a");
+    p->StartRoutine(Mark("a", 100));
+    GetParam().act(p);
+    world.RunFor(0.1f);
+    EXPECT_EQ(world.rt().LiveRoutines(), GetParam().survives ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, RoutineHostTest,
+                         ::testing::Values(HostCase{"ComponentDisabled", [](Probe* p) { p->SetEnabled(false); }, true},
+                                           HostCase{"ObjectDeactivated", [](Probe* p) { p->gameObject()->SetActive(false); }, false},
+                                           HostCase{"ParentDeactivated",
+                                                    [](Probe* p) {
+                                                        auto* parent = GameObject::Create("parent");
+                                                        p->transform()->SetParent(parent->transform());
+                                                        parent->SetActive(false);
+                                                    },
+                                                    false},
+                                           HostCase{"ObjectDestroyed", [](Probe* p) { Destroy(p->gameObject()); }, false},
+                                           HostCase{"StoppedByHandle", [](Probe* p) { p->StopAllRoutines(); }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreTest, StartingARoutineOnAnInactiveObjectIsRefused) {
+    Probe* p = MakeProbe("sleepy");
+    p->gameObject()->SetActive(false);
+    Lines().clear();
+    EXPECT_FALSE(p->StartRoutine(Mark("a", 1)));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(world.HasLog("Coroutine couldn't be started because the the game object 'sleepy' is inactive!"));
+}
+
+TEST_F(CoreTest, ActivationWakesOnceAndDisablePropagates) {
+    auto* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    Probe* child = MakeProbe("c", parent->transform());
+    EXPECT_TRUE(Lines().empty());  // an inactive object is not woken
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_THAT(Lines(), ElementsAre("c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"));
+    EXPECT_TRUE(child->isActiveAndEnabled());
+}
+
+TEST_F(CoreTest, TransformKeepsWorldPlacementWhenReparented) {
+    auto* a = GameObject::Create("a");
+    a->transform()->SetLocalPosition({10, 0, 0});
+    a->transform()->SetLocalRotationZ(90);
+    a->transform()->SetLocalScale({2, 2, 1});
+    auto* b = GameObject::Create("b");
+    b->transform()->SetPosition({10, 4, 0});
+    b->transform()->SetParent(a->transform(), true);
+    Vector3 world = b->transform()->position();
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.y, 4, 1e-4);
+    // Rotated 90 degrees and scaled 2: world +y of 4 is local +x of 2.
+    EXPECT_NEAR(b->transform()->localPosition().x, 2, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition().y, 0, 1e-4);
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(b->transform()->position().x, 2, 1e-4);
+    Vector3 p = a->transform()->TransformPoint({1, 0, 0});
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+}
+
+TEST_F(CoreTest, SceneLoadDestroysTheOldSceneBeforeTheNewOneWakes) {
+    world.rt().Boot();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+    auto* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    Lines().clear();
+    SceneManager::LoadScene("Second");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");  // not before the end of the frame
+    world.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    auto awake = std::find(Lines().begin(), Lines().end(), "second.Awake");
+    auto destroyed = std::find(Lines().begin(), Lines().end(), "first.OnDestroy");
+    ASSERT_NE(awake, Lines().end());
+    ASSERT_NE(destroyed, Lines().end());
+    EXPECT_LT(destroyed, awake);
+    EXPECT_FALSE(kept->IsDestroying());
+    EXPECT_EQ(FindGameObject("Root"), nullptr);
+}
+
+TEST_F(CoreTest, SceneLookUpsByPath) {
+    EXPECT_EQ(SceneManager::GetBuildIndexByScenePath("Scenes/Second"), 1);
+    EXPECT_EQ(SceneManager::GetBuildIndexByScenePath("Scenes/Missing"), -1);
+    SceneManager::LoadScene("Missing");
+    EXPECT_TRUE(world.HasLogContaining("'Missing' couldn't be loaded"));
+}
+
+TEST_F(CoreTest, LastSceneRequestInAFrameWins) {
+    world.rt().Boot();
+    SceneManager::LoadScene("Second");
+    SceneManager::LoadScene("First");
+    world.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+}
+
+TEST_F(CoreTest, SceneReferencesResolveByPathFromTheRoots) {
+    world.rt().Boot();
+    auto probes = FindObjectsOfType<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    Probe* root = probes[0];
+    EXPECT_EQ(root->label, "first");
+    ASSERT_TRUE(root->partner);
+    EXPECT_EQ(root->partner->label, "child");
+    EXPECT_EQ(probes[2]->partner.Get(), root);  // no "component": the object's first Probe
+    EXPECT_NEAR(root->partner->transform()->position().x, 11, 1e-5);
+}
+
+TEST_F(CoreTest, InstantiatedPrefabReferencesPointIntoTheCopy) {
+    auto* prefab = Resources::Load<Prefab>("Prefabs/Pair");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_TRUE(Lines().empty());  // the template itself is never woken
+    EXPECT_TRUE(FindObjectsOfType<Probe>().empty());
+    GameObject* a = Instantiate(prefab->Root());
+    GameObject* b = Instantiate(prefab->Root());
+    EXPECT_EQ(a->name(), "Pair(Clone)");
+    Probe* pa = a->GetComponent<Probe>();
+    Probe* pb = b->GetComponent<Probe>();
+    ASSERT_TRUE(pa->partner && pb->partner);
+    EXPECT_EQ(pa->partner->gameObject()->transform()->parent(), a->transform());
+    EXPECT_NE(pa->partner.Get(), pb->partner.Get());
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 4u);
+}
+
+TEST_F(CoreTest, CloningALiveObjectKeepsOutsideReferencesAndRemapsInsideOnes) {
+    Probe* outside = MakeProbe("outside");
+    Probe* root = MakeProbe("root");
+    Probe* inner = MakeProbe("inner", root->transform());
+    root->partner = inner;
+    root->partnerObject = outside->gameObject();
+    root->label = "changed at run time";
+    Probe* copy = Instantiate(root);
+    EXPECT_EQ(copy->label, "changed at run time");
+    EXPECT_EQ(copy->partnerObject.Get(), outside->gameObject());
+    ASSERT_TRUE(copy->partner);
+    EXPECT_NE(copy->partner.Get(), inner);
+    EXPECT_EQ(copy->partner->transform()->parent(), copy->transform());
+}
+
+TEST_F(CoreTest, ResourcesCacheAndMiss) {
+    auto* t = Resources::Load<TextAsset>("Hello");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text, "hello");
+    EXPECT_EQ(Resources::Load<TextAsset>("Hello"), t);
+    EXPECT_EQ(Resources::Load<TextAsset>("Nope"), nullptr);
+    EXPECT_EQ(Resources::Load<Prefab>("Hello"), nullptr);  // another kind
+}
+
+struct BadContent {
+    const char* path;
+    const char* needles[2];
+};
+
+class BadContentTest : public CoreTest, public ::testing::WithParamInterface<BadContent> {};
+
+TEST_P(BadContentTest, ErrorNamesTheFileAndTheFault) {
+    try {
+        Resources::LoadAny(GetParam().path);
+        FAIL() << "no error";
+    } catch (const ContentException& e) {
+        EXPECT_THAT(e.what(), HasSubstr(std::string(GetParam().path) + ".json"));
+        for (const char* n : GetParam().needles)
+            if (n) EXPECT_THAT(e.what(), HasSubstr(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadContentTest,
+                         ::testing::Values(BadContent{"Broken", {"line 2", nullptr}},
+                                           BadContent{"Prefabs/Unknown", {"\"NoSuchThing\"", nullptr}},
+                                           BadContent{"Prefabs/BadRef", {"\"Nowhere\"", "resolves to nothing"}},
+                                           BadContent{"Mystery", {"\"no-such-kind\"", nullptr}}));
+
+}  // namespace
