@@ -1,0 +1,47 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "platform/PlatformTypes.h"
+#include "platform/engine/Runtime.h"
+
+namespace app {
+
+namespace {
+constexpr float DEFAULT_FPS = 60.f;
+constexpr float HEADLESS_SECONDS = 120.f;  // a headless run without --seconds stops here
+}  // namespace
+
+int RunGame(const AppOptions& options, bool interactive) {
+    std::filesystem::create_directories(options.dataDir);
+    engine::RuntimeOptions ro;
+    ro.contentDir = options.contentDir;
+    ro.dataDir = options.dataDir;
+    ro.seed = options.seed;
+    ro.developmentMode = options.dev;
+    ro.echoLog = true;
+    engine::Runtime rt(ro);
+    platform::RegisterTypes(rt.Types());
+    rt.Boot();
+
+    const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : HEADLESS_SECONDS);
+    double simulated = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!rt.QuitRequested() && (limit < 0 || simulated < limit)) {
+        const int fps = rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
+        const float dt = 1.f / static_cast<float>(fps);
+        if (options.realtime || interactive) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+            std::this_thread::sleep_until(next);
+        }
+        rt.Step(dt);
+        simulated += dt;
+    }
+    rt.Prefs().Save();
+    return 0;
+}
+
+}  // namespace app
