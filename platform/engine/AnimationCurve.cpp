@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool Earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool Earlier(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {

@@ -19,12 +19,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float q = v * (1.f - s * f);
     float t = v * (1.f - s * (1.f - f));
     switch (i % 6) {
-        case 0: return {v, t, p, 1.f};
-        case 1: return {q, v, p, 1.f};
-        case 2: return {p, v, t, 1.f};
-        case 3: return {p, q, v, 1.f};
-        case 4: return {t, p, v, 1.f};
-        default: return {v, p, q, 1.f};
+        case 0:
+            return {v, t, p, 1.f};
+        case 1:
+            return {q, v, p, 1.f};
+        case 2:
+            return {p, v, t, 1.f};
+        case 3:
+            return {p, q, v, 1.f};
+        case 4:
+            return {t, p, v, 1.f};
+        default:
+            return {v, p, q, 1.f};
     }
 }
 

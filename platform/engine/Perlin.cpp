@@ -29,19 +29,29 @@ constexpr std::array<uint8_t, 512> MakePermutation() {
 constexpr std::array<uint8_t, 512> PERM = MakePermutation();
 
 // Quintic fade: zero first and second derivative at the lattice, so the noise has no creases.
-float Fade(float t) { return t * t * t * (t * (t * 6.f - 15.f) + 10.f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.f - 15.f) + 10.f);
+}
 
 // Dot product of the corner's gradient (one of eight directions) with the offset to the point.
 float Gradient(int hash, float x, float y) {
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 

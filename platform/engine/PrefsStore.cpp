@@ -1,8 +1,7 @@
 #include "platform/engine/PrefsStore.h"
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cmath>
@@ -58,7 +57,9 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
 }
 
-bool SameName(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
+bool SameName(const std::string& a, const char* b) {
+    return sqlite3_stricmp(a.c_str(), b) == 0;
+}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::string& suffix) {
     std::filesystem::path out = p;
@@ -91,7 +92,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
         std::filesystem::path dest = WithSuffix(file, ".corrupt-" + std::to_string(n));
         std::error_code ec;
         bool taken = std::filesystem::exists(dest, ec);
-        for (const char* side : SIDE_FILES) taken = taken || std::filesystem::exists(WithSuffix(dest, side), ec);
+        for (const char* side : SIDE_FILES)
+            taken = taken || std::filesystem::exists(WithSuffix(dest, side), ec);
         if (taken) continue;
         int err = 0;
         if (!RenameNoReplace(file, dest, err)) {
@@ -114,7 +116,9 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    return std::unique_ptr<PrefsStore>(new PrefsStore());
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& file) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
@@ -135,7 +139,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& fi
     std::filesystem::path dest = MoveAside(file, moveError);
     if (dest.empty()) {
         Debug::LogError("Preferences: cannot read " + name + ": " + failure->reason +
-                        "; it could not be moved aside (" + moveError + "), so preferences will not be saved");
+                        "; it could not be moved aside (" + moveError +
+                        "), so preferences will not be saved");
         return store;
     }
     Debug::LogError("Preferences: cannot read " + name + ": " + failure->reason + "; moved it to " +
@@ -147,7 +152,9 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& fi
     return store;
 }
 
-PrefsStore::~PrefsStore() { CloseDatabase(); }
+PrefsStore::~PrefsStore() {
+    CloseDatabase();
+}
 
 void PrefsStore::CloseDatabase() {
     for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
@@ -186,7 +193,8 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
         rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &wal.stmt, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(wal.stmt);
         if (rc != SQLITE_ROW) return fail(rc, "cannot switch to WAL: " + Describe(db_, rc));
-        if (!SameName(ColumnText(wal.stmt, 0), "wal")) return fail(SQLITE_BUSY, "the journal stays in another mode");
+        if (!SameName(ColumnText(wal.stmt, 0), "wal"))
+            return fail(SQLITE_BUSY, "the journal stays in another mode");
     }
     // FULL: a save that returned is on disk even if the machine loses power right after.
     rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -214,7 +222,9 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::LoadAll() {
     auto failure = [this](int rc, const std::string& what) {
         return std::optional<OpenFailure>(OpenFailure{what + ": " + Describe(db_, rc), !TransientError(rc)});
     };
-    auto wrong = [](std::string what) { return std::optional<OpenFailure>(OpenFailure{std::move(what), true}); };
+    auto wrong = [](std::string what) {
+        return std::optional<OpenFailure>(OpenFailure{std::move(what), true});
+    };
 
     {
         Statement check;
@@ -250,15 +260,18 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::LoadAll() {
             int notNull;
             int pk;
         };
-        static constexpr Column EXPECTED[] = {{"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
+        static constexpr Column EXPECTED[] = {
+            {"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
         Statement info;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info.stmt, nullptr);
         size_t n = 0;
         while (rc == SQLITE_OK && (rc = sqlite3_step(info.stmt)) == SQLITE_ROW) {
             if (n >= std::size(EXPECTED)) return wrong("the prefs table has extra columns");
             const Column& want = EXPECTED[n++];
-            if (!SameName(ColumnText(info.stmt, 1), want.name) || !SameName(ColumnText(info.stmt, 2), want.type) ||
-                sqlite3_column_int(info.stmt, 3) != want.notNull || sqlite3_column_int(info.stmt, 5) != want.pk) {
+            if (!SameName(ColumnText(info.stmt, 1), want.name) ||
+                !SameName(ColumnText(info.stmt, 2), want.type) ||
+                sqlite3_column_int(info.stmt, 3) != want.notNull ||
+                sqlite3_column_int(info.stmt, 5) != want.pk) {
                 return wrong("the prefs table has an unexpected column '" + ColumnText(info.stmt, 1) + "'");
             }
             rc = SQLITE_OK;
@@ -302,7 +315,9 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::LoadAll() {
     return std::nullopt;
 }
 
-bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PrefsStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -336,9 +351,15 @@ void PrefsStore::Set(const std::string& key, Value v) {
     dirty_.insert(key);
 }
 
-void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PrefsStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void PrefsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_.insert(key);
@@ -350,7 +371,9 @@ void PrefsStore::DeleteAll() {
     clearAll_ = true;
 }
 
-bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+bool PrefsStore::HasUnsavedChanges() const {
+    return clearAll_ || !dirty_.empty();
+}
 
 void PrefsStore::Save() {
     if (!HasUnsavedChanges()) return;

@@ -1,11 +1,10 @@
-#include "platform/engine/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -24,7 +23,8 @@ TEST(AnimationCurveTest, FactoriesEvaluateAtAndBetweenKeys) {
     ExpectSamples(AnimationCurve::Linear(0, 0, 2, 10), {{0, 0}, {0.5f, 2.5f}, {1, 5}, {1.5f, 7.5f}, {2, 10}});
     ExpectSamples(AnimationCurve::Linear(-1, 4, 1, 0), {{-1, 4}, {0, 2}, {1, 0}});
     // Flat tangents: slow at both ends, 2u^3 - 3u^2 + 1 between.
-    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1), {{0, 0}, {0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}, {1, 1}});
+    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1),
+                  {{0, 0}, {0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}, {1, 1}});
     ExpectSamples(AnimationCurve::EaseInOut(1, 10, 3, 20), {{1, 10}, {1.5f, 11.5625f}, {2, 15}, {3, 20}});
     ExpectSamples(AnimationCurve::Constant(0, 5, 3), {{-1, 3}, {0, 3}, {2.5f, 3}, {5, 3}, {6, 3}});
 }
@@ -106,7 +106,8 @@ TEST(PerlinNoiseTest, SmoothDeterministicAndWithinRange) {
 
 TEST(PerlinNoiseTest, LatticeAndCellEdges) {
     // Every lattice point sits at the middle value.
-    for (float p : {0.f, 1.f, -3.f, 17.f, 255.f, 256.f, 1000.f}) EXPECT_NEAR(Mathf::PerlinNoise(p, p + 2), 0.5f, 1e-6f);
+    for (float p : {0.f, 1.f, -3.f, 17.f, 255.f, 256.f, 1000.f})
+        EXPECT_NEAR(Mathf::PerlinNoise(p, p + 2), 0.5f, 1e-6f);
     // Continuous across cell boundaries, negative ones included.
     for (float edge : {0.f, -1.f, 5.f, -128.f, 256.f}) {
         EXPECT_NEAR(Mathf::PerlinNoise(edge - 1e-4f, 0.37f), Mathf::PerlinNoise(edge + 1e-4f, 0.37f), 1e-3f);
@@ -122,9 +123,15 @@ TEST(ColorHsvTest, KnownColours) {
         Color rgb;
     };
     const Case cases[] = {
-        {0, 1, 1, {1, 0, 0}},          {1.f / 6, 1, 1, {1, 1, 0}}, {1.f / 3, 1, 1, {0, 1, 0}},
-        {0.5f, 1, 1, {0, 1, 1}},       {2.f / 3, 1, 1, {0, 0, 1}}, {5.f / 6, 1, 1, {1, 0, 1}},
-        {0, 0, 0.5f, {0.5f, 0.5f, 0.5f}}, {0, 0, 0, {0, 0, 0}},    {1.f / 12, 1, 1, {1, 0.5f, 0}},
+        {0, 1, 1, {1, 0, 0}},
+        {1.f / 6, 1, 1, {1, 1, 0}},
+        {1.f / 3, 1, 1, {0, 1, 0}},
+        {0.5f, 1, 1, {0, 1, 1}},
+        {2.f / 3, 1, 1, {0, 0, 1}},
+        {5.f / 6, 1, 1, {1, 0, 1}},
+        {0, 0, 0.5f, {0.5f, 0.5f, 0.5f}},
+        {0, 0, 0, {0, 0, 0}},
+        {1.f / 12, 1, 1, {1, 0.5f, 0}},
         {0.5f, 0.5f, 0.8f, {0.4f, 0.8f, 0.8f}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "platform/engine/PrefsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/PrefsStore.h"
 
 namespace engine {
 namespace {
@@ -178,8 +177,10 @@ TEST_F(PrefsFileTest, FileHoldsTheTableInWalMode) {
     sqlite3_close(db);
     // The table refuses kinds it does not know, as another reader of the file relies on.
     sqlite3_open(file_.c_str(), &db);
-    EXPECT_NE(sqlite3_exec(db, "INSERT INTO prefs VALUES ('b', 'bool', 1)", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_NE(sqlite3_exec(db, "INSERT INTO prefs VALUES ('n', 'int', NULL)", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(db, "INSERT INTO prefs VALUES ('b', 'bool', 1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(db, "INSERT INTO prefs VALUES ('n', 'int', NULL)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -282,7 +283,9 @@ struct CorruptCase {
     std::function<void(const fs::path&)> make;
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsCorruptFileTest : public PrefsFileTest, public testing::WithParamInterface<CorruptCase> {};
 
@@ -323,34 +326,41 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndTheStoreStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsCorruptFileTest,
-    testing::Values(
-        CorruptCase{"RandomBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192, 1)); }},
-        CorruptCase{"RandomBytesWithWal",
-                    [](const fs::path& f) {
-                        WriteBytes(f, RandomBytes(4096, 2));
-                        WriteBytes(f.string() + "-wal", RandomBytes(2048, 3));
-                    }},
-        CorruptCase{"TextFile", [](const fs::path& f) { WriteBytes(f, "score=10\nname=ann\n"); }},
-        CorruptCase{"OtherTable",
-                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, score INT); "
-                                                      "INSERT INTO scores VALUES ('ann', 10);"); }},
-        CorruptCase{"PrefsTableWithOtherColumns",
-                    [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); "
-                                                      "INSERT INTO prefs VALUES ('a', 'b');"); }},
-        CorruptCase{"DamagedPage",
-                    [](const fs::path& f) {
-                        {
-                            auto store = PrefsStore::OpenFile(f);
-                            for (int i = 0; i < 400; ++i) {
-                                store->SetString("key" + std::to_string(i), std::string(100, 'v'));
-                            }
-                            store->Save();
-                        }
-                        std::string bytes = ReadBytes(f);
-                        ASSERT_GT(bytes.size(), 3 * 4096u);
-                        bytes.replace(4096, 4096, RandomBytes(4096, 4));
-                        WriteBytes(f, bytes);
-                    }}),
+    testing::Values(CorruptCase{"RandomBytes",
+                                [](const fs::path& f) { WriteBytes(f, RandomBytes(8192, 1)); }},
+                    CorruptCase{"RandomBytesWithWal",
+                                [](const fs::path& f) {
+                                    WriteBytes(f, RandomBytes(4096, 2));
+                                    WriteBytes(f.string() + "-wal", RandomBytes(2048, 3));
+                                }},
+                    CorruptCase{"TextFile", [](const fs::path& f) { WriteBytes(f, "score=10\nname=ann\n"); }},
+                    CorruptCase{"OtherTable",
+                                [](const fs::path& f) {
+                                    RunSql(f,
+                                           "CREATE TABLE scores(name TEXT, score INT); "
+                                           "INSERT INTO scores VALUES ('ann', 10);");
+                                }},
+                    CorruptCase{"PrefsTableWithOtherColumns",
+                                [](const fs::path& f) {
+                                    RunSql(f,
+                                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); "
+                                           "INSERT INTO prefs VALUES ('a', 'b');");
+                                }},
+                    CorruptCase{"DamagedPage",
+                                [](const fs::path& f) {
+                                    {
+                                        auto store = PrefsStore::OpenFile(f);
+                                        for (int i = 0; i < 400; ++i) {
+                                            store->SetString("key" + std::to_string(i),
+                                                             std::string(100, 'v'));
+                                        }
+                                        store->Save();
+                                    }
+                                    std::string bytes = ReadBytes(f);
+                                    ASSERT_GT(bytes.size(), 3 * 4096u);
+                                    bytes.replace(4096, 4096, RandomBytes(4096, 4));
+                                    WriteBytes(f, bytes);
+                                }}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFileTest, MovingAsideNeverOverwritesAnEarlierCopy) {
@@ -395,7 +405,8 @@ TEST_F(PrefsFileTest, KillDuringSaveLeavesTheLastSaveWhole) {
         const int wanted = 5 + round * 7;
         bool childAlive = true;
         for (int n = 0; n < wanted && childAlive; ++n) {
-            childAlive = ::read(fds[0], &acknowledged, sizeof acknowledged) == static_cast<ssize_t>(sizeof acknowledged);
+            childAlive = ::read(fds[0], &acknowledged, sizeof acknowledged) ==
+                         static_cast<ssize_t>(sizeof acknowledged);
         }
         // Lands the kill at different points of the save that follows the acknowledgement.
         ::usleep(static_cast<useconds_t>(round * 150));

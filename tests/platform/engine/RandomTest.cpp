@@ -1,11 +1,11 @@
-#include "platform/engine/RandomGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <vector>
+
+#include "platform/engine/RandomGenerator.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,9 @@ std::vector<uint32_t> Draw(RandomGenerator& rng, int n) {
 
 // The state whose next draw is `out`: with s0 = 0 the step reduces to s3 ^ (s3 >> 19), which
 // this inverts.
-RandomGenerator::State StateBefore(uint32_t out) { return {0, 0, 0, out ^ (out >> 19)}; }
+RandomGenerator::State StateBefore(uint32_t out) {
+    return {0, 0, 0, out ^ (out >> 19)};
+}
 
 TEST(RandomGeneratorTest, SameSeedGivesTheSameSequence) {
     RandomGenerator a(12345), b(12345), other(12346);
@@ -93,8 +95,10 @@ TEST(RandomGeneratorTest, FloatRangeIncludesBothBounds) {
         float lo, hi, want;
     };
     const Case cases[] = {
-        {0x007FFFFFu, 0.1f, 0.7f, 0.7f},  {0xFF800000u, 0.1f, 0.7f, 0.1f},
-        {0x007FFFFFu, -3.f, 1e7f, 1e7f},  {0x007FFFFFu, 2.f, 2.f, 2.f},
+        {0x007FFFFFu, 0.1f, 0.7f, 0.7f},
+        {0xFF800000u, 0.1f, 0.7f, 0.1f},
+        {0x007FFFFFu, -3.f, 1e7f, 1e7f},
+        {0x007FFFFFu, 2.f, 2.f, 2.f},
         {0x12345678u, 2.f, 2.f, 2.f},
         // min + (max - min) rounds past max here.
         {0x007FFFFFu, -7.95331144f, 0.668970108f, 0.668970108f},
