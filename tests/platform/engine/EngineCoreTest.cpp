@@ -351,3 +351,74 @@ INSTANTIATE_TEST_SUITE_P(Files, BadContentTest,
                                            BadContent{"Mystery", {"\"no-such-kind\"", nullptr}}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, StartupPhasesRunOnceInOrderAroundTheFirstSceneLoad) {
+    auto& rt = world.rt();
+    const StartupPhase phases[] = {StartupPhase::AfterSceneLoad, StartupPhase::BeforeSceneLoad,
+                                   StartupPhase::SubsystemRegistration, StartupPhase::BeforeSplashScreen,
+                                   StartupPhase::AfterAssembliesLoaded};
+    for (StartupPhase p : phases)
+        rt.AddStartupHook(p, [p] {
+            const bool sceneThere = FindGameObject("Root") != nullptr;
+            J().Add(std::string(ToString(p)) + (sceneThere ? "+scene" : ""));
+        });
+    rt.Boot();
+    rt.Boot();
+    EXPECT_THAT(Lines(), ::testing::IsSupersetOf({"SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSplashScreen",
+                                                  "BeforeSceneLoad", "AfterSceneLoad+scene"}));
+    std::vector<std::string> hooks;
+    for (auto& l : Lines())
+        if (l.find('.') == std::string::npos) hooks.push_back(l);
+    EXPECT_THAT(hooks, ElementsAre("SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSplashScreen",
+                                   "BeforeSceneLoad", "AfterSceneLoad+scene"));
+}
+
+class FocusProbe : public Behaviour {
+public:
+    void OnApplicationFocus(bool f) override { J().Add(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { J().Add(p ? "pause" : "resume"); }
+};
+
+TEST_F(CoreTest, FocusAndPauseReachActiveBehavioursOnly) {
+    GameObject::Create("a")->AddComponent<FocusProbe>();
+    auto* off = GameObject::Create("b");
+    off->AddComponent<FocusProbe>();
+    off->SetActive(false);
+    world.rt().RaisePause(true);
+    world.rt().RaiseFocus(false);
+    EXPECT_THAT(Lines(), ElementsAre("pause", "blur"));
+}
+
+TEST_F(CoreTest, LogCallbacksSeeMessageStackAndLevel) {
+    std::vector<std::pair<std::string, LogType>> seen;
+    auto sub = world.rt().Log().logMessageReceived.Subscribe(
+        [&](const std::string& m, const std::string&, LogType t) { seen.emplace_back(m, t); });
+    Debug::Log("info");
+    Debug::LogWarning("careful");
+    Debug::LogError("broken");
+    sub.Reset();
+    Debug::Log("after");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(std::string("info"), LogType::Log));
+    EXPECT_EQ(seen[1].second, LogType::Warning);
+    EXPECT_EQ(seen[2].second, LogType::Error);
+    EXPECT_EQ(static_cast<int>(LogType::Exception), 4);
+}
+
+TEST_F(CoreTest, ComponentsInChildrenFollowHierarchyOrderAndCanIncludeInactive) {
+    Probe* root = MakeProbe("r");
+    Probe* a = MakeProbe("a", root->transform());
+    Probe* a1 = MakeProbe("a1", a->transform());
+    Probe* b = MakeProbe("b", root->transform());
+    b->gameObject()->SetActive(false);
+    EXPECT_THAT(root->gameObject()->GetComponentsInChildren<Probe>(), ElementsAre(root, a, a1));
+    EXPECT_THAT(root->gameObject()->GetComponentsInChildren<Probe>(true), ElementsAre(root, a, a1, b));
+    b->transform()->SetSiblingIndex(0);
+    EXPECT_THAT(root->gameObject()->GetComponentsInChildren<Probe>(true), ElementsAre(root, b, a, a1));
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 3u);
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 4u);
+}
+
+}  // namespace
