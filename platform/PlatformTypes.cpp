@@ -1,7 +1,17 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animator/AnimatorTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/haptics/HapticsTypes.h"
+#include "platform/notifications/NotificationsTypes.h"
+
 namespace platform {
 
-void RegisterTypes(engine::TypeRegistry& types) { (void)types; }
+void RegisterTypes(engine::TypeRegistry& types) {
+    animator::RegisterTypes(types);
+    audio::RegisterTypes(types);
+    haptics::RegisterTypes(types);
+    notifications::RegisterTypes(types);
+}
 
 }  // namespace platform
