@@ -4,6 +4,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/haptics/HapticsTypes.h"
 #include "platform/notifications/NotificationsTypes.h"
+#include "platform/skeleton/SkeletonTypes.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     audio::RegisterTypes(types);
     haptics::RegisterTypes(types);
     notifications::RegisterTypes(types);
+    skeleton::RegisterTypes(types);
 }
 
 }  // namespace platform
