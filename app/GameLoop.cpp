@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/TerminalFrontEnd.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Runtime.h"
 
@@ -22,15 +23,18 @@ int RunGame(const AppOptions& options, bool interactive) {
     ro.dataDir = options.dataDir;
     ro.seed = options.seed;
     ro.developmentMode = options.dev;
-    ro.echoLog = true;
+    // On a terminal the log would tear through the printed screens; it goes to a file instead.
+    ro.echoLog = !interactive;
     engine::Runtime rt(ro);
     platform::RegisterTypes(rt.Types());
     rt.Boot();
 
+    std::unique_ptr<TerminalFrontEnd> terminal;
+    if (interactive) terminal = std::make_unique<TerminalFrontEnd>(rt);
     const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : HEADLESS_SECONDS);
     double simulated = 0;
     auto next = std::chrono::steady_clock::now();
-    while (!rt.QuitRequested() && (limit < 0 || simulated < limit)) {
+    while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && (limit < 0 || simulated < limit)) {
         const int fps = rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
         const float dt = 1.f / static_cast<float>(fps);
         if (options.realtime || interactive) {
@@ -39,6 +43,7 @@ int RunGame(const AppOptions& options, bool interactive) {
         }
         rt.Step(dt);
         simulated += dt;
+        if (terminal) terminal->AfterFrame();
     }
     rt.Prefs().Save();
     return 0;

@@ -5,6 +5,9 @@
 #include "platform/haptics/HapticsTypes.h"
 #include "platform/notifications/NotificationsTypes.h"
 #include "platform/skeleton/SkeletonTypes.h"
+#include "platform/timeline/TimelineTypes.h"
+#include "platform/tween/TweenTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -14,6 +17,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     haptics::RegisterTypes(types);
     notifications::RegisterTypes(types);
     skeleton::RegisterTypes(types);
+    ui::RegisterTypes(types);
+    tween::RegisterTypes(types);
+    timeline::RegisterTypes(types);
 }
 
 }  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/tween/TweenTypes.h"
+
+namespace tween {
+
+void RegisterTypes(engine::TypeRegistry& types) {
+    (void)types;
+}
+
+}  // namespace tween

@@ -1,0 +1,18 @@
+#include "platform/ui/LayoutElement.h"
+
+#include "platform/engine/Fields.h"
+
+namespace ui {
+
+void LayoutElement::Serialize(engine::Fields& f) {
+    engine::Behaviour::Serialize(f);
+    f("ignoreLayout", ignoreLayout);
+    f("minWidth", minWidth);
+    f("minHeight", minHeight);
+    f("preferredWidth", preferredWidth);
+    f("preferredHeight", preferredHeight);
+    f("flexibleWidth", flexibleWidth);
+    f("flexibleHeight", flexibleHeight);
+}
+
+}  // namespace ui

@@ -1,0 +1,145 @@
+#pragma once
+// The runtime service behind the UI: it knows the enabled canvases and event systems, keeps
+// root canvases fitted to the screen and layouts rebuilt (after LateUpdate each frame, and
+// before input is routed in a frame that has pointer events), gives the draw order, and finds
+// the topmost raycast target under a screen point. Made on first use by the first canvas or
+// event system.
+//
+// Draw order: layers (root canvases and nested canvases that override sorting) by ascending
+// sortingOrder, ties in hierarchy order (objects kept across scenes after the active scene's);
+// inside a layer, depth first in hierarchy order. Later draws on top.
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ui {
+
+class EventSystem;
+
+class UiSystem {
+  public:
+    // What the groups and masks above an object allow, as a walk in draw order sees it.
+    struct DrawState {
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+        bool clipped = false;  // `clip` holds: screen bounds of the masks above
+        engine::Rect clip;
+        int depth = 0;  // below the layer's root
+        Canvas* layer = nullptr;
+        Graphic* graphic = nullptr;  // the object's first enabled graphic
+    };
+
+    UiSystem();
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The running runtime's service (made when missing), or the existing one (null when none).
+    static UiSystem& Get();
+    static UiSystem* Find();
+
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(Canvas* c);
+    void AddEventSystem(EventSystem* es);
+    void RemoveEventSystem(EventSystem* es);
+    // The most recently enabled event system that is still active and enabled, or null.
+    EventSystem* CurrentEventSystem() const;
+
+    // Fits root canvases to the screen and rebuilds safe areas and layouts under them.
+    void UpdateCanvases();
+    // The layers in draw order, bottom first (valid until the next call).
+    const std::vector<Canvas*>& DrawLayers();
+    // The topmost raycast target under the point, or null.
+    engine::GameObject* Raycast(engine::Vector2 screenPoint);
+
+    // Visits the drawn objects of a layer in draw order. visit(GameObject*, const DrawState&)
+    // returns false to skip the object's children. Inactive objects, disabled canvases and
+    // nested layers are not entered.
+    template <typename F>
+    void WalkLayer(Canvas* layer, F&& visit) const;
+
+    // Hierarchy order of two transforms: scene (kept objects last), then depth-first position.
+    static bool HierarchyBefore(const engine::Transform* a, const engine::Transform* b);
+
+  private:
+    template <typename F>
+    static void WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot);
+    static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);
+    void OnInputPhase();
+
+    std::vector<engine::Ref<Canvas>> canvases_;
+    std::vector<Canvas*> layers_;
+    std::vector<engine::Ref<EventSystem>> eventSystems_;
+    engine::Subscription inputHook_;
+    engine::Subscription lateHook_;
+};
+
+template <typename F>
+void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
+    if (!layer || !layer->isActiveAndEnabled()) return;
+    DrawState st;
+    st.layer = layer;
+    if (const engine::Transform* p = layer->transform()->parent()) {
+        // Groups above a nested layer still apply to it.
+        st.alpha = CanvasGroup::EffectiveAlpha(p->gameObject());
+        st.blocksRaycasts = CanvasGroup::AllowsRaycasts(p->gameObject());
+        st.interactable = CanvasGroup::AllowsInteraction(p->gameObject());
+    }
+    st.depth = -1;
+    WalkNode(layer->gameObject(), st, visit, true);
+}
+
+template <typename F>
+void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot) {
+    if (!go->activeSelf() || go->IsDestroying()) return;
+    DrawState st = parent;
+    ++st.depth;
+    st.graphic = nullptr;
+    const auto& comps = go->Components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+        UIBehaviour* u = UIBehaviour::Of(comps[i].get());
+        if (!u || u->IsDestroying()) continue;
+        const uint32_t kind = u->UiKinds();
+        if (kind & UIBehaviour::KIND_CANVAS) {
+            auto* canvas = static_cast<Canvas*>(u);
+            if (!canvas->enabled()) return;
+            if (!isLayerRoot && canvas->overrideSorting) return;
+        } else if (!u->enabled()) {
+            continue;
+        } else if (kind & UIBehaviour::KIND_GRAPHIC) {
+            if (!st.graphic) st.graphic = static_cast<Graphic*>(u);
+        } else if (kind & UIBehaviour::KIND_CANVAS_GROUP) {
+            auto* g = static_cast<CanvasGroup*>(u);
+            if (g->ignoreParentGroups) {
+                st.alpha = g->alpha;
+                st.blocksRaycasts = g->blocksRaycasts;
+                st.interactable = g->interactable;
+            } else {
+                st.alpha *= g->alpha;
+                st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+                st.interactable = st.interactable && g->interactable;
+            }
+        } else if (kind & UIBehaviour::KIND_MASK) {
+            if (RectTransform* r = RectTransform::Of(go)) {
+                const engine::Rect w = r->WorldRect();
+                st.clip = st.clipped ? Intersect(st.clip, w) : w;
+                st.clipped = true;
+            }
+        }
+    }
+    if (!visit(go, static_cast<const DrawState&>(st))) return;
+    // By index: a visitor never changes the hierarchy, but a destroyed child must not be entered.
+    const auto& kids = go->transform()->Children();
+    for (size_t i = 0; i < kids.size(); ++i) WalkNode(kids[i]->gameObject(), st, visit, false);
+}
+
+}  // namespace ui
