@@ -22,8 +22,9 @@ void InputState::BeginFrame() {
     std::swap(frameKeys_, queuedKeys_);
     for (auto& e : frame_) {
         last_ = e.position;
-        if (e.phase == PointerPhase::Down) held_.insert(e.pointerId);
-        else if (e.phase == PointerPhase::Up) held_.erase(e.pointerId);
+        auto it = std::find(held_.begin(), held_.end(), e.pointerId);
+        if (e.phase == PointerPhase::Down && it == held_.end()) held_.push_back(e.pointerId);
+        else if (e.phase == PointerPhase::Up && it != held_.end()) held_.erase(it);
     }
     for (auto& k : frameKeys_) {
         if (k.down) keysHeld_.insert(k.key);

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer and key input. Events queued by the front end or a test are delivered at the start of
 // the next frame; during that frame the static Input class reports them.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     // Start of frame: the queued events become this frame's.
     void BeginFrame();
     const std::vector<PointerEvent>& FrameEvents() const { return frame_; }
-    bool PointerHeld(int id) const { return held_.count(id) != 0; }
+    bool PointerHeld(int id) const { return std::find(held_.begin(), held_.end(), id) != held_.end(); }
     Vector2 LastPosition() const { return last_; }
     bool KeyDown(KeyCode k) const;
     bool KeyUp(KeyCode k) const;
@@ -43,7 +44,7 @@ private:
     };
     std::vector<PointerEvent> queued_, frame_;
     std::vector<KeyEvent> queuedKeys_, frameKeys_;
-    std::set<int> held_;
+    std::vector<int> held_;  // few pointers: a vector keeps presses free of allocations
     std::set<KeyCode> keysHeld_;
     Vector2 last_;
 };

@@ -339,8 +339,11 @@ TEST_P(BadContentTest, ErrorNamesTheFileAndTheFault) {
         FAIL() << "no error";
     } catch (const ContentException& e) {
         EXPECT_THAT(e.what(), HasSubstr(std::string(GetParam().path) + ".json"));
-        for (const char* n : GetParam().needles)
-            if (n) EXPECT_THAT(e.what(), HasSubstr(n));
+        for (const char* n : GetParam().needles) {
+            if (n) {
+                EXPECT_THAT(e.what(), HasSubstr(n));
+            }
+        }
     }
 }
 
