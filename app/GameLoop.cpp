@@ -23,9 +23,21 @@ int RunGame(const AppOptions& options, bool interactive) {
     ro.dataDir = options.dataDir;
     ro.seed = options.seed;
     ro.developmentMode = options.dev;
-    // On a terminal the log would tear through the printed screens; it goes to a file instead.
+    // On a terminal the log would tear through the printed screens; it goes to zbgame.log instead.
     ro.echoLog = !interactive;
     engine::Runtime rt(ro);
+    std::FILE* logFile = nullptr;
+    engine::Subscription logToFile;
+    if (interactive) {
+        const auto path = std::filesystem::path(options.dataDir) / "zbgame.log";
+        logFile = std::fopen(path.c_str(), "a");
+        if (logFile)
+            logToFile = rt.Log().logMessageReceived.Subscribe(
+                [logFile](const std::string& message, const std::string&, engine::LogType type) {
+                    std::fprintf(logFile, "%s %s\n", engine::ToString(type), message.c_str());
+                    std::fflush(logFile);
+                });
+    }
     platform::RegisterTypes(rt.Types());
     rt.Boot();
 
@@ -46,6 +58,8 @@ int RunGame(const AppOptions& options, bool interactive) {
         if (terminal) terminal->AfterFrame();
     }
     rt.Prefs().Save();
+    logToFile.Reset();
+    if (logFile) std::fclose(logFile);
     return 0;
 }
 
