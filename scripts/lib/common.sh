@@ -19,8 +19,20 @@ zb_install_missing() {
   fi
 }
 
+# Parallel jobs: one per core, but no more than the memory holds (a sanitizer compile of a large
+# test file can take well over a gigabyte).
+zb_jobs() {
+  local cores mem_gb
+  cores=$(nproc)
+  mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)
+  local by_mem=$((mem_gb / 2))
+  ((by_mem < 1)) && by_mem=1
+  ((by_mem < cores)) && cores=$by_mem
+  echo "$cores"
+}
+
 zb_build() {
   local preset="$1"
   cmake --preset "$preset" -S "$ROOT" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$(zb_jobs)"
 }
