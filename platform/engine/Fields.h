@@ -9,7 +9,9 @@
 // of any of these, nested records with a Serialize(Fields&) member, Ref<T> to objects,
 // components and assets, and std::unique_ptr<T> of registered polymorphic types ("type" key).
 // Other types can specialise FieldCodec.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -134,6 +136,22 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(Fields&, const nlohmann::json& j, T& v) {
         if (!j.is_number()) throw FormatException("expected a number");
+        if constexpr (std::is_integral_v<T>) {
+            // Converting an out-of-range number is undefined; content gets an error instead.
+            if (j.is_number_float()) {
+                const double d = j.get<double>();
+                if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      d <= static_cast<double>(std::numeric_limits<T>::max())))
+                    throw FormatException("number out of range");
+                v = static_cast<T>(d);
+                return;
+            }
+            if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())
+                                       : (j.get<int64_t>() < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                                          (j.get<int64_t>() > 0 && static_cast<uint64_t>(j.get<int64_t>()) >
+                                                                        static_cast<uint64_t>(std::numeric_limits<T>::max()))))
+                throw FormatException("number out of range");
+        }
         v = j.get<T>();
     }
     static nlohmann::json Write(Fields&, const T& v) { return v; }

@@ -425,3 +425,27 @@ TEST_F(CoreTest, ComponentsInChildrenFollowHierarchyOrderAndCanIncludeInactive) 
 }
 
 }  // namespace
+
+namespace {
+
+struct IntHolder {
+    int value = 7;
+    void Serialize(Fields& f) { f("value", value); }
+};
+
+TEST(FieldsTest, NumbersOutOfRangeAreContentErrorsNotSilentConversions) {
+    for (const char* text : {R"({"value": 1e20})", R"({"value": 4294967296})", R"({"value": -3000000000})"}) {
+        nlohmann::json doc = nlohmann::json::parse(text);
+        IntHolder h;
+        Fields f(Fields::Mode::Read, doc, nullptr);
+        EXPECT_THROW(h.Serialize(f), ContentException) << text;
+        EXPECT_EQ(h.value, 7);
+    }
+    nlohmann::json ok = nlohmann::json::parse(R"({"value": -2147483648})");
+    IntHolder h;
+    Fields f(Fields::Mode::Read, ok, nullptr);
+    h.Serialize(f);
+    EXPECT_EQ(h.value, -2147483648);
+}
+
+}  // namespace
