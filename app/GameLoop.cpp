@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/TerminalFrontEnd.h"
+#include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Runtime.h"
 
@@ -39,6 +40,8 @@ int RunGame(const AppOptions& options, bool interactive) {
                 });
     }
     platform::RegisterTypes(rt.Types());
+    game::RegisterTypes(rt.Types());
+    game::RegisterStartup(rt);
     rt.Boot();
 
     std::unique_ptr<TerminalFrontEnd> terminal;

@@ -1,0 +1,31 @@
+#pragma once
+// A one-shot UI skeleton effect: its template sets the animation; when that animation ends (or a
+// non-looping one completes) the effect removes its own object.
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/skeleton/TrackEntry.h"
+
+namespace game {
+
+class SpineUiEffect : public engine::Behaviour {
+public:
+    static constexpr const char* TYPE_NAME = "SpineUiEffect";
+
+    bool destroyOnCompletion = true;
+
+    void HandleAnimationEnd(skeleton::TrackEntry& trackEntry);
+    void Serialize(engine::Fields& f) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<skeleton::SkeletonGraphic> skeletonGraphic_;
+    engine::Subscription end_;
+    engine::Subscription complete_;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/Core/Messenger/Messenger.h"
+
+#include "platform/engine/Runtime.h"
+
+namespace game {
+
+MessageBus& Messenger::Global() {
+    return engine::Runtime::Current()->GetService<MessageBus>();
+}
+
+}  // namespace game

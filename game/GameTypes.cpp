@@ -1,0 +1,78 @@
+#include "game/GameTypes.h"
+
+#include "game/Common/AudioManager.h"
+#include "game/Common/ServiceCoroutineHelper.h"
+#include "game/Common/UI/AnimationEventReceiver.h"
+#include "game/Common/UI/ButtonWithPressedContentOffset.h"
+#include "game/Common/UI/CreatePrefabButton.h"
+#include "game/Common/UI/DynamicPosition.h"
+#include "game/Common/UI/FlyingMoneyBillEffect.h"
+#include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/NoConnectionPopup.h"
+#include "game/Common/UI/ReferenceSafeArea.h"
+#include "game/Common/UI/SoftCurrencyIndicator.h"
+#include "game/Common/UI/SpineUiEffect.h"
+#include "game/Common/UI/TapToPlayScreen.h"
+#include "game/Common/UI/TutorialHandOptionButton.h"
+#include "game/Common/UI/UiRotator.h"
+#include "game/CharacterSkins/CharacterSkinDef.h"
+#include "game/Common/TimeScaleManager.h"
+#include "game/Common/SceneTransitions/SceneTransitionManager.h"
+#include "game/Common/SceneTransitions/UiFadeScreen.h"
+#include "game/CharacterSkins/CharacterSkinRegistry.h"
+#include "game/CharacterSkins/SkeletonAttachSet.h"
+#include "game/Model/DanceLevels/BuildDanceLevelIndex.h"
+#include "game/Model/Levels/BuildLevelIndex.h"
+#include "game/Model/Levels/LevelAssetRef.h"
+#include "game/Model/Levels/LevelSequence.h"
+#include "game/Model/ModelController.h"
+#include "game/Model/PlayableCharacterDef.h"
+#include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/Loader/LoaderPlaceholder.h"
+#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Utils/BuildInfo.h"
+#include "platform/engine/Runtime.h"
+
+namespace game {
+
+void RegisterTypes(engine::TypeRegistry& types) {
+    types.RegisterDataAsset<PlayableCharacterDef>(PlayableCharacterDef::TYPE_NAME);
+    types.RegisterDataAsset<LevelAssetRef>(LevelAssetRef::TYPE_NAME);
+    types.RegisterDataAsset<LevelSequence>(LevelSequence::TYPE_NAME);
+    types.RegisterDataAsset<BuildLevelIndex>(BuildLevelIndex::TYPE_NAME);
+    types.RegisterDataAsset<BuildDanceLevelIndex>(BuildDanceLevelIndex::TYPE_NAME);
+    types.RegisterDataAsset<SkeletonAttachSet>(SkeletonAttachSet::TYPE_NAME);
+    types.RegisterDataAsset<CharacterSkinDef>(CharacterSkinDef::TYPE_NAME);
+    types.RegisterDataAsset<CharacterSkinRegistry>(CharacterSkinRegistry::TYPE_NAME);
+    types.RegisterComponent<PlayerCharacter>(PlayerCharacter::TYPE_NAME);
+    types.RegisterComponent<LoaderPlaceholder>(LoaderPlaceholder::TYPE_NAME);
+    types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
+    types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
+    types.RegisterComponent<GameplayScenePlaceholder>(GameplayScenePlaceholder::TYPE_NAME);
+    types.RegisterComponent<DanceGameScenePlaceholder>(DanceGameScenePlaceholder::TYPE_NAME);
+    types.RegisterDataAsset<BuildInfo>(BuildInfo::RESOURCE_NAME);
+    types.RegisterComponent<TimeScaleManager>("TimeScaleManager");
+    types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);
+    types.RegisterComponent<ServiceCoroutineHelper>(ServiceCoroutineHelper::TYPE_NAME);
+    types.RegisterComponent<AnimationEventReceiver>(AnimationEventReceiver::TYPE_NAME);
+    types.RegisterComponent<ButtonWithPressedContentOffset>(ButtonWithPressedContentOffset::TYPE_NAME);
+    types.RegisterComponent<CreatePrefabButton>(CreatePrefabButton::TYPE_NAME);
+    types.RegisterComponent<DynamicPosition>(DynamicPosition::TYPE_NAME);
+    types.RegisterComponent<FlyingMoneyBillEffect>(FlyingMoneyBillEffect::TYPE_NAME);
+    types.RegisterComponent<FullScreenSafeArea>(FullScreenSafeArea::TYPE_NAME);
+    types.RegisterComponent<NoConnectionPopup>(NoConnectionPopup::TYPE_NAME);
+    types.RegisterComponent<ReferenceSafeArea>(ReferenceSafeArea::TYPE_NAME);
+    types.RegisterComponent<SoftCurrencyIndicator>(SoftCurrencyIndicator::TYPE_NAME);
+    types.RegisterComponent<SpineUiEffect>(SpineUiEffect::TYPE_NAME);
+    types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
+    types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
+    types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    (void)types;
+}
+
+void RegisterStartup(engine::Runtime& runtime) {
+    runtime.AddStartupHook(engine::StartupPhase::BeforeSceneLoad, [] { ModelController::OnAppStart(); });
+}
+
+}  // namespace game

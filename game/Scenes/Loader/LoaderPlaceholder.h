@@ -1,0 +1,16 @@
+#pragma once
+// Stands in for the loader scene's controller until it exists: builds the game state when the
+// scene starts, so that the first scene of the build leaves the models in place.
+#include "platform/engine/Component.h"
+
+namespace game {
+
+class LoaderPlaceholder : public engine::Behaviour {
+  public:
+    static constexpr const char* TYPE_NAME = "LoaderPlaceholder";
+
+  protected:
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// A log of the ad impressions of the first days after the first start, kept as one JSON file in
+// the persistent data path, and the analytics it feeds: revenue events for every paid
+// impression, and one-off milestones ("imp_d1_10": ten impressions on day 1, rewarded counting
+// twice; "ltv_d1_15": 15 cents on day 1) that the configuration asks for.
+//
+// The log in memory is the truth: a failed file write is logged and the next successful write
+// carries everything. Revenue is summed in millionths of a dollar, so whole cents add up exactly.
+#include <string>
+#include <vector>
+
+#include "game/Services/Ads/Impression.h"
+#include "game/Services/Ads/ImpressionLog.h"
+#include "platform/engine/Routine.h"
+
+namespace game {
+
+class ImpressionLogService {
+  public:
+    static constexpr const char* DataFileName = "ad_impression_log.json";
+    static constexpr const char* CURRENCY = "USD";
+
+    // Loads the file when it exists; otherwise stamps the first start now and writes the file.
+    static void Init();
+    static void SaveNewImpression(Impression::Type type, int timestamp, float cpm);
+    // For the routine runner: one step that logs the impression.
+    static engine::Routine SaveNewImpressionAsync(Impression::Type type, int timestamp, float cpm);
+
+    static std::string GetDataFilePath();
+    // Both catch and log every error; the log in memory then stays as it was. False on error.
+    static bool LoadImpressionLog();
+    static bool SaveImpressionLog();
+
+    static void SendImpressionEarnings(const Impression& impression);
+    static void UpdateEvents();
+    // The milestone names reached so far.
+    static std::vector<std::string> GetCurrentEvents();
+    static void SendTotalEarnings(const std::vector<Impression>& impressions);
+
+    static const ImpressionLog& GetImpressionLog();
+};
+
+}  // namespace game

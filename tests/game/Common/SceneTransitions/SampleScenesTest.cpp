@@ -1,0 +1,86 @@
+// The game's own scene documents (content/Scenes): the build list, and transitions and routing
+// running between the real scenes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/Common/LevelSceneResolver.h"
+#include "game/Model/LevelRepoModel.h"
+#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "platform/engine/Scene.h"
+#include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
+
+namespace {
+
+using game::LevelAssetRef;
+
+class SampleScenesTest : public test::SceneTestWorld {
+  protected:
+    SampleScenesTest() : SceneTestWorld(test::World::DataPath("../../content")) {}
+
+    int FirstLevelOfType(LevelAssetRef::GameplayType type) {
+        const auto& levels = game::ModelController::Instance().LevelRepoModel().Levels();
+        for (const auto& level : levels)
+            if (level.levelRef->LevelGameplayType() == type) return level.globalLevelIndex;
+        ADD_FAILURE() << "no level of type " << game::ToString(type);
+        return 0;
+    }
+};
+
+TEST_F(SampleScenesTest, BuildListHoldsTheSevenScenesLoaderFirst) {
+    Boot("Lobby");
+    const std::vector<std::string> expected = {"Scenes/Loader",    "Scenes/Lobby",     "Scenes/Gameplay",
+                                               "Scenes/DanceGame", "Scenes/FailRecap", "Scenes/TheEnd",
+                                               "Scenes/ChapterMap"};
+    const auto& scenes = world.rt().BuildScenes();
+    ASSERT_GE(scenes.size(), expected.size());
+    EXPECT_EQ(scenes.front(), "Scenes/Loader");
+    const std::set<std::string> listed(scenes.begin(), scenes.end());
+    for (const auto& path : expected) EXPECT_TRUE(listed.count(path)) << path;
+}
+
+TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
+    Boot("Lobby");
+    world.Step();
+    for (const char* scene : {"Gameplay", "DanceGame", "FailRecap", "TheEnd", "ChapterMap", "Lobby"}) {
+        SCOPED_TRACE(scene);
+        Transitions().ScheduleSceneChange(scene);
+        EXPECT_FALSE(InputOn());
+        world.RunFor(0.4f);
+        ASSERT_EQ(ActiveScene(), scene);
+        EXPECT_TRUE(InputOn());
+        world.RunFor(0.4f);
+        // Concealed scenes have revealed themselves by now; the others never covered.
+        EXPECT_EQ(Fade().Alpha(), 0.f);
+    }
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+    EXPECT_TRUE(world.Logs(engine::LogType::Error).empty());
+}
+
+TEST_F(SampleScenesTest, LobbyRoutesAStoryAndADanceLevel) {
+    Boot("Lobby");
+    world.Step();
+    const int story = FirstLevelOfType(LevelAssetRef::GameplayType::StoryChoice);
+    const int dance = FirstLevelOfType(LevelAssetRef::GameplayType::DanceBattle);
+
+    game::LevelSceneResolver::ShowScene(
+        &Transitions(), game::LevelSceneResolver::SceneParams::ForLevel(story).SkipTapToPlay(true));
+    world.RunFor(0.4f);
+    ASSERT_EQ(ActiveScene(), "Gameplay");
+    auto* gameplay = engine::FindObjectOfType<game::GameplayScenePlaceholder>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->SceneParams().levelIndex, story);
+    EXPECT_TRUE(gameplay->SceneParams().skipTapToPlay);
+
+    game::LevelSceneResolver::ShowScene(&Transitions(),
+                                        game::LevelSceneResolver::SceneParams::ForLevel(dance));
+    world.RunFor(0.4f);
+    ASSERT_EQ(ActiveScene(), "DanceGame");
+    auto* danceScene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    ASSERT_NE(danceScene, nullptr);
+    EXPECT_EQ(danceScene->SceneParams().levelIndex, dance);
+    EXPECT_FALSE(danceScene->SceneParams().skipTapToPlay);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/Utils/CircularQueue.h"
+#include "platform/engine/Errors.h"
+
+namespace {
+
+template <typename T>
+std::vector<T> Items(const game::CircularQueue<T>& q) {
+    std::vector<T> out;
+    for (int i = 0; i < q.Length(); ++i) out.push_back(q[i]);
+    return out;
+}
+
+TEST(CircularQueueTest, PushBackOnAFullQueueDropsTheFront) {
+    game::CircularQueue<float> q(3);
+    EXPECT_EQ(q.First(), 0.f);
+    EXPECT_EQ(q.Last(), 0.f);
+    for (float v : {1.f, 2.f, 3.f, 4.f}) q.PushBack(v);
+    EXPECT_EQ(q.First(), 2.f);
+    EXPECT_EQ(q.Last(), 4.f);
+    EXPECT_EQ(q.Length(), 3);
+    EXPECT_EQ(q.MaxSize(), 3);
+    EXPECT_EQ(Items(q), (std::vector<float>{2.f, 3.f, 4.f}));
+    try {
+        q.Get(3);
+        FAIL();
+    } catch (const engine::IndexOutOfRangeException& e) {
+        EXPECT_STREQ(e.what(), "Index: 3, array size: 3");
+    }
+    q.Clear();
+    EXPECT_EQ(q.First(), 0.f);
+    EXPECT_EQ(q.Last(), 0.f);
+    EXPECT_EQ(q.Length(), 0);
+    q.PushBack(9.f);
+    EXPECT_EQ(Items(q), std::vector<float>{9.f});
+}
+
+TEST(CircularQueueTest, PushFrontOnAFullQueueDropsTheBack) {
+    game::CircularQueue<int> q(3);
+    for (int v : {1, 2, 3}) q.PushBack(v);
+    q.PushFront(0);
+    EXPECT_EQ(Items(q), (std::vector<int>{0, 1, 2}));
+    q.PushFront(-1);
+    EXPECT_EQ(Items(q), (std::vector<int>{-1, 0, 1}));
+}
+
+TEST(CircularQueueTest, IndicesAreCountedFromTheFrontAndCheckedAgainstTheLength) {
+    game::CircularQueue<int> q(4);
+    q.PushBack(5);
+    q.PushFront(4);
+    q.Set(1, 50);
+    EXPECT_EQ(Items(q), (std::vector<int>{4, 50}));
+    try {
+        q.Set(2, 1);
+        FAIL();
+    } catch (const engine::IndexOutOfRangeException& e) {
+        EXPECT_STREQ(e.what(), "Index: 2, array size: 4");
+    }
+    EXPECT_THROW(q.Get(-1), engine::IndexOutOfRangeException);
+    EXPECT_THROW(game::CircularQueue<int>(0), engine::ArgumentOutOfRangeException);
+}
+
+}  // namespace

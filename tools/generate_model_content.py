@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Writes the sample content the game-state models load: the two playable characters, the level
+records with their placeholder templates and thumbnails, the story and dance level indices, the
+default level sequence, and the character skins with their attach sets and atlases.
+
+The tables below are the whole design; edit them and run this script again:
+
+    tools/generate_model_content.py [content-dir]    # default: content/ next to tools/
+"""
+import json
+import pathlib
+import sys
+
+# --- Characters -------------------------------------------------------------------------------
+
+ZB, GJ = "Zumbleroo", "Glimmerjay"
+CHARACTERS = {
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
+}
+
+# --- Levels -----------------------------------------------------------------------------------
+
+NEW_YORK, PARIS, TOKYO, RIO = 0, 1, 2, 3
+STORY, DANCE = 0, 1
+
+F = {"hasFailPhase": True}       # a stage with a fail outcome
+N = {"hasFailPhase": False}      # a stage that cannot be failed
+
+
+def puzzle(dig_level_id, fail=False):
+    """A stage whose win phase is a drag-item puzzle."""
+    return {"hasFailPhase": fail, "digLevelId": dig_level_id}
+
+
+# (unique id, character, theme, gameplay type, stages); the order is the default sequence.
+LEVELS = [
+    ("ny_rooftop_date", ZB, NEW_YORK, STORY, [F, F, N]),
+    ("ny_subway_rush", ZB, NEW_YORK, STORY, [F, puzzle("Vending"), F]),
+    ("ny_street_dance", ZB, NEW_YORK, DANCE, [N, N]),
+    ("tokyo_sushi_bar", GJ, TOKYO, STORY, [F, N, F, F]),
+    ("tokyo_karaoke", GJ, TOKYO, DANCE, [N, N]),
+    ("tokyo_zen_garden", GJ, TOKYO, STORY, [F, puzzle("Fence"), F]),
+    ("paris_bakery", ZB, PARIS, STORY, [F, F, F]),
+    ("paris_eiffel_picnic", GJ, PARIS, STORY, [N, F, F]),
+    ("paris_runway", GJ, PARIS, DANCE, [N, N, N]),
+    ("rio_beach_day", ZB, RIO, STORY, [F, puzzle("Refuel"), F]),
+    ("rio_carnival", GJ, RIO, DANCE, [N, N]),
+    ("rio_farewell", ZB, RIO, STORY, [F, F, N, F]),
+]
+# In the story index but not in the default order: only a remote level order can bring it in.
+EXTRA_STORY_LEVELS = [
+    ("rio_bonus_sunset", GJ, RIO, STORY, [F, F]),
+]
+
+# --- Skins ------------------------------------------------------------------------------------
+
+ZB_SKELETON, GJ_FRONT, GJ_BACK = 0, 1000, 1001
+SKELETON_NAMES = {ZB_SKELETON: "Zumbleroo", GJ_FRONT: "GlimmerjayFront", GJ_BACK: "GlimmerjayBack"}
+
+# The texture paths of each skeleton's own outfit attachments (upper body first).
+TEXTURE_PATHS = {
+    ZB_SKELETON: ["zumbleroo/outfit/default/" + p for p in (
+        "body_back", "body_front", "arm_l", "forearm_l", "arm_r", "forearm_r",
+        "leg_l", "leg_r", "shin_l", "shin_r")],
+    GJ_FRONT: ["jay/outfit/yellow/" + p for p in (
+        "neck", "arm_l", "arm_r", "body", "forearm_l", "forearm_r", "breast_l", "breast_r",
+        "pants", "leg_l", "leg_r")],
+    GJ_BACK: ["jay_back/outfit/yellow/" + p for p in (
+        "neck", "arm_l", "arm_r", "forearm_l", "forearm_r", "breast", "body_above_butt",
+        "body_below_butt", "leg_l", "leg_r")],
+}
+
+# (skin id, character, region prefix in its atlas); registry order. The first of each character
+# is its default skin.
+SKINS = [
+    ("ZbNakedUnderwear", ZB, "underwear"),
+    ("ZbDenimJacket", ZB, "denim"),
+    ("ZbTuxedo", ZB, "tuxedo"),
+    ("GjYellowTracksuit", GJ, "tracksuit"),
+    ("GjZebraStripes", GJ, "zebra"),
+    ("GjRedDress", GJ, "reddress"),
+]
+SKELETONS_OF = {ZB: [ZB_SKELETON], GJ: [GJ_FRONT, GJ_BACK]}
+
+
+# --- Writing ----------------------------------------------------------------------------------
+
+def asset(path):
+    return {"$asset": "Resources/" + path}
+
+
+def weak(path):
+    return {"resourcePath": path, "assetGuid": ""}
+
+
+def dumps(value, indent=0):
+    """JSON with every value that fits on one line kept on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= 120 or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = ["{}{}: {}".format(pad, json.dumps(k), dumps(v, indent + 2)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(v, indent + 2) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def write(root, path, doc):
+    file = root / "Resources" / (path + ".json")
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text(dumps(doc) + "\n")
+
+
+def level_docs(root, levels):
+    refs = []
+    for uid, character, theme, kind, stages in levels:
+        ref_path = "Levels/Refs/" + uid
+        write(root, ref_path, {
+            "type": "LevelAssetRef",
+            "uniqueId": uid,
+            "stages": stages,
+            "mainCharacter": asset("Characters/" + character),
+            "levelTheme": theme,
+            "gameplayType": kind,
+            "thumbnail": weak("Levels/Thumbnails/" + uid),
+            "levelPrefab": weak("Levels/" + uid),
+        })
+        # Placeholder templates until the level scenes author the real ones; the root is named
+        # after the level, as level templates are.
+        write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
+        write(root, "Levels/Thumbnails/" + uid,
+              {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})
+        refs.append((uid, kind, ref_path))
+    return refs
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+
+    for name, c in CHARACTERS.items():
+        write(root, "Characters/" + name, {
+            "type": "PlayableCharacterDef",
+            "characterType": c["type"],
+            "displayName": c["displayName"],
+            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
+                   "reviveButtonText": c["reviveButtonText"]},
+        })
+
+    refs = level_docs(root, LEVELS)
+    extra = level_docs(root, EXTRA_STORY_LEVELS)
+    write(root, "BuildLevelIndex", {
+        "type": "BuildLevelIndex",
+        "levels": [asset(p) for _, kind, p in refs + extra if kind == STORY],
+    })
+    write(root, "BuildDanceLevelIndex", {
+        "type": "BuildDanceLevelIndex",
+        "levels": [asset(p) for _, kind, p in refs if kind == DANCE],
+    })
+    write(root, "DefaultLevelSequence", {"type": "LevelSequence", "levels": [asset(p) for _, _, p in refs]})
+
+    skin_paths = []
+    for skin_id, character, prefix in SKINS:
+        regions = []
+        entries = []
+        for skel in SKELETONS_OF[character]:
+            skel_name = SKELETON_NAMES[skel]
+            attach = []
+            for tex in TEXTURE_PATHS[skel]:
+                region = "{}/{}/{}".format(prefix, skel_name.lower(), tex.rsplit("/", 1)[1])
+                regions.append({"name": region, "page": prefix + ".png", "x": 0, "y": 0, "width": 64, "height": 64})
+                attach.append({"regionName": region, "texturePaths": [tex]})
+            set_path = "CharacterSkins/AttachSets/{}_{}".format(skin_id, skel_name)
+            write(root, set_path, {
+                "type": "SkeletonAttachSet",
+                "skeletonType": skel,
+                "atlas": asset("CharacterSkins/Atlases/" + skin_id),
+                "attachList": attach,
+            })
+            entries.append({"attachSet": weak(set_path), "skeletonType": skel})
+        write(root, "CharacterSkins/Atlases/" + skin_id, {"type": "atlas", "regions": regions})
+        write(root, "CharacterSkins/Icons/" + skin_id,
+              {"type": "sprite", "name": "icon_" + skin_id, "width": 128, "height": 128})
+        skin_path = "CharacterSkins/Skins/" + skin_id
+        write(root, skin_path, {
+            "type": "CharacterSkinDef",
+            "skinId": skin_id,
+            "skinIcon": asset("CharacterSkins/Icons/" + skin_id),
+            "character": asset("Characters/" + character),
+            "attachSetEntries": entries,
+        })
+        skin_paths.append(skin_path)
+    write(root, "CharacterSkins/CharacterSkinRegistry",
+          {"type": "CharacterSkinRegistry", "skins": [asset(p) for p in skin_paths]})
+
+
+if __name__ == "__main__":
+    main()
