@@ -93,8 +93,12 @@ void BM_ModelStartup_EmptyStore(benchmark::State& state) {
 BENCHMARK(BM_ModelStartup_EmptyStore)->Unit(benchmark::kMillisecond);
 
 void BM_ModelStartup_MigratedStore(benchmark::State& state) {
-    static const fs::path store = PrepareMigratedStore();
-    RunStartup(state, &store);
+    struct Store {
+        fs::path dir = PrepareMigratedStore();
+        ~Store() { fs::remove_all(dir); }
+    };
+    static const Store store;
+    RunStartup(state, &store.dir);
 }
 BENCHMARK(BM_ModelStartup_MigratedStore)->Unit(benchmark::kMillisecond);
 

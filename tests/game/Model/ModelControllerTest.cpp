@@ -34,11 +34,11 @@ constexpr const char* NOT_INITIALIZED =
 // The fixture's "Level" scene holds one: it notes whether the root existed when the scene's
 // first object woke.
 class ModelProbe : public engine::Behaviour {
-  public:
+public:
     static inline int seen = 0;
     static inline bool rootAtAwake = false;
 
-  protected:
+protected:
     void Awake() override {
         ++seen;
         rootAtAwake = ModelController::IsInitialized();
@@ -46,7 +46,7 @@ class ModelProbe : public engine::Behaviour {
 };
 
 class ModelControllerTest : public test::ModelTestBase {
-  protected:
+protected:
     explicit ModelControllerTest(test::WorldOptions options = Options()) : ModelTestBase(options) {
         rt().Types().RegisterComponent<ModelProbe>("ModelProbe");
         game::RegisterStartup(rt());
@@ -144,21 +144,28 @@ TEST_F(ModelControllerTest, OutsideTheLoaderTheHookBuildsTheRootAtOnce) {
 }
 
 class ModelControllerLevelFirstTest : public ModelControllerTest {
-  protected:
+protected:
     ModelControllerLevelFirstTest() : ModelControllerTest(LevelFirstContent()) {}
     static test::WorldOptions LevelFirstContent() {
-        // The fixture content with the level scene first in the build.
+        // The fixture content with the level scene first in the build, removed when the tests end.
         namespace fs = std::filesystem;
-        static const fs::path dir = [] {
-            fs::path d = fs::temp_directory_path() / ("zb-models-level-first-" + std::to_string(::getpid()));
-            fs::remove_all(d);
-            fs::copy(test::World::DataPath("game/models/content"), d, fs::copy_options::recursive);
-            std::ofstream(d / "Scenes" / "BuildSettings.json")
-                << R"({"scenes": ["Scenes/Level", "Scenes/Loader"]})";
-            return d;
-        }();
+        struct TempContent {
+            fs::path dir =
+                fs::temp_directory_path() / ("zb-models-level-first-" + std::to_string(::getpid()));
+            TempContent() {
+                fs::remove_all(dir);
+                fs::copy(test::World::DataPath("game/models/content"), dir, fs::copy_options::recursive);
+                std::ofstream(dir / "Scenes" / "BuildSettings.json")
+                    << R"({"scenes": ["Scenes/Level", "Scenes/Loader"]})";
+            }
+            ~TempContent() {
+                std::error_code ec;
+                fs::remove_all(dir, ec);
+            }
+        };
+        static const TempContent content;
         test::WorldOptions o;
-        o.contentDir = dir.string();
+        o.contentDir = content.dir.string();
         return o;
     }
 };
