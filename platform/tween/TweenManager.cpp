@@ -64,40 +64,36 @@ void TweenManager::Compact() {
     dead_.clear();
 }
 
-int TweenManager::KillAll(bool complete) {
+// Applies `act` to every live top-level tween that `match` accepts; returns how many. Walks the
+// tweens alive at the start only: what `act` makes is left for the next call.
+template <typename Match, typename Act>
+int TweenManager::ForEachTopLevel(Match match, Act act) {
     int count = 0;
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         detail::TweenCore* t = tweens_[i].get();
-        if (!t->IsActive() || t->IsNested()) continue;
+        if (!t->IsActive() || t->IsNested() || !match(*t)) continue;
         ++count;
-        t->Kill(complete);
+        act(*t);
     }
     return count;
+}
+
+int TweenManager::KillAll(bool complete) {
+    return ForEachTopLevel([](const detail::TweenCore&) { return true; },
+                           [complete](detail::TweenCore& t) { t.Kill(complete); });
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-    int count = 0;
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        detail::TweenCore* t = tweens_[i].get();
-        if (!t->IsActive() || t->IsNested() || t->Target() != target || !target) continue;
-        ++count;
-        t->Kill(complete);
-    }
-    return count;
+    if (!target) return 0;
+    return ForEachTopLevel([target](const detail::TweenCore& t) { return t.Target() == target; },
+                           [complete](detail::TweenCore& t) { t.Kill(complete); });
 }
 
 int TweenManager::Complete(const void* target, bool withCallbacks) {
-    int count = 0;
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        detail::TweenCore* t = tweens_[i].get();
-        if (!t->IsActive() || t->IsNested() || t->Target() != target || !target) continue;
-        ++count;
-        t->Complete(withCallbacks);
-    }
-    return count;
+    if (!target) return 0;
+    return ForEachTopLevel([target](const detail::TweenCore& t) { return t.Target() == target; },
+                           [withCallbacks](detail::TweenCore& t) { t.Complete(withCallbacks); });
 }
 
 bool TweenManager::IsTweening(const void* target) const {

@@ -48,6 +48,8 @@ class TweenManager {
     void Add(std::shared_ptr<detail::TweenCore> t);
 
   private:
+    template <typename Match, typename Act>
+    int ForEachTopLevel(Match match, Act act);
     void Compact();
 
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
