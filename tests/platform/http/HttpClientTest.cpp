@@ -309,10 +309,11 @@ TEST_F(HttpClientTest, RoutinesWaitForTheAnswer) {
 TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     auto& client = HttpClient::Current();
     int later = 0;
-    client.Send(Request::Get(server.Url("/status/200")),
-                [](const Response&) { throw std::runtime_error("bad handler"); });
-    client.Send(Request::Get(server.Url("/status/200")), [&](const Response&) { ++later; });
-    ASSERT_TRUE(test::StepUntilReal(world, [&] { return later == 1; }));
+    RequestHandle first = client.Send(Request::Get(server.Url("/status/200")),
+                                      [](const Response&) { throw std::runtime_error("bad handler"); });
+    RequestHandle second = client.Send(Request::Get(server.Url("/status/200")), [&](const Response&) { ++later; });
+    ASSERT_TRUE(test::StepUntilReal(world, [&] { return first.IsDone() && second.IsDone(); }));
+    EXPECT_EQ(later, 1);
     EXPECT_TRUE(world.HasLogContaining("bad handler"));
 }
 
