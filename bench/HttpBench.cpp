@@ -11,7 +11,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/http/HttpClient.h"
-#include "support/AllocCounter.h"
+#include "support/FrameLoop.h"
 
 namespace {
 
@@ -47,15 +47,7 @@ void BM_FrameWithRequestsInFlight(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i)
         client.Send(http::Request::Get(port.Url()).SetTimeout(600), [](const http::Response&) {});
     for (int i = 0; i < 120; ++i) rt.Step(1.f / 60);  // warm: capacities settle
-    uint64_t allocs = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = bench::AllocationCount();
-        rt.Step(1.f / 60);
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    bench::StepFrames(state, rt);
     state.counters["in_flight"] = static_cast<double>(client.PendingCount());
 }
 BENCHMARK(BM_FrameWithRequestsInFlight)->Arg(0)->Arg(2)->Arg(50);

@@ -5,7 +5,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/mediation/MediationSdk.h"
 #include "platform/mediation/MediationSimulation.h"
-#include "support/AllocCounter.h"
+#include "support/FrameLoop.h"
 
 namespace {
 
@@ -31,15 +31,7 @@ void BM_FrameWithAdsPending(benchmark::State& state) {
     sdk.CreateMRec("mrec", mediation::BannerPosition::Centered);
     sdk.LoadInterstitial("inter");
     for (int i = 0; i < 120; ++i) rt.Step(1.f / 60);  // the banner has loaded; the rest waits
-    uint64_t allocs = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = bench::AllocationCount();
-        rt.Step(1.f / 60);
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    bench::StepFrames(state, rt);
     state.counters["pending_callbacks"] =
         static_cast<double>(mediation::MediationSimulation::Current().PendingCallbacks());
     state.counters["banner_impressions"] = revenue;
