@@ -64,6 +64,10 @@ protected:
                 gateOpen.wait_for(lock, std::chrono::seconds(10), [this] { return gateArrived >= GATE; });
             res.set_content(all ? "open" : "closed", "text/plain");
         });
+        s.Get("/redirect", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string host = req.get_param_value("host");
+            res.set_redirect("http://" + host + ":" + std::to_string(server.Port()) + "/status/200");
+        });
         server.Start();
     }
 
@@ -127,6 +131,24 @@ TEST_F(HttpClientTest, HeadersAreSentAndPostCarriesItsBody) {
     EXPECT_EQ(got[1].method, "POST");
     EXPECT_EQ(got[1].body, json);
     EXPECT_FALSE(got[1].HasHeader("Authorization"));
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedWithoutTheCredentialToAnotherHost) {
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        const size_t before = server.Requests().size();
+        Request r = Request::Get(server.Url("/redirect?host=" + host)).SetTimeout(5);
+        r.SetHeader("Authorization", "Bearer secret");
+        const Response got = Fetch(r);
+        EXPECT_TRUE(got.IsSuccess());
+        EXPECT_EQ(got.body, "status 200");
+        ASSERT_NE(got.FindHeader("X-Answer"), nullptr);  // the headers are the final answer's
+        const auto seen = server.Requests();
+        ASSERT_EQ(seen.size(), before + 2);
+        EXPECT_EQ(seen[before].Header("Authorization"), "Bearer secret");
+        EXPECT_EQ(seen[before + 1].path, "/status/200");
+        EXPECT_EQ(seen[before + 1].HasHeader("Authorization"), host == "127.0.0.1");
+    }
 }
 
 TEST_F(HttpClientTest, HeadersThatWouldForgeOthersAreRefused) {
@@ -311,7 +333,8 @@ TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
     int later = 0;
     RequestHandle first = client.Send(Request::Get(server.Url("/status/200")),
                                       [](const Response&) { throw std::runtime_error("bad handler"); });
-    RequestHandle second = client.Send(Request::Get(server.Url("/status/200")), [&](const Response&) { ++later; });
+    RequestHandle second =
+        client.Send(Request::Get(server.Url("/status/200")), [&](const Response&) { ++later; });
     ASSERT_TRUE(test::StepUntilReal(world, [&] { return first.IsDone() && second.IsDone(); }));
     EXPECT_EQ(later, 1);
     EXPECT_TRUE(world.HasLogContaining("bad handler"));
