@@ -1,6 +1,7 @@
 #include "platform/mediation/HeaderBidding.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
