@@ -33,6 +33,10 @@ struct Request {
     Request& SetTimeout(float seconds);
     // The value of the first header of that name (names compared without regard to case), or null.
     const std::string* FindHeader(const std::string& name) const;
+
+    // Percent-encodes every byte outside the unreserved characters (letters, digits, "-", ".", "_",
+    // "~"), so a text can stand as one query value or path segment whatever it holds.
+    static std::string EscapeUrl(const std::string& text);
 };
 
 }  // namespace http

@@ -151,6 +151,24 @@ TEST_F(HttpClientTest, RedirectsAreFollowedWithoutTheCredentialToAnotherHost) {
     }
 }
 
+TEST_F(HttpClientTest, EscapedValuesArriveWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain-1.2_3~", "plain-1.2_3~"},
+        {"a b&c=d?e#f/g", "a%20b%26c%3Dd%3Fe%23f%2Fg"},
+        {"1.4.2+rc1%", "1.4.2%2Brc1%25"},
+        {"\xc3\xa9", "%C3%A9"},
+        {"", ""},
+    };
+    for (const auto& [text, escaped] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Request::EscapeUrl(text), escaped);
+        // The server decodes it back to the very text, as one value.
+        const Response r =
+            Fetch(Request::Get(server.Url("/echo?id=" + Request::EscapeUrl(text) + "&other=x")));
+        EXPECT_EQ(r.body, text);
+    }
+}
+
 TEST_F(HttpClientTest, HeadersThatWouldForgeOthersAreRefused) {
     Request r = Request::Get(server.Url("/status/200"));
     const std::pair<std::string, std::string> bad[] = {
