@@ -32,7 +32,22 @@
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Utils/BuildInfo.h"
+#include "game/Common/DragItemGame/DragItemBaseLevel.h"
+#include "game/Common/Levels/ChangeOutfitOfferHandler.h"
+#include "game/Common/Levels/Level192Logic.h"
+#include "game/Common/Levels/LevelConfiguration.h"
+#include "game/CharacterSkins/SkinnableSkeleton.h"
+#include "game/Timeline/CameraFollowAsset.h"
+#include "game/Timeline/CameraFollowTrack.h"
+#include "game/Timeline/LevelStateSignalReceiver.h"
+#include "game/Timeline/LevelStateTrack.h"
+#include "game/Timeline/SimpleAudioAsset.h"
+#include "game/Timeline/SimpleAudioTrack.h"
+#include "game/Timeline/SkeletonSkinAsset.h"
+#include "game/Timeline/SkeletonSkinTrack.h"
+#include "game/Timeline/StageStateAsset.h"
 #include "platform/engine/Runtime.h"
+#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -68,6 +83,20 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
+    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
+    types.RegisterComponent<SkinnableSkeleton>(SkinnableSkeleton::TYPE_NAME);
+    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
+    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
+    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     (void)types;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample content the game-state models load: the two playable characters, the level
-records with their placeholder templates and thumbnails, the story and dance level indices, the
+records with their thumbnails (and placeholder templates for dance levels), the story and dance level indices, the
 default level sequence, and the character skins with their attach sets and atlases.
 
 The tables below are the whole design; edit them and run this script again:
@@ -127,9 +127,10 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Placeholder templates until the level scenes author the real ones; the root is named
-        # after the level, as level templates are.
-        write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
+        # Story templates come from generate_level_templates.py; dance ones stay placeholders until
+        # the dance scene authors them. The root is named after the level, as level templates are.
+        if kind != STORY:
+            write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})
         refs.append((uid, kind, ref_path))
