@@ -159,7 +159,12 @@ void ObjectBuilder::ReadComponents(GameObject* go, const nlohmann::json& node) {
         auto made = rt_.Types().CreateComponent(type);
         if (!made) throw ContentException(fmt::format("{}: unknown component type \"{}\"", file_, type));
         Component* comp = go->AddComponent(std::move(made));
-        if (auto* b = dynamic_cast<Behaviour*>(comp)) b->enabled_ = c.value("enabled", true);
+        if (auto e = c.find("enabled"); e != c.end()) {
+            if (!e->is_boolean())
+                throw ContentException(fmt::format("{}: node \"{}\": component \"{}\": \"enabled\" must be true or false",
+                                                   file_, NodePath(node, go->transform()->parent()), type));
+            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->enabled_ = e->get<bool>();
+        }
         Fields f(Fields::Mode::Read, const_cast<nlohmann::json&>(c), this);
         comp->Serialize(f);
     }

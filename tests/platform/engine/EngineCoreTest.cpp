@@ -525,6 +525,7 @@ TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
         {R"({"name": "Root", "children": [{"instance": 7}]})", "Root/(unnamed)", "instance"},
         {R"({"instance": "Resources/Prefabs/Pair", "name": 1})", "(instance of Resources/Prefabs/Pair)", "name"},
         {R"({"instance": "Resources/Prefabs/Pair", "active": 1})", "(instance of Resources/Prefabs/Pair)", "active"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "enabled": "no"}]})", "Root", "component"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
@@ -534,7 +535,8 @@ TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
             ADD_FAILURE() << "no error";
         } catch (const ContentException& e) {
             EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("Scenes/Broken.json: node \"") + c.path +
-                                                        "\": \"" + c.member + "\""));
+                                                        "\": " + (std::string(c.member) == "component" ? "" : "\"") +
+                                                        c.member));
         }
     }
 }
