@@ -1,5 +1,6 @@
 #pragma once
 // Command line of zbgame.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,14 @@ struct AppOptions {
     bool autoplay = false;        // a scripted player plays; never reads the terminal
     bool realtime = false;        // pace frames on the wall clock
     bool dev = false;             // development mode (as inside the editor)
-    unsigned seed = 0;
+    uint32_t seed = 0;
     int levels = -1;              // autoplay: stop after this many levels
     bool help = false;
 };
 
-// Throws std::invalid_argument with a message for the user on a bad command line.
+// Throws std::invalid_argument with a message for the user on a bad command line: an unknown
+// option, a value that is not strictly a number of the option's kind and range, an empty
+// --data-dir, or a --content folder without Scenes/BuildSettings.json.
 AppOptions ParseOptions(int argc, char** argv);
 const char* Usage();
 std::string DefaultDataDir();

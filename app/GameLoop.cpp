@@ -1,7 +1,9 @@
 #include "app/GameLoop.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +19,14 @@ constexpr float DEFAULT_FPS = 60.f;
 constexpr float HEADLESS_SECONDS = 120.f;  // a headless run without --seconds stops here
 }  // namespace
 
+std::FILE* OpenLogFile(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file)
+        std::fprintf(stderr, "zbgame: cannot open the log file %s (%s); the log is not kept\n", path.c_str(),
+                     std::strerror(errno));
+    return file;
+}
+
 int RunGame(const AppOptions& options, bool interactive) {
     std::filesystem::create_directories(options.dataDir);
     engine::RuntimeOptions ro;
@@ -31,7 +41,7 @@ int RunGame(const AppOptions& options, bool interactive) {
     engine::Subscription logToFile;
     if (interactive) {
         const auto path = std::filesystem::path(options.dataDir) / "zbgame.log";
-        logFile = std::fopen(path.c_str(), "a");
+        logFile = OpenLogFile(path);
         if (logFile)
             logToFile = rt.Log().logMessageReceived.Subscribe(
                 [logFile](const std::string& message, const std::string&, engine::LogType type) {

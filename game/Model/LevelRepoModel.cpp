@@ -22,24 +22,38 @@ LevelRepoModel::LevelRepoModel(BuildLevelIndex& buildLevelIndex, BuildDanceLevel
                                LevelSequence& defaultLevelSequence, const GameConfig& config) {
     LevelSequence::ValidateLevelSequence(defaultLevelSequence.Levels());
     const LevelSequence* sequence = &defaultLevelSequence;
+    bool remoteShaped = !config.disabledLevels.empty() || !config.disabledGlobalStages.empty();
+    bool useDisables = remoteShaped;
     if (!config.levelSequenceOverride.empty()) {
         overrideSequence_ =
             TryResolveOverride(buildLevelIndex, buildDanceLevelIndex, config.levelSequenceOverride);
-        if (overrideSequence_) sequence = overrideSequence_.get();
+        if (overrideSequence_) {
+            sequence = overrideSequence_.get();
+            remoteShaped = true;
+        } else {
+            // The disabled stage numbers count stages of the remote order: over another order they
+            // would switch off stages of other levels, so they go with it.
+            useDisables = remoteShaped = false;
+        }
     }
-    auto levels = BuildLevels(*sequence, config.disabledLevels, config.disabledGlobalStages);
-    const bool remoteShaped =
-        overrideSequence_ || !config.disabledLevels.empty() || !config.disabledGlobalStages.empty();
-    if (remoteShaped && !AnyPlayable(levels)) {
-        // A remote value out of range must not keep the game from starting: play the built-in
-        // order with nothing switched off instead.
+    static const std::vector<std::string> noLevels;
+    static const std::vector<int> noStages;
+    levels_ = BuildLevels(*sequence, useDisables ? config.disabledLevels : noLevels,
+                          useDisables ? config.disabledGlobalStages : noStages);
+    if (!remoteShaped || AnyPlayable(levels_)) {
+        // Nothing remote to undo.
+    } else if (auto bare = BuildLevels(*sequence, noLevels, noStages); overrideSequence_ && AnyPlayable(bare)) {
+        // A value out of range must not keep the game from starting; the remote order itself
+        // plays, only what it switches off is given up.
+        engine::Debug::LogError(
+            "Remote config leaves no playable level; the remote disabled levels and stages are ignored.");
+        levels_ = std::move(bare);
+    } else {
         engine::Debug::LogError(
             "Remote config leaves no playable level; the default level sequence is used.");
         overrideSequence_.reset();
         sequence = &defaultLevelSequence;
-        levels_ = BuildLevels(*sequence, {}, {});
-    } else {
-        levels_ = std::move(levels);
+        levels_ = BuildLevels(*sequence, noLevels, noStages);
     }
     if (overrideSequence_) engine::Debug::Log("Level sequence is overriden by remote config.");
     engine::Debug::Log("Runtime level sequence:\n" + sequence->EvalLevelListString());

@@ -94,11 +94,15 @@ void ModelController::ProcessLazyInstanceReceivers() {
     }
 }
 
+void ModelController::Awake() {
+    if (IsInitialized() && State().instance.Get() != this) {
+        engine::Destroy(this);
+        throw engine::InvalidOperationException("Only one instance of ModelController is allowed.");
+    }
+}
+
 void ModelController::Create() {
     Statics& state = State();
-    if (state.instance && state.instance.Get() != this)
-        throw engine::InvalidOperationException("Only one instance of ModelController is allowed.");
-
     DataMigrationUtil::TryMigrateData();
 
     BuildLevelIndex& buildLevelIndex = BuildLevelIndex::Instance();

@@ -52,6 +52,8 @@ class ModelController : public engine::Behaviour {
     game::MysteryBoxModel& MysteryBoxModel() const { return *mysteryBoxModel_; }
 
   protected:
+    // A second root, however it is added, is refused here and removed; the first one stays.
+    void Awake() override;
     void OnDestroy() override;
 
   private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/Utils/ElementRead.h"
 #include "platform/engine/Errors.h"
 
 namespace game {
@@ -42,7 +43,11 @@ public:
         CheckIndex(idx);
         array_[ComputeBackingArrayIdx(idx)] = value;
     }
-    T operator[](int idx) const { return Get(idx); }
+    // Read only; writes go through Set.
+    ElementRead<T> operator[](int idx) const {
+        CheckIndex(idx);
+        return array_[ComputeBackingArrayIdx(idx)];
+    }
 
     void PushBack(const T& value) {
         array_[ComputeBackingArrayIdx(itemCount_)] = value;

@@ -227,7 +227,8 @@ public:
     }
 
     // As Contains, comparing pointer-like values by identity when `refIdentity` is set or the value
-    // is null, else by the equality of what they point to.
+    // is null, else by the equality of what they point to. Values (numbers, strings, records) have
+    // no identity: with `refIdentity` set they never match.
     template <typename List, typename U>
     static bool Contains(const List& list, const U& value, bool refIdentity) {
         for (auto it = std::ranges::rbegin(list); it != std::ranges::rend(list); ++it)
@@ -373,8 +374,7 @@ private:
             else
                 return static_cast<const void*>(e) == static_cast<const void*>(v);
         } else {
-            (void)refIdentity;
-            return element == value;
+            return !refIdentity && element == value;
         }
     }
 

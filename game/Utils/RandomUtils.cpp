@@ -18,8 +18,9 @@ SubtractiveRandom& RandomUtils::random() {
 }
 
 int RandomUtils::Range(SubtractiveRandom& generator, int min, int max) {
-    if (min == max) return min;
+    // Drawn even for an empty range, so that later draws of a seeded generator stay in step.
     const float r = static_cast<float>(generator.NextDouble());
+    if (min == max) return min;
     const float x = static_cast<float>(max - min) * r + static_cast<float>(min);
     const int result = static_cast<int>(std::floor(x));
     // Single-precision rounding can land on max itself.

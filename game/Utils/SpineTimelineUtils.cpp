@@ -18,10 +18,8 @@ std::vector<SpineTimelineUtils::SpineTimelineTrackEntry> SpineTimelineUtils::Col
         if (!anim) continue;
         engine::Object* binding = director.GetGenericBinding(track);
         if (!binding) continue;
-        // Binding a component binds its object; either way the skeleton must be there.
+        // The binding itself must be the skeleton component: an object carrying one is not.
         auto* skel = dynamic_cast<skeleton::SkeletonComponent*>(binding);
-        if (!skel)
-            if (auto* go = dynamic_cast<engine::GameObject*>(binding)) skel = go->GetComponent<skeleton::SkeletonComponent>();
         if (!skel) throw engine::InvalidOperationException("Specified cast is not valid.");
         out.push_back({anim, skel});
     }

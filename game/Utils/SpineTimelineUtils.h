@@ -21,7 +21,8 @@ public:
     static void InstantlyUpdateAnimState(timeline::PlayableDirector& director);
 
 private:
-    // Raises "Specified cast is not valid." for a track bound to anything but a skeleton.
+    // Raises "Specified cast is not valid." for a track bound to anything but a skeleton
+    // component (an object that carries one included).
     static std::vector<SpineTimelineTrackEntry> CollectSpineTracks(timeline::PlayableDirector& director);
 };
 

@@ -3,6 +3,7 @@
 // callers can catch either; messages are the game's fixed English texts.
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -30,10 +31,24 @@ public:
                                          const std::string& message = "Specified argument was out of the range of valid values.")
         : std::out_of_range(paramName.empty() ? message : message + " (Parameter '" + paramName + "')"),
           paramName_(paramName) {}
+    // With the offending value, which the message ends with: "... (Parameter 'index')\nActual value was -1."
+    template <typename V>
+    requires std::is_integral_v<V>
+    ArgumentOutOfRangeException(const std::string& paramName, V actualValue, const std::string& message)
+        : ArgumentOutOfRangeException(paramName, message, std::to_string(actualValue)) {}
+    ArgumentOutOfRangeException(const std::string& paramName, const std::string& message,
+                                const std::string& actualValue)
+        : std::out_of_range(ArgumentOutOfRangeException(paramName, message).what() +
+                            std::string("\nActual value was ") + actualValue + "."),
+          paramName_(paramName),
+          actualValue_(actualValue) {}
     const std::string& ParamName() const { return paramName_; }
+    // The value's text; empty when none was given.
+    const std::string& ActualValue() const { return actualValue_; }
 
 private:
     std::string paramName_;
+    std::string actualValue_;
 };
 
 class InvalidOperationException : public std::logic_error {

@@ -21,6 +21,7 @@
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
@@ -134,26 +135,7 @@ T* FromObject(GameObject* go, Component* named);
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(Fields&, const nlohmann::json& j, T& v) {
-        if (!j.is_number()) throw FormatException("expected a number");
-        if constexpr (std::is_integral_v<T>) {
-            // Converting an out-of-range number is undefined; content gets an error instead.
-            if (j.is_number_float()) {
-                const double d = j.get<double>();
-                if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                      d <= static_cast<double>(std::numeric_limits<T>::max())))
-                    throw FormatException("number out of range");
-                v = static_cast<T>(d);
-                return;
-            }
-            if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())
-                                       : (j.get<int64_t>() < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                                          (j.get<int64_t>() > 0 && static_cast<uint64_t>(j.get<int64_t>()) >
-                                                                        static_cast<uint64_t>(std::numeric_limits<T>::max()))))
-                throw FormatException("number out of range");
-        }
-        v = j.get<T>();
-    }
+    static void Read(Fields&, const nlohmann::json& j, T& v) { v = JsonNumber<T>(j); }
     static nlohmann::json Write(Fields&, const T& v) { return v; }
 };
 template <>
@@ -214,11 +196,20 @@ struct FieldCodec<std::vector<T>> {
         // Sized first: deferred references keep the elements' addresses.
         v.clear();
         v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(f, j[i], v[i]);
+        for (size_t i = 0; i < j.size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                // Packed storage: the elements are bits with no address to read into.
+                bool b = false;
+                FieldCodec<bool>::Read(f, j[i], b);
+                v[i] = b;
+            } else {
+                FieldCodec<T>::Read(f, j[i], v[i]);
+            }
+        }
     }
     static nlohmann::json Write(Fields& f, const std::vector<T>& v) {
         nlohmann::json out = nlohmann::json::array();
-        for (auto& e : v) out.push_back(FieldCodec<T>::Write(f, e));
+        for (const auto& e : v) out.push_back(FieldCodec<T>::Write(f, e));
         return out;
     }
 };

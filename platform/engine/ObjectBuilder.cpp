@@ -59,8 +59,7 @@ GameObject* ObjectBuilder::BuildNode(const nlohmann::json& node, Transform* pare
     if (!node.is_object()) throw ContentException(file_ + ": an object node must be a JSON object");
 
     if (auto inst = node.find("instance"); inst != node.end()) {
-        if (!inst->is_string()) throw ContentException(file_ + ": \"instance\" takes a resource path");
-        const std::string path = StripResources(inst->get<std::string>());
+        const std::string path = StripResources(Member<std::string>(node, "instance", parent));
         auto* prefab = Resources::Load<Prefab>(path);
         if (!prefab) throw ContentException(fmt::format("{}: prefab \"{}\" not found", file_, path));
         // The copy is its own reference scope, as any prefab copy is.
@@ -71,19 +70,22 @@ GameObject* ObjectBuilder::BuildNode(const nlohmann::json& node, Transform* pare
         GameObject* go = BuildNode(prefab->Document(), parent, depth + 1);
         sceneScope_ = outerScene;
         scope_ = std::move(outerScope);
-        if (auto n = node.find("name"); n != node.end()) go->SetName(n->get<std::string>());
-        if (auto a = node.find("active"); a != node.end()) go->activeSelf_ = a->get<bool>();
+        if (auto n = node.find("name"); n != node.end()) go->SetName(Member<std::string>(node, "name", parent));
+        if (auto a = node.find("active"); a != node.end()) go->activeSelf_ = Member<bool>(node, "active", parent);
         ReadPlacement(go, node);
         return go;
     }
 
-    const std::string name = node.value("name", std::string("GameObject"));
+    const std::string name = node.contains("name") ? Member<std::string>(node, "name", parent) : "GameObject";
+    const bool active = node.contains("active") ? Member<bool>(node, "active", parent) : true;
+    const std::string tag = node.contains("tag") ? Member<std::string>(node, "tag", parent) : std::string();
+    const int layer = node.contains("layer") ? Member<int>(node, "layer", parent) : 0;
     GameObject* go = rt_.CreateObject(name, parent);
     go->dormant_ = true;
     if (!sceneScope_ && scope_.empty()) scope_.push_back(go);
-    go->activeSelf_ = node.value("active", true);
-    if (auto t = node.find("tag"); t != node.end()) go->tag = t->get<std::string>();
-    if (auto l = node.find("layer"); l != node.end()) go->layer = l->get<int>();
+    go->activeSelf_ = active;
+    if (node.contains("tag")) go->tag = tag;
+    if (node.contains("layer")) go->layer = layer;
     ReadPlacement(go, node);
     ReadComponents(go, node);
     if (auto kids = node.find("children"); kids != node.end()) {
@@ -91,6 +93,39 @@ GameObject* ObjectBuilder::BuildNode(const nlohmann::json& node, Transform* pare
         for (auto& k : *kids) BuildNode(k, go->transform(), depth + 1);
     }
     return go;
+}
+
+std::string ObjectBuilder::NodePath(const nlohmann::json& node, const Transform* parent) {
+    std::string path;
+    for (const Transform* t = parent; t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    auto n = node.find("name");
+    if (n != node.end() && n->is_string()) return path + n->get<std::string>();
+    if (auto inst = node.find("instance"); inst != node.end() && inst->is_string())
+        return path + "(instance of " + inst->get<std::string>() + ")";
+    return path + "(unnamed)";
+}
+
+template <typename T>
+T ObjectBuilder::Member(const nlohmann::json& node, const char* member, const Transform* parent) const {
+    const nlohmann::json& j = node.at(member);
+    auto fail = [&](const std::string& what) {
+        throw ContentException(
+            fmt::format("{}: node \"{}\": \"{}\" {}", file_, NodePath(node, parent), member, what));
+    };
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (!j.is_string()) fail("must be a string");
+        return j.get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) fail("must be true or false");
+        return j.get<bool>();
+    } else {
+        try {
+            return JsonNumber<T>(j);
+        } catch (const FormatException& e) {
+            fail(std::string("is not a valid number: ") + e.what());
+        }
+        return T{};
+    }
 }
 
 void ObjectBuilder::ReadPlacement(GameObject* go, const nlohmann::json& node) {
@@ -124,7 +159,12 @@ void ObjectBuilder::ReadComponents(GameObject* go, const nlohmann::json& node) {
         auto made = rt_.Types().CreateComponent(type);
         if (!made) throw ContentException(fmt::format("{}: unknown component type \"{}\"", file_, type));
         Component* comp = go->AddComponent(std::move(made));
-        if (auto* b = dynamic_cast<Behaviour*>(comp)) b->enabled_ = c.value("enabled", true);
+        if (auto e = c.find("enabled"); e != c.end()) {
+            if (!e->is_boolean())
+                throw ContentException(fmt::format("{}: node \"{}\": component \"{}\": \"enabled\" must be true or false",
+                                                   file_, NodePath(node, go->transform()->parent()), type));
+            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->enabled_ = e->get<bool>();
+        }
         Fields f(Fields::Mode::Read, const_cast<nlohmann::json&>(c), this);
         comp->Serialize(f);
     }

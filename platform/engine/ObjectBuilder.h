@@ -53,6 +53,11 @@ private:
     void ReadComponents(GameObject* go, const nlohmann::json& node);
     void ReadPlacement(GameObject* go, const nlohmann::json& node);
     GameObject* Resolve(const Pending& p) const;
+    // A node member of the wrong kind or out of range raises naming the file, the node's path
+    // and the member.
+    template <typename T>
+    T Member(const nlohmann::json& node, const char* member, const Transform* parent) const;
+    static std::string NodePath(const nlohmann::json& node, const Transform* parent);
 
     Runtime& rt_;
     std::string file_;

@@ -27,18 +27,33 @@ constexpr int BUSY_TIMEOUT_MS = 1000;
 // NaN has no SQLite REAL form (it would be stored as NULL), so it is kept as this text.
 constexpr const char* NAN_TEXT = "nan";
 
-// Failures that say nothing about the file: waiting or retrying later may succeed.
-bool TransientError(int rc) {
+// Only what SQLite says about the file's content makes it unusable for good; everything else
+// (permissions, a read-only folder, a directory where a side file belongs, a busy lock, a full
+// disk) may pass by the next start, and the file must then still hold the player's progress.
+bool DamageError(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-        case SQLITE_FULL:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
             return true;
         default:
             return false;
     }
+}
+
+// An SQLite URI naming `file` ("?", "#" and "%" would be read as URI syntax).
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += HEX[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -131,8 +146,15 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& fi
 
     const std::string name = file.string();
     if (!failure->fileAtFault || !std::filesystem::exists(file, ec)) {
-        Debug::LogError("Preferences: cannot open " + name + ": " + failure->reason +
-                        "; preferences will not be saved");
+        // The file is left as it is, for the next start to try again.
+        if (std::filesystem::exists(file, ec) && store->LoadReadOnly()) {
+            Debug::LogError("Preferences: cannot open " + name + " for writing: " + failure->reason +
+                            "; its values are read, but changes will not be saved");
+        } else {
+            Debug::LogError("Preferences: cannot open " + name + ": " + failure->reason +
+                            "; preferences will not be saved");
+        }
+        store->saveFailureLogged_ = true;
         return store;
     }
     std::string moveError;
@@ -169,7 +191,7 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
     CloseDatabase();
     values_.clear();
     auto fail = [this](int rc, std::string reason) {
-        OpenFailure f{std::move(reason), !TransientError(rc)};
+        OpenFailure f{std::move(reason), DamageError(rc)};
         CloseDatabase();
         values_.clear();
         return std::optional<OpenFailure>(std::move(f));
@@ -218,9 +240,33 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
     return std::nullopt;
 }
 
+bool PrefsStore::LoadReadOnly() {
+    // Plainly first; then as an unchanging file, which reads the main file alone when its side
+    // files cannot be opened (what the journal held is then not seen).
+    for (bool immutable : {false, true}) {
+        CloseDatabase();
+        values_.clear();
+        const std::string uri = FileUri(file_, immutable ? "mode=ro&immutable=1" : "mode=ro");
+        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            if (!LoadAll()) {
+                // Kept in memory only: nothing may be written through this connection.
+                std::map<std::string, Value> loaded = std::move(values_);
+                CloseDatabase();
+                values_ = std::move(loaded);
+                return true;
+            }
+        }
+    }
+    CloseDatabase();
+    values_.clear();
+    return false;
+}
+
 std::optional<PrefsStore::OpenFailure> PrefsStore::LoadAll() {
     auto failure = [this](int rc, const std::string& what) {
-        return std::optional<OpenFailure>(OpenFailure{what + ": " + Describe(db_, rc), !TransientError(rc)});
+        return std::optional<OpenFailure>(OpenFailure{what + ": " + Describe(db_, rc), DamageError(rc)});
     };
     auto wrong = [](std::string what) {
         return std::optional<OpenFailure>(OpenFailure{std::move(what), true});
@@ -383,7 +429,10 @@ void PrefsStore::Save() {
         return;
     }
     if (!db_) {
-        Debug::LogError("Preferences: not saved: " + file_.string() + " could not be opened");
+        // Said once (at the open, or here): the changes stay in memory for this run.
+        if (!saveFailureLogged_)
+            Debug::LogError("Preferences: not saved: " + file_.string() + " could not be opened");
+        saveFailureLogged_ = true;
         return;
     }
     std::string error;

@@ -21,9 +21,12 @@ public:
 
     // A store that is never written anywhere (tests).
     static std::unique_ptr<PrefsStore> OpenInMemory();
-    // The store in `file` (created when missing). A file that cannot be opened or read as a
-    // preferences database is moved aside to "<file>.corrupt-<n>", an error is logged and the
-    // store starts empty; it never throws for a bad file.
+    // The store in `file` (created when missing); it never throws for a bad file. A file SQLite
+    // finds damaged or not a database, or whose schema is not ours, is moved aside to
+    // "<file>.corrupt-<n>", an error is logged and the store starts empty. A file that merely
+    // cannot be opened or written (permissions, a read-only folder, a side file that is a
+    // directory) is left untouched and read read-only where possible; the error is logged
+    // once, changes stay in memory, and the next start tries again.
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
 
     ~PrefsStore();
@@ -64,12 +67,15 @@ private:
     // it for writing. On failure nothing stays open and values_ is empty.
     std::optional<OpenFailure> OpenDatabase();
     std::optional<OpenFailure> LoadAll();
+    // Reads file_ without writing anything to it, into values_; false when it cannot.
+    bool LoadReadOnly();
     void CloseDatabase();
     bool WriteChanges(std::string& error);
 
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys set or deleted since the last save
     bool clearAll_ = false;        // DeleteAll since the last save
+    bool saveFailureLogged_ = false;
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     // Prepared once per open: Save runs often and binds only values.

@@ -76,7 +76,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     RegisterTypes(types_);
     resources_ = std::make_unique<Resources>(options_.contentDir);
     prefs_ = options_.inMemoryPrefs ? PrefsStore::OpenInMemory() : PrefsStore::OpenFile(dataDir_ / "prefs.sqlite");
-    LoadBuildSettings();
+    try {
+        LoadBuildSettings();
+    } catch (...) {
+        // No destructor runs for a runtime that failed to construct: undo what it did to the
+        // process (the current runtime, its temporary folder) here.
+        current = previous_;
+        if (ownsDataDir_) {
+            std::error_code removeError;
+            std::filesystem::remove_all(dataDir_, removeError);
+        }
+        throw;
+    }
 }
 
 Runtime::~Runtime() {
@@ -114,7 +125,13 @@ void Runtime::LoadBuildSettings() {
     }
     if (!doc.contains("scenes") || !doc["scenes"].is_array())
         throw ContentException(file.string() + ": expected a \"scenes\" array");
-    for (auto& s : doc["scenes"]) buildScenes_.push_back(s.get<std::string>());
+    for (size_t i = 0; i < doc["scenes"].size(); ++i) {
+        const auto& s = doc["scenes"][i];
+        if (!s.is_string())
+            throw ContentException(fmt::format("{}: \"scenes\" entry {} must be a scene path (a string)",
+                                               file.string(), i));
+        buildScenes_.push_back(s.get<std::string>());
+    }
 }
 
 int Runtime::BuildIndexOfPath(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/Runtime.h"
 
 namespace notifications {
@@ -41,7 +42,10 @@ NotificationChannel ChannelFromJson(const json& j) {
     c.canShowBadge = j.value("canShowBadge", c.canShowBadge);
     c.enableLights = j.value("enableLights", c.enableLights);
     c.enableVibration = j.value("enableVibration", c.enableVibration);
-    c.vibrationPattern = j.value("vibrationPattern", std::vector<int64_t>{});
+    if (auto v = j.find("vibrationPattern"); v != j.end()) {
+        if (!v->is_array()) throw engine::FormatException("\"vibrationPattern\": expected an array");
+        for (const auto& step : *v) c.vibrationPattern.push_back(engine::JsonNumber<int64_t>(step, "vibrationPattern"));
+    }
     if (auto v = LockScreenVisibilityFromString(j.value("lockScreenVisibility", std::string("Public"))))
         c.lockScreenVisibility = *v;
     return c;
@@ -62,7 +66,7 @@ json PostedToJson(const NotificationIntentData& p) {
 
 NotificationIntentData PostedFromJson(const json& j) {
     NotificationIntentData p;
-    p.id = j.at("id").get<int>();
+    p.id = engine::JsonNumber<int>(j.at("id"), "id");
     p.channel = j.at("channel").get<std::string>();
     Notification& n = p.notification;
     n.title = j.value("title", std::string());
@@ -281,11 +285,15 @@ void NotificationService::Load() {
                          [](const NotificationIntentData& a, const NotificationIntentData& b) {
                              return a.notification.fireTime < b.notification.fireTime;
                          });
+        // Everything is read before anything is kept: a damaged file is used not at all.
+        const int nextId = std::max(1, engine::JsonNumberOr<int>(doc, "nextId", 1));
+        const PermissionStatus permission =
+            PermissionFromString(doc.value("permission", std::string("NotRequested")));
         channels_ = std::move(channels);
         scheduled_ = std::move(scheduled);
         delivered_ = std::move(delivered);
-        nextId_ = std::max(1, doc.value("nextId", 1));
-        permission_ = PermissionFromString(doc.value("permission", std::string("NotRequested")));
+        nextId_ = nextId;
+        permission_ = permission;
     } catch (const std::exception& e) {
         // Kept aside for a look; the next save starts a fresh file.
         const std::filesystem::path aside = file_.string() + ".corrupt";

@@ -241,8 +241,10 @@ void AnimationState::UpdateMixingFrom(TrackEntry* to, float delta) {
     TrackEntry* from = to->mixingFrom_;
     if (!from) return;
     UpdateMixingFrom(from, delta);
-    // Checked before advancing, so the last apply showed the mix at its full weight.
-    if (to->mixTime_ >= to->mixDuration_) {
+    // Checked before advancing, so the last apply showed the mix at its full weight. A mix of 0
+    // is at full weight from the start: it still takes one apply, which returns what the outgoing
+    // entry keyed to the base, whether the update or the apply comes first.
+    if (to->mixTime_ >= to->mixDuration_ && (to->mixDuration_ > 0 || from->mixedOut_)) {
         EndMixingFrom(to);
         return;
     }
@@ -349,6 +351,7 @@ void AnimationState::ApplyChain(Skeleton& skeleton, TrackEntry& entry, float wei
     if (TrackEntry* from = entry.mixingFrom_) {
         const float p = entry.mixDuration_ <= 0 ? 1.f : std::min(1.f, entry.mixTime_ / entry.mixDuration_);
         ApplyChain(skeleton, *from, weight * (1 - p), false);
+        if (p >= 1) from->mixedOut_ = true;
         weight *= p;
     }
     // Only the current entry switches attachments: a mix shows the incoming attachments at once.

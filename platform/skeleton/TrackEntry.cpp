@@ -27,7 +27,7 @@ void TrackEntry::Reset() {
     timeScale_ = alpha_ = 1;
     mixDuration_ = mixTime_ = 0;
     raisedUntil_ = -1;
-    started_ = updated_ = false;
+    started_ = updated_ = mixedOut_ = false;
     next_ = previous_ = mixingFrom_ = mixingTo_ = nullptr;
 }
 

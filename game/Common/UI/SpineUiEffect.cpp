@@ -19,14 +19,13 @@ void SpineUiEffect::Awake() {
 void SpineUiEffect::Start() {
     skeleton::AnimationState* state = skeletonGraphic_ ? skeletonGraphic_->GetAnimationState() : nullptr;
     if (!state) return;
+    // The skeleton runtime holds a finished one-shot on its last pose for good; the effect's own
+    // one-shots end with their animation instead, so that the end notification comes.
+    for (skeleton::TrackEntry* entry : state->Tracks())
+        if (entry && !entry->Loop()) entry->SetTrackEnd(entry->AnimationEnd() - entry->AnimationStart());
     engine::Ref<SpineUiEffect> self = this;
     end_ = state->End.Subscribe([self](skeleton::TrackEntry& entry) {
         if (self) self->HandleAnimationEnd(entry);
-    });
-    // The skeleton runtime holds a finished non-looping animation on its last pose without ending
-    // it, so its completion counts as the end here.
-    complete_ = state->Complete.Subscribe([self](skeleton::TrackEntry& entry) {
-        if (self && !entry.Loop()) self->HandleAnimationEnd(entry);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A one-shot UI skeleton effect: its template sets the animation; when that animation ends (or a
-// non-looping one completes) the effect removes its own object.
+// A one-shot UI skeleton effect: its template sets the animation; when an animation of its
+// skeleton ends (a non-looping one at its last frame) the effect removes its own object.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -25,7 +25,6 @@ protected:
 private:
     engine::Ref<skeleton::SkeletonGraphic> skeletonGraphic_;
     engine::Subscription end_;
-    engine::Subscription complete_;
 };
 
 }  // namespace game

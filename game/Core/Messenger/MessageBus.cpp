@@ -8,8 +8,7 @@
 namespace game {
 
 void MessageBus::Clear() {
-    // Deliveries under way see their list empty and end.
-    for (auto& [type, list] : listeners_) list->clear();
+    // Only the maps: a delivery under way holds its list and goes on over it to the end.
     listeners_.clear();
     cachedMessages_.clear();
 }

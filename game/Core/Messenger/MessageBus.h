@@ -59,6 +59,7 @@ public:
         Send<T>(*static_cast<const T*>(keep.get()));
     }
 
+    // Every subscription and cached message; a delivery under way finishes over its own list.
     void Clear();
 
     // Entries of T's list (test and debug aid).

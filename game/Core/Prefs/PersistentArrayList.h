@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Utils/CommonUtils.h"
+#include "game/Utils/ElementRead.h"
 #include "platform/engine/Errors.h"
 
 namespace game {
@@ -22,7 +23,12 @@ public:
     const std::vector<T>& ArrayList() const { return array_; }
     int Length() const { return static_cast<int>(array_.size()); }
 
-    T operator[](int index) const { return TryGet(index, defaultItemValue_); }
+    // Read only; writes go through Set, which saves.
+    ElementRead<T> operator[](int index) const {
+        CheckIndex(index);
+        if (index >= Length()) return defaultItemValue_;
+        return array_[static_cast<size_t>(index)];
+    }
 
     // Grows the array to index + 1 when the index lies beyond it.
     void Set(int index, const T& value) {
@@ -67,7 +73,7 @@ protected:
 
 private:
     static void CheckIndex(int index) {
-        if (index < 0) throw engine::ArgumentOutOfRangeException("index", "Index is out of range.");
+        if (index < 0) throw engine::ArgumentOutOfRangeException("index", index, "Index is out of range.");
     }
 };
 

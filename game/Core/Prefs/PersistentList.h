@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/Utils/ElementRead.h"
 #include "platform/engine/Errors.h"
 
 namespace game {
@@ -22,12 +23,14 @@ public:
     PersistentList(const PersistentList&) = delete;
     PersistentList& operator=(const PersistentList&) = delete;
 
-    virtual T operator[](int index) const {
+    // Read only; writes go through Set, which saves and raises OnChange.
+    virtual ElementRead<T> operator[](int index) const {
         CheckIndex(index);
         return list_[static_cast<size_t>(index)];
     }
     virtual void Set(int index, const T& value) {
         CheckIndex(index);
+        CheckItem(value);
         list_[static_cast<size_t>(index)] = value;
         SaveBackedList();
     }
@@ -39,6 +42,7 @@ public:
         if (index < 0 || index > Count())
             throw engine::ArgumentOutOfRangeException("index",
                                                       "Index must be within the bounds of the List.");
+        CheckItem(item);
         list_.insert(list_.begin() + index, item);
         SaveBackedList();
     }
@@ -50,6 +54,7 @@ public:
     virtual int Count() const { return static_cast<int>(list_.size()); }
     virtual bool IsReadOnly() const { return false; }
     virtual void Add(const T& item) {
+        CheckItem(item);
         list_.push_back(item);
         SaveBackedList();
     }
@@ -80,6 +85,7 @@ public:
     const_iterator end() const { return list_.end(); }
 
     void AddRange(const std::vector<T>& items) {
+        for (const T& item : items) CheckItem(item);
         list_.insert(list_.end(), items.begin(), items.end());
         SaveBackedList();
     }
@@ -95,6 +101,8 @@ protected:
     PersistentList() = default;
 
     virtual void SaveList(const std::vector<T>& list) = 0;
+    // Raises for an item the store cannot keep, before the list changes; every item passes here.
+    virtual void CheckItem(const T&) const {}
     // The stored list, or none to keep the current one.
     virtual std::optional<std::vector<T>> LoadList() = 0;
 

@@ -2,10 +2,12 @@
 // A list preference stored as the bare JSON array that the engine's record serializer writes for a
 // list field: the list is written inside a one-field record {"a": [...]} and the record's braces
 // and field name are cut off.
+#include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,7 @@ public:
     // Writes the list when `saveIfDefined` is set or the key is absent; never flushes the store.
     static void SaveList(const std::string& key, const std::vector<T>* value, bool saveIfDefined) {
         if (!value) throw engine::ArgumentNullException("value");
+        for (const T& item : *value) CheckStorable(item);
         if (saveIfDefined || !engine::PlayerPrefs::HasKey(key))
             engine::PlayerPrefs::SetString(key, JsonListWrapper<T>::ToJson(value));
     }
@@ -90,8 +93,18 @@ protected:
         engine::PlayerPrefs::Save();
     }
     std::optional<std::vector<T>> LoadList() override { return GetList(prefsKey_, std::nullopt); }
+    void CheckItem(const T& item) const override { CheckStorable(item); }
 
 private:
+    // JSON has no text for NaN or infinity: written, they would come back as null, which no
+    // float list can read.
+    static void CheckStorable(const T& item) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(item))
+                throw engine::ArgumentException("A preferences list cannot store NaN or infinity.", "value");
+        }
+    }
+
     std::string prefsKey_;
 };
 

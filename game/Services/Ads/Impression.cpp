@@ -2,14 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
+
 namespace game {
 
+bool Impression::IsRevenueInRange(float cpm) {
+    return std::isfinite(cpm) && std::fabs(cpm) <= MAX_REVENUE;
+}
+
 int64_t Impression::CpmMicros() const {
-    return std::llround(static_cast<double>(cpm) * 1e6);
+    // Rounding a value beyond the 64-bit range is undefined: clamp first (only a revenue refused
+    // by IsRevenueInRange gets there).
+    const double micros = static_cast<double>(cpm) * 1e6;
+    if (std::isnan(micros)) return 0;
+    constexpr double LIMIT = static_cast<double>(MAX_REVENUE) * 1e6;
+    return std::llround(std::clamp(micros, -LIMIT, LIMIT));
 }
 
 nlohmann::ordered_json Impression::ToJson() const {
@@ -24,9 +37,11 @@ nlohmann::ordered_json Impression::ToJson() const {
 Impression Impression::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) throw std::runtime_error("an impression is not an object");
     Impression i;
-    if (auto it = j.find("type"); it != j.end()) i.type = static_cast<Type>(it->get<int>());
-    if (auto it = j.find("timestamp"); it != j.end()) i.timestamp = it->get<int>();
-    if (auto it = j.find("cpm"); it != j.end()) i.cpm = it->get<float>();
+    i.type = static_cast<Type>(engine::JsonNumberOr<int>(j, "type", static_cast<int>(i.type)));
+    i.timestamp = engine::JsonNumberOr<int>(j, "timestamp", i.timestamp);
+    i.cpm = engine::JsonNumberOr<float>(j, "cpm", i.cpm);
+    if (!IsRevenueInRange(i.cpm))
+        throw engine::FormatException(fmt::format("\"cpm\": revenue out of range ({})", i.cpm));
     return i;
 }
 

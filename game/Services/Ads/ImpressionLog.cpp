@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/JsonNumber.h"
+
 namespace game {
 
 nlohmann::ordered_json ImpressionLog::ToJson() const {
@@ -16,7 +18,7 @@ nlohmann::ordered_json ImpressionLog::ToJson() const {
 
 ImpressionLog ImpressionLog::FromJson(const nlohmann::json& j) {
     ImpressionLog log;
-    if (auto it = j.find("firstStartTimestamp"); it != j.end()) log.firstStartTimestamp = it->get<int>();
+    log.firstStartTimestamp = engine::JsonNumberOr<int>(j, "firstStartTimestamp", log.firstStartTimestamp);
     if (auto it = j.find("impressions"); it != j.end()) {
         if (!it->is_array()) throw std::runtime_error("\"impressions\" is not an array");
         for (const auto& item : *it) log.impressions.push_back(Impression::FromJson(item));

@@ -15,7 +15,7 @@ class ImpressionLog {
     std::vector<std::string> registeredEvents;  // milestone events already sent
 
     nlohmann::ordered_json ToJson() const;
-    // Missing members keep their defaults; a member of the wrong kind raises.
+    // Missing members keep their defaults; a member of the wrong kind or out of range raises.
     static ImpressionLog FromJson(const nlohmann::json& j);
 };
 

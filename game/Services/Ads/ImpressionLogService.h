@@ -6,6 +6,7 @@
 //
 // The log in memory is the truth: a failed file write is logged and the next successful write
 // carries everything. Revenue is summed in millionths of a dollar, so whole cents add up exactly.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,16 @@ class ImpressionLogService {
 
     static void SendImpressionEarnings(const Impression& impression);
     static void UpdateEvents();
-    // The milestone names reached so far.
+    // Where the milestones stand: the day of the latest impression since the first start, the
+    // impressions counted (rewarded twice) and the whole cents earned.
+    struct Milestones {
+        int64_t day = 0;
+        int64_t count = 0;
+        int64_t cents = 0;
+    };
+    static Milestones GetCurrentMilestones();
+    // Every milestone name reached so far, one per impression counted and per cent earned; for
+    // tests and tools (UpdateEvents checks the configured names against GetCurrentMilestones).
     static std::vector<std::string> GetCurrentEvents();
     static void SendTotalEarnings(const std::vector<Impression>& impressions);
 

@@ -19,7 +19,8 @@ class LevelRepoModelTest : public test::ModelTestBase {
         c = MakeLevel("c", {false, true}, &Gj());
         d = MakeLevel("d", {true, true}, nullptr, game::LevelAssetRef::GameplayType::DanceBattle);
         outside = MakeLevel("outside", {true});
-        story = &MakeStoryIndex({a, b, c, outside});
+        hollow = MakeLevel("hollow", {});
+        story = &MakeStoryIndex({a, b, c, outside, hollow});
         dance = &MakeDanceIndex({d});
         sequence = &MakeSequence({a, b, c, d});
     }
@@ -34,7 +35,18 @@ class LevelRepoModelTest : public test::ModelTestBase {
         return ids;
     }
 
-    game::LevelAssetRef *a, *b, *c, *d, *outside;
+    // Each level as "id", with " off" when disabled and its disabled stage indices.
+    static std::vector<std::string> Shape(const LevelRepoModel& repo) {
+        std::vector<std::string> out;
+        for (auto& l : repo.Levels()) {
+            std::string s = l.levelRef->uniqueId + (l.isDisabled ? " off" : "");
+            for (int i : l.disabledStageIndices) s += " " + std::to_string(i);
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    game::LevelAssetRef *a, *b, *c, *d, *outside, *hollow;
     game::BuildLevelIndex* story;
     game::BuildDanceLevelIndex* dance;
     game::LevelSequence* sequence;
@@ -149,29 +161,78 @@ TEST_F(LevelRepoModelTest, RemoteValuesThatLeaveNothingPlayableFallBackToTheBuil
     struct Case {
         const char* name;
         GameConfig config;
+        std::vector<std::string> ids;
+        const char* error;
     };
+    const char* defaultOrder = "Remote config leaves no playable level; the default level sequence is used.";
+    const char* noDisables =
+        "Remote config leaves no playable level; the remote disabled levels and stages are ignored.";
     std::vector<Case> cases(3);
     cases[0].name = "every level by id";
     cases[0].config.disabledLevels = {"a", "b", "c", "d"};
+    cases[0].ids = {"a", "b", "c", "d"};
+    cases[0].error = defaultOrder;
     cases[1].name = "every stage";
     for (int n = 1; n <= 11; ++n) cases[1].config.disabledGlobalStages.push_back(n);
+    cases[1].ids = {"a", "b", "c", "d"};
+    cases[1].error = defaultOrder;
+    // The remote order plays by itself: only the disabling goes.
     cases[2].name = "remote order and ids";
     cases[2].config.levelSequenceOverride = {"outside"};
     cases[2].config.disabledLevels = {"outside"};
+    cases[2].ids = {"outside"};
+    cases[2].error = noDisables;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         world.ClearLogs();
         LevelRepoModel repo = Build(c.config);
-        EXPECT_THAT(Ids(repo), ElementsAre("a", "b", "c", "d"));
+        EXPECT_EQ(Ids(repo), c.ids);
         for (auto& l : repo.Levels()) {
             EXPECT_FALSE(l.isDisabled);
             EXPECT_THAT(l.disabledStageIndices, IsEmpty());
         }
-        EXPECT_THAT(
-            Errors(),
-            ElementsAre("Remote config leaves no playable level; the default level sequence is used."));
+        EXPECT_THAT(Errors(), ElementsAre(c.error));
         EXPECT_FALSE(world.HasLogContaining("is disabled."));
-        EXPECT_TRUE(world.HasLog("Runtime level sequence:\na, b, c, d"));
+        EXPECT_TRUE(world.HasLogContaining("Runtime level sequence:\n" + c.ids[0]));
+    }
+}
+
+TEST_F(LevelRepoModelTest, RemoteShapingGoesWithTheOrderItWasWrittenFor) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> order, disabledLevels;
+        std::vector<int> disabledStages;
+        std::vector<std::string> shape;
+        std::vector<std::string> errors;
+    };
+    const std::string unknown = "Cannot find level with ID: \"nope\"";
+    const std::string noDisables =
+        "Remote config leaves no playable level; the remote disabled levels and stages are ignored.";
+    const std::string defaultOrder =
+        "Remote config leaves no playable level; the default level sequence is used.";
+    const Case cases[] = {
+        // Stage 1 of the order [b, nope] would be stage 0 of a in the default order.
+        {"rejected order, stage numbers", {"b", "nope"}, {}, {1}, {"a", "b", "c", "d"}, {unknown}},
+        {"rejected order, level ids", {"b", "nope"}, {"a"}, {}, {"a", "b", "c", "d"}, {unknown}},
+        {"rejected order, both", {"nope"}, {"b"}, {4, 5}, {"a", "b", "c", "d"}, {unknown}},
+        {"valid order keeps its shaping", {"b", "a"}, {}, {1}, {"b 0", "a"}, {}},
+        {"valid order, ids leave nothing", {"outside"}, {"outside"}, {}, {"outside"}, {noDisables}},
+        {"valid order, stages leave nothing", {"c"}, {}, {1, 2}, {"c"}, {noDisables}},
+        // A level without stages is off by its content, not by the remote values.
+        {"valid order, one level without stages", {"hollow", "a"}, {"a"}, {}, {"hollow off", "a"}, {noDisables}},
+        {"order unplayable by itself", {"hollow"}, {}, {}, {"a", "b", "c", "d"}, {defaultOrder}},
+        {"order unplayable with disables", {"hollow"}, {"hollow"}, {1}, {"a", "b", "c", "d"}, {defaultOrder}},
+        {"default order, disables leave a level", {}, {"a", "b"}, {8}, {"a off", "b off", "c 0", "d"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.ClearLogs();
+        GameConfig config;
+        config.levelSequenceOverride = c.order;
+        config.disabledLevels = c.disabledLevels;
+        config.disabledGlobalStages = c.disabledStages;
+        EXPECT_EQ(Shape(Build(config)), c.shape);
+        EXPECT_EQ(Errors(), c.errors);
     }
 }
 

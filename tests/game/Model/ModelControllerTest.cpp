@@ -93,6 +93,24 @@ TEST_F(ModelControllerTest, BuildsEveryModelFromTheContent) {
               "ModelController was initialized before LoaderScene");
 }
 
+TEST_F(ModelControllerTest, ASecondRootIsRefusedAndTheFirstStays) {
+    ModelController::Initialize();
+    ModelController* first = &ModelController::Instance();
+    world.ClearLogs();
+    // On an object of its own and on the root's own object.
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    other->AddComponent<ModelController>();
+    first->gameObject()->AddComponent<ModelController>();
+    const auto refused = world.Logs(engine::LogType::Exception);
+    ASSERT_EQ(refused.size(), 2u);
+    for (const auto& line : refused)
+        EXPECT_TRUE(line.ends_with(": Only one instance of ModelController is allowed.")) << line;
+    world.Step();
+    EXPECT_EQ(&ModelController::Instance(), first);
+    EXPECT_EQ(engine::FindObjectsOfType<ModelController>().size(), 1u);
+    EXPECT_EQ(first->LevelRepoModel().LevelCount(), 3);
+}
+
 TEST_F(ModelControllerTest, WaitingReceiversRunOnceTheRootStands) {
     EXPECT_FALSE(ModelController::IsInitialized());
     EXPECT_EQ(ErrorOf([] { ModelController::Instance(); }), NOT_INITIALIZED);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "game/Core/Prefs/PersistentArrayList.h"
+#include "game/Core/Prefs/PersistentList.h"
 #include "game/Utils/CircularQueue.h"
 #include "platform/engine/Errors.h"
 
@@ -61,6 +64,29 @@ TEST(CircularQueueTest, IndicesAreCountedFromTheFrontAndCheckedAgainstTheLength)
     }
     EXPECT_THROW(q.Get(-1), engine::IndexOutOfRangeException);
     EXPECT_THROW(game::CircularQueue<int>(0), engine::ArgumentOutOfRangeException);
+}
+
+// Writing through the indexer would change a copy and be lost: it must not compile, for records
+// as for scalars; Set is the way to write, here and in the persisted lists.
+template <typename C, typename V>
+concept IndexerWrites = requires(C& c, V v) { c[0] = v; };
+template <typename C, typename V>
+concept SetWrites = requires(C& c, V v) { c.Set(0, v); };
+
+TEST(ElementReadTest, IndexersReadOnlyAndSetWrites) {
+    static_assert(!IndexerWrites<game::CircularQueue<std::string>, std::string>);
+    static_assert(!IndexerWrites<game::CircularQueue<int>, int>);
+    static_assert(!IndexerWrites<game::PersistentList<std::string>, std::string>);
+    static_assert(!IndexerWrites<game::PersistentArrayList<std::vector<int>>, std::vector<int>>);
+    static_assert(!IndexerWrites<game::PersistentArrayList<bool>, bool>);
+    static_assert(SetWrites<game::CircularQueue<std::string>, std::string>);
+    static_assert(SetWrites<game::PersistentList<std::string>, std::string>);
+    static_assert(SetWrites<game::PersistentArrayList<std::vector<int>>, std::vector<int>>);
+
+    game::CircularQueue<std::string> q(2);
+    q.PushBack("a");
+    q.Set(0, "b");
+    EXPECT_EQ(q[0], "b");
 }
 
 }  // namespace

@@ -124,7 +124,10 @@ TEST(CommonUtilsTest, ContainsComparesByIdentityOrByValue) {
     EXPECT_TRUE(CommonUtils::Contains(list, std::shared_ptr<std::string>(), false));
     EXPECT_FALSE(CommonUtils::Contains(std::vector<std::shared_ptr<std::string>>{a},
                                        std::shared_ptr<std::string>(), false));
-    EXPECT_TRUE(CommonUtils::Contains(std::vector<int>{1, 2}, 2, true));
+    // Values have no identity: by identity they never match, by value they do.
+    EXPECT_FALSE(CommonUtils::Contains(std::vector<int>{1, 2}, 2, true));
+    EXPECT_FALSE(CommonUtils::Contains(std::vector<std::string>{"same"}, std::string("same"), true));
+    EXPECT_TRUE(CommonUtils::Contains(std::vector<int>{1, 2}, 2, false));
 }
 
 TEST(CommonUtilsTest, SortsByOrderingComparisonOrKey) {

@@ -143,7 +143,11 @@ TEST_F(RandomUtilsTest, IntRangeNeverReachesItsMaximum) {
     }
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(highest, 999);
-    EXPECT_EQ(RandomUtils::Range(r, 4, 4), 4);
+    // An empty range still takes its draw: the next draw matches a twin that drew once.
+    SubtractiveRandom twin(3), same(3);
+    twin.NextDouble();
+    EXPECT_EQ(RandomUtils::Range(same, 4, 4), 4);
+    EXPECT_EQ(RandomUtils::Range(same, 0, 1000), RandomUtils::Range(twin, 0, 1000));
     // Single precision: the largest draw below 1 rounds up to 1 and would give max itself.
     for (int i = 0; i < 20000; ++i) EXPECT_LT(RandomUtils::Range(r, 16777000, 16777216), 16777216);
 }

@@ -69,12 +69,17 @@ TEST_F(SpineJumpTest, JumpClearsEveryTrackThenPlaysTheClipAtTheNewTime) {
 }
 
 TEST_F(SpineJumpTest, TrackBoundToSomethingElseIsACastError) {
-    director->SetGenericBinding(track, engine::GameObject::Create("NotASkeleton"));
-    try {
-        game::SpineTimelineUtils::JumpToPlaybackTime(*director, 1);
-        FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Specified cast is not valid.");
+    // The skeleton's own object is not the component either.
+    for (engine::Object* binding : {static_cast<engine::Object*>(engine::GameObject::Create("NotASkeleton")),
+                                    static_cast<engine::Object*>(hero->gameObject())}) {
+        SCOPED_TRACE(binding->name());
+        director->SetGenericBinding(track, binding);
+        try {
+            game::SpineTimelineUtils::JumpToPlaybackTime(*director, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), "Specified cast is not valid.");
+        }
     }
 }
 

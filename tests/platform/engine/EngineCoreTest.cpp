@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/JsonNumber.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -446,6 +452,114 @@ TEST(FieldsTest, NumbersOutOfRangeAreContentErrorsNotSilentConversions) {
     Fields f(Fields::Mode::Read, ok, nullptr);
     h.Serialize(f);
     EXPECT_EQ(h.value, -2147483648);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonNumberTest, ValuesTheTypeCannotHoldAreFormatErrorsNamingTheMember) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        nlohmann::json value;
+        bool intFits, int64Fits, floatFits;
+    };
+    const Case cases[] = {
+        {1e20, false, false, true},
+        {1e30, false, false, true},
+        {-1e40, false, false, false},
+        {nan, false, false, true},  // NaN is a float's own value, and no integer
+        {9223372036854775807.0, false, false, true},  // rounds to 2^63, one past the 64-bit range
+        {-9223372036854775808.0, false, true, true},
+        {2147483648LL, false, true, true},
+        {-2147483649LL, false, true, true},
+        {18446744073709551615ULL, false, false, true},
+        {2147483647.9, true, true, true},
+        {-2147483648, true, true, true},
+        {"7", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        auto fits = [&](auto read) {
+            try {
+                read();
+                return true;
+            } catch (const FormatException& e) {
+                EXPECT_TRUE(std::string(e.what()).starts_with("\"n\": ")) << e.what();
+                return false;
+            }
+        };
+        EXPECT_EQ(fits([&] { return JsonNumber<int>(c.value, "n"); }), c.intFits);
+        EXPECT_EQ(fits([&] { return JsonNumber<int64_t>(c.value, "n"); }), c.int64Fits);
+        EXPECT_EQ(fits([&] { return JsonNumber<float>(c.value, "n"); }), c.floatFits);
+    }
+    EXPECT_EQ(JsonNumber<int>(nlohmann::json(2147483647.9)), 2147483647);
+    EXPECT_EQ(JsonNumberOr<int>(nlohmann::json::object(), "n", 5), 5);
+    EXPECT_STREQ([] {
+        try {
+            JsonNumber<int>(nlohmann::json(1e20), "id");
+        } catch (const FormatException& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    }().c_str(), "\"id\": number out of range (1e+20)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
+    struct Case {
+        const char* node;
+        const char* path;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"name": 5})", "(unnamed)", "name"},
+        {R"({"name": "Root", "active": "yes"})", "Root", "active"},
+        {R"({"name": "Root", "tag": 3})", "Root", "tag"},
+        {R"({"name": "Root", "layer": 1e30})", "Root", "layer"},
+        {R"({"name": "Root", "layer": "front"})", "Root", "layer"},
+        {R"({"name": "Root", "children": [{"name": "Kid", "tag": false}]})", "Root/Kid", "tag"},
+        {R"({"name": "Root", "children": [{"instance": 7}]})", "Root/(unnamed)", "instance"},
+        {R"({"instance": "Resources/Prefabs/Pair", "name": 1})", "(instance of Resources/Prefabs/Pair)", "name"},
+        {R"({"instance": "Resources/Prefabs/Pair", "active": 1})", "(instance of Resources/Prefabs/Pair)", "active"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "enabled": "no"}]})", "Root", "component"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        ObjectBuilder builder(world.rt(), "Scenes/Broken.json");
+        try {
+            builder.BuildTree(nlohmann::json::parse(c.node), nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const ContentException& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("Scenes/Broken.json: node \"") + c.path +
+                                                        "\": " + (std::string(c.member) == "component" ? "" : "\"") +
+                                                        c.member));
+        }
+    }
+}
+
+TEST(BuildSettingsTest, AnEntryThatIsNotAPathNamesTheFileAndTheEntry) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zb-build-settings-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Scenes");
+    std::ofstream(dir / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Scenes/A", 5]})";
+    test::WorldOptions o;
+    o.contentDir = dir.string();
+    Runtime* before = Runtime::Current();
+    try {
+        test::World world(o);
+        ADD_FAILURE() << "no error";
+    } catch (const ContentException& e) {
+        EXPECT_STREQ(e.what(), ((dir / "Scenes" / "BuildSettings.json").string() +
+                                ": \"scenes\" entry 1 must be a scene path (a string)")
+                                   .c_str());
+    }
+    // The runtime that failed to start leaves no trace behind.
+    EXPECT_EQ(Runtime::Current(), before);
+    fs::remove_all(dir);
 }
 
 }  // namespace

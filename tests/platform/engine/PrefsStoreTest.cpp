@@ -363,6 +363,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PrefsFileTest, AFileThatMerelyCannotBeOpenedIsKeptAndRead) {
+    {
+        auto store = Open();
+        store->SetInt("level", 7);
+        store->SetString("name", "ann");
+        store->Save();
+    }
+    const std::string original = ReadBytes(file_);
+    const fs::path wal = file_.string() + "-wal";
+    fs::remove(wal);
+    fs::create_directory(wal);  // where SQLite must open its journal
+
+    std::unique_ptr<PrefsStore> store;
+    {
+        ErrorLog log;
+        store = PrefsStore::OpenFile(file_);
+        EXPECT_NE(log.Text().find(file_.string()), std::string::npos) << log.Text();
+        EXPECT_EQ(log.Text().find(".corrupt"), std::string::npos) << log.Text();
+    }
+    // The player keeps their progress for this run.
+    EXPECT_EQ(store->GetInt("level"), 7);
+    EXPECT_EQ(store->GetString("name"), "ann");
+    store->SetInt("level", 8);
+    {
+        ErrorLog log;
+        store->Save();
+        store->Save();
+        EXPECT_EQ(log.Text(), "");  // said once, at the open
+    }
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    store.reset();
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(ReadBytes(file_), original);
+
+    // Once the obstacle is gone, the next start reads and writes the file as before.
+    fs::remove(wal);
+    store = Open();
+    EXPECT_EQ(store->GetInt("level"), 7);
+    store->SetInt("level", 9);
+    store->Save();
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 9);
+}
+
 TEST_F(PrefsFileTest, MovingAsideNeverOverwritesAnEarlierCopy) {
     WriteBytes(Aside(1), "first");
     WriteBytes(file_, RandomBytes(1024, 5));

@@ -238,6 +238,48 @@ TEST_F(NotificationsTest, UnreadableFileIsSetAsideAndTheServiceStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "notifications.json.corrupt"));
 }
 
+TEST_F(NotificationsTest, NumbersOutOfRangeAreTheFilesDamage) {
+    NotificationChannel vibrating = GameChannel();
+    vibrating.vibrationPattern = {0, 250};
+    NotificationCenter::RegisterNotificationChannel(vibrating);
+    NotificationCenter::SendNotification(Reminder("Morning", WEDNESDAY_0930.AddHours(1)), CHANNEL);
+    world.reset();
+    const auto file = folder.path() / NotificationService::FILE_NAME;
+    nlohmann::json good;
+    std::ifstream(file) >> good;
+
+    struct Case {
+        const char* at;
+        nlohmann::json value;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"/nextId", 1e20, "nextId"},
+        {"/nextId", -1e40, "nextId"},
+        {"/scheduled/0/id", 1e30, "id"},
+        {"/scheduled/0/id", 2147483648.0, "id"},
+        {"/channels/0/vibrationPattern/1", 1e20, "vibrationPattern"},
+        // The JSON library writes a NaN as null.
+        {"/channels/0/vibrationPattern/1", nullptr, "vibrationPattern"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " = " + c.value.dump());
+        world.reset();
+        std::filesystem::remove(folder.path() / "notifications.json.corrupt");
+        nlohmann::json bad = good;
+        bad[nlohmann::json::json_pointer(c.at)] = c.value;
+        std::ofstream(file) << bad.dump();
+        world = std::make_unique<test::World>(folder.Options());
+        EXPECT_TRUE(Service().Channels().empty());
+        EXPECT_TRUE(Service().Scheduled().empty());
+        const auto errors = world->Logs(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], ::testing::HasSubstr(file.string()));
+        EXPECT_THAT(errors[0], ::testing::HasSubstr(std::string("\"") + c.member + "\": "));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "notifications.json.corrupt"));
+    }
+}
+
 TEST(DateTimeTest, PartsWeekdaysAndText) {
     struct Case {
         DateTime t;

@@ -121,4 +121,46 @@ TEST_F(Posing, AnEmptyAnimationAppliedWithoutUpdateResetsAndClearingKeepsThePose
     EXPECT_FLOAT_EQ(arm.Rotation(), 7);
 }
 
+TEST_F(Posing, AnEmptyAnimationWithMixZeroReturnsToTheLowerTracksInEitherOrder) {
+    for (bool updateFirst : {true, false}) {
+        SCOPED_TRACE(updateFirst ? "update, then apply" : "apply, then update");
+        auto frame = [&] {
+            if (updateFirst) {
+                state.Update(1.f / 60);
+                state.Apply(skel);
+            } else {
+                state.Apply(skel);
+                state.Update(1.f / 60);
+            }
+        };
+        state.ClearTracks();
+        skel.SetToSetupPose();
+        state.SetAnimation(0, "walk", false);
+        state.SetAnimation(1, "jump", false);
+        Step(0.5f);
+        ASSERT_NEAR(hip.Y(), 3, 1e-5);
+        ASSERT_NEAR(head.ScaleX(), 1.5f, 1e-5);
+
+        state.SetEmptyAnimation(1, 0);
+        frame();
+        // Jump's keys are gone at once: hip back to walk's pose, the head (keyed by jump only)
+        // back to its setup pose.
+        EXPECT_NEAR(hip.X(), 1, 1e-5);
+        EXPECT_NEAR(hip.Y(), 2, 1e-5);
+        EXPECT_NEAR(head.ScaleX(), 1, 1e-5);
+        EXPECT_NEAR(head.ScaleY(), 1, 1e-5);
+        frame();
+        EXPECT_EQ(state.GetCurrent(1), nullptr);
+        EXPECT_NEAR(head.ScaleX(), 1, 1e-5);
+
+        // Every track at once, as a script's "empty tracks" step does.
+        state.SetEmptyAnimations(0);
+        frame();
+        frame();
+        EXPECT_EQ(state.GetCurrent(0), nullptr);
+        EXPECT_NEAR(hip.X(), 0, 1e-5);
+        EXPECT_NEAR(hip.Y(), 2, 1e-5);
+    }
+}
+
 }  // namespace

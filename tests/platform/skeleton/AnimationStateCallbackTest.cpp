@@ -15,6 +15,8 @@ class Callbacks : public ::testing::Test {
     std::shared_ptr<AnimationStateData> data = std::make_shared<AnimationStateData>(LoadHero());
     AnimationState state{data};
     Recorder rec{state};
+    // A mix of 0 ends at the first update after the apply that mixed the old entry out.
+    Skeleton skel{data->SkeletonDataShared()};
 };
 
 TEST_F(Callbacks, StartInterruptEndCompleteAndEventsComeInOrder) {
@@ -29,6 +31,7 @@ TEST_F(Callbacks, StartInterruptEndCompleteAndEventsComeInOrder) {
     EXPECT_EQ(rec.Take(), (Lines{"complete idle", "event idle step@0"}));
 
     state.SetAnimation(0, "jump", false);
+    state.Apply(skel);
     state.Update(0.6f);
     EXPECT_EQ(rec.Take(),
               (Lines{"interrupt idle", "start jump", "end idle", "dispose idle", "event jump shout@0.5"}));
@@ -98,6 +101,7 @@ TEST_F(Callbacks, ListenersMayChangeTheStateWhileNotificationsAreRaised) {
     EXPECT_EQ(state.GetCurrent(0)->ToString(), "walk");
     EXPECT_EQ(state.GetCurrent(0)->Next()->ToString(), "wave");
     EXPECT_EQ(state.GetCurrent(2), nullptr);
+    state.Apply(skel);
     state.Update(0.5f);
     EXPECT_EQ(rec.Take(), (Lines{"end jump", "dispose jump", "event walk shout@0.25", "complete walk",
                                  "interrupt walk", "start wave"}));
@@ -107,7 +111,10 @@ TEST_F(Callbacks, ListenersMayChangeTheStateWhileNotificationsAreRaised) {
     state.End.AddListener([&](TrackEntry& e) {
         if (++ends < 20 && e.TrackIndex() == 0) state.SetAnimation(0, "walk", false);
     });
-    for (int i = 0; i < 10; ++i) state.Update(0.1f);
+    for (int i = 0; i < 10; ++i) {
+        state.Apply(skel);
+        state.Update(0.1f);
+    }
     EXPECT_EQ(state.GetCurrent(0)->ToString(), "walk");
     EXPECT_GE(ends, 2);
 }

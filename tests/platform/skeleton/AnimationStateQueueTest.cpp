@@ -169,10 +169,15 @@ TEST(AnimationStateQueue, MixesFadeBetweenEntriesAndEmptyAnimationsClearTheTrack
               (std::vector<std::string>{"interrupt walk", "start <empty>", "complete <empty>", "end walk",
                                         "dispose walk", "end <empty>", "dispose <empty>"}));
 
-    // With a mix of 0 the empty animation clears the track at the next update.
+    // With a mix of 0 the empty animation clears the track at the first update after an apply
+    // (the apply that mixes the old entry out).
     state.SetAnimation(0, "walk", true);
     state.Update(0.1f);
     state.SetEmptyAnimation(0, 0);
+    state.Update(0);
+    EXPECT_NE(state.GetCurrent(0), nullptr);
+    Skeleton skel(data->SkeletonDataShared());
+    state.Apply(skel);
     state.Update(0);
     EXPECT_EQ(state.GetCurrent(0), nullptr);
 

@@ -135,13 +135,17 @@ TEST_F(MessageBusTest, UnsubscribingOthersDuringDeliveryIsLoggedAndEndsIt) {
     EXPECT_EQ(Exceptions().size(), 1u);
 }
 
-TEST_F(MessageBusTest, ClearDuringDeliveryEndsIt) {
+TEST_F(MessageBusTest, ClearDuringDeliveryLetsItFinishOverTheListItStarted) {
     bus.Subscribe<Ping>(&a);
     bus.Subscribe<Ping>(&b);
     a.action = [&] { bus.Clear(); };
     bus.Send(Ping{});
-    EXPECT_EQ(journal, std::vector<std::string>{"A"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(Exceptions().empty());
     EXPECT_EQ(bus.ListenerCount<Ping>(), 0);
+    // The next send finds nobody.
+    bus.Send(Ping{});
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST_F(MessageBusTest, MessagesAreRoutedByTheTypeNamedAtTheCall) {

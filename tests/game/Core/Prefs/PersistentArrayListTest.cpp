@@ -84,7 +84,8 @@ TEST_F(PersistentArrayListTest, NegativeIndicesRaiseAndIndicesBeyondTheEndReadTh
         FAIL() << "no error";
     } catch (const engine::ArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.ParamName(), "index");
-        EXPECT_NE(std::string(e.what()).find("Index is out of range."), std::string::npos);
+        EXPECT_EQ(e.ActualValue(), "-1");
+        EXPECT_STREQ(e.what(), "Index is out of range. (Parameter 'index')\nActual value was -1.");
     }
     EXPECT_THROW(list.Set(-1, true), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(list.TryGet(-1, true), engine::ArgumentOutOfRangeException);

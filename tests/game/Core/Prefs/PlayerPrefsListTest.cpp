@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,37 @@ TEST_F(PlayerPrefsListTest, StaticSaveNeverFlushesAndCanKeepADefinedValue) {
     EXPECT_EQ(Stored("Ints"), "[1]");
     List::SaveList("Ints", std::vector<int>{}, true);
     EXPECT_EQ(Stored("Ints"), "[]");
+}
+
+TEST_F(PlayerPrefsListTest, BoolListsRoundTrip) {
+    game::PlayerPrefsList<bool> flags("Flags");
+    flags.Add(true);
+    flags.Add(false);
+    EXPECT_EQ(Stored("Flags"), "[true,false]");
+    game::PlayerPrefsList<bool> reloaded("Flags");
+    EXPECT_EQ(reloaded.List(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(PlayerPrefsListTest, NonFiniteFloatsAreRefusedBeforeAnythingChanges) {
+    game::PlayerPrefsList<float> list("Floats");
+    list.Add(0.5f);
+    int changes = 0;
+    list.OnChange = [&](const std::vector<float>&) { ++changes; };
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(list.Add(bad), engine::ArgumentException);
+        EXPECT_THROW(list.Set(0, bad), engine::ArgumentException);
+        EXPECT_THROW(list.Insert(0, bad), engine::ArgumentException);
+        EXPECT_THROW(list.AddRange({1.f, bad}), engine::ArgumentException);
+        EXPECT_THROW(game::PlayerPrefsList<float>::SaveList("Other", std::vector<float>{bad}, true),
+                     engine::ArgumentException);
+    }
+    EXPECT_EQ(list.List(), std::vector<float>{0.5f});
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Stored("Floats"), "[0.5]");
+    EXPECT_EQ(Stored("Other"), "<absent>");
+    EXPECT_EQ(game::PlayerPrefsList<float>("Floats").List(), std::vector<float>{0.5f});
 }
 
 }  // namespace

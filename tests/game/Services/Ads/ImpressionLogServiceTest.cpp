@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "game/Services/Ads/ImpressionHelper.h"
 #include "game/Services/Ads/ImpressionLogService.h"
@@ -235,6 +236,73 @@ TEST_F(ImpressionLogServiceTest, AnUnreadableFileIsLoggedAndTheLogInMemoryStays)
         EXPECT_EQ(!fresh.Logs(engine::LogType::Error).empty(), c.logsError) << c.text;
         EXPECT_EQ(ImpressionLogService::GetImpressionLog().firstStartTimestamp, 0) << c.text;
         EXPECT_TRUE(ImpressionLogService::GetImpressionLog().impressions.empty()) << c.text;
+    }
+}
+
+TEST_F(ImpressionLogServiceTest, RevenueBeyondTheCeilingIsRefusedWithNothingSent) {
+    StartedAt(T0 + HOUR);
+    for (float cpm : {2136483.f, 3e38f, 1000.01f, -5000.f, std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(cpm);
+        world.ClearLogs();
+        Log(Type::Interstitial, cpm);
+        const auto errors = world.Logs(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("out of range"), std::string::npos) << errors[0];
+    }
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(ImpressionLogService::GetImpressionLog().impressions.empty());
+
+    // At the ceiling itself: logged, and its milestones are found (100000 cents' worth).
+    Log(Type::Interstitial, Impression::MAX_REVENUE);
+    Log(Type::Interstitial, Impression::MAX_REVENUE);
+    EXPECT_EQ(ImpressionLogService::GetCurrentMilestones().cents, 200000);
+    EXPECT_EQ(ImpressionLogService::GetImpressionLog().registeredEvents,
+              (std::vector<std::string>{"ltv_d1_15", "imp_d1_2"}));
+    EXPECT_EQ(Sent().back(), "ads_total_earnings|2000.00 USD");
+}
+
+TEST_F(ImpressionLogServiceTest, MilestonesReachedTogetherAreSentImpressionsFirst) {
+    StartedAt(T0 + HOUR);
+    Log(Type::Rewarded, 0.2f);
+    EXPECT_EQ(ImpressionLogService::GetImpressionLog().registeredEvents,
+              (std::vector<std::string>{"imp_d1_2", "ltv_d1_15"}));
+    const auto m = ImpressionLogService::GetCurrentMilestones();
+    EXPECT_EQ(m.day, 1);
+    EXPECT_EQ(m.count, 2);
+    EXPECT_EQ(m.cents, 20);
+}
+
+TEST_F(ImpressionLogServiceTest, NumbersOutOfRangeInTheFileAreItsDamage) {
+    const std::string good =
+        R"({"firstStartTimestamp":1700000000,"impressions":[{"type":1,"timestamp":1700003600,"cpm":0.1}],)"
+        R"("registeredEvents":[]})";
+    struct Case {
+        std::string from, to, member;
+    };
+    const Case cases[] = {
+        {"\"firstStartTimestamp\":1700000000", "\"firstStartTimestamp\":1e20", "firstStartTimestamp"},
+        {"\"firstStartTimestamp\":1700000000", "\"firstStartTimestamp\":-1e40", "firstStartTimestamp"},
+        {"\"type\":1", "\"type\":1e30", "type"},
+        {"\"timestamp\":1700003600", "\"timestamp\":1e20", "timestamp"},
+        {"\"timestamp\":1700003600", "\"timestamp\":null", "timestamp"},  // a NaN as the library writes it
+        {"\"cpm\":0.1", "\"cpm\":1e40", "cpm"},
+        {"\"cpm\":0.1", "\"cpm\":2136483", "cpm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        test::World fresh;
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::ofstream(ImpressionLogService::GetDataFilePath()) << text;
+        ImpressionLogService::Init();
+        const auto errors = fresh.Logs(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(ImpressionLogService::GetDataFilePath()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("\"" + c.member + "\""), std::string::npos) << errors[0];
+        EXPECT_EQ(ImpressionLogService::GetImpressionLog().firstStartTimestamp, 0);
+        EXPECT_TRUE(ImpressionLogService::GetImpressionLog().impressions.empty());
+        EXPECT_EQ(FileText(), text);  // left as it was
     }
 }
 
