@@ -8,7 +8,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: zbgame [--content DIR] [--data-dir DIR] [--seconds S] [--autoplay] [--seed N]\n"
-           "              [--levels N] [--realtime] [--dev]\n";
+           "              [--levels N] [--realtime] [--dev [--scene NAME]]\n";
 }
 
 std::string DefaultDataDir() {
@@ -39,11 +39,13 @@ AppOptions ParseOptions(int argc, char** argv) {
         } else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--realtime") o.realtime = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--scene") o.scene = value();
         else if (a == "--seed") o.seed = static_cast<unsigned>(number(value()));
         else if (a == "--levels") o.levels = static_cast<int>(number(value()));
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option " + std::string(a));
     }
+    if (!o.scene.empty() && !o.dev) throw std::invalid_argument("--scene needs --dev");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
 }

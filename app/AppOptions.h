@@ -12,6 +12,7 @@ struct AppOptions {
     bool autoplay = false;        // a scripted player plays; never reads the terminal
     bool realtime = false;        // pace frames on the wall clock
     bool dev = false;             // development mode (as inside the editor)
+    std::string scene;            // with --dev: open this scene first, as the editor plays any scene
     unsigned seed = 0;
     int levels = -1;              // autoplay: stop after this many levels
     bool help = false;
