@@ -20,7 +20,11 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/ui/Canvas.h"
+#include "game/Common/DragItemGame/DraggableItem.h"
+#include "game/Common/DragItemGame/DragTarget.h"
+#include "game/Common/DragItemGame/DragInteractionHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTextRenderer.h"
@@ -71,6 +75,52 @@ protected:
     // Marks the first-puzzle free hint as given, as on every puzzle after the first.
     void NotFirstPuzzle() { world.rt().Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1); }
 
+    // A level template made in code: a full-screen rectangle under an inactive holder, so nothing
+    // in it wakes before the controller copies it.
+    ui::RectTransform* NewLevel(const std::string& name = "CodeLevel") {
+        if (!templates_) {
+            templates_ = engine::GameObject::Create("Templates");
+            templates_->SetActive(false);
+        }
+        auto* level = ui::RectTransform::CreateObject(name, templates_->transform());
+        level->SetAnchors({0, 0}, {1, 1});
+        level->SetSizeDelta({0, 0});
+        level->gameObject()->AddComponent<game::DragItemBaseLevel>();
+        return level;
+    }
+    // A child at a screen point (the level covers the screen) with a box collider of its size.
+    static engine::GameObject* AddBox(ui::RectTransform* parent, const std::string& name, engine::Vector2 screen,
+                                      engine::Vector2 size, bool trigger = true) {
+        auto* r = ui::RectTransform::CreateObject(name, parent);
+        r->SetAnchors({0, 0}, {0, 0});
+        r->SetAnchoredPosition(screen);
+        r->SetSizeDelta(size);
+        auto* c = r->gameObject()->AddComponent<physics2d::BoxCollider2D>();
+        c->SetSize(size);
+        c->isTrigger = trigger;
+        return r->gameObject();
+    }
+    static void AddItem(ui::RectTransform* level, const std::string& name, engine::Vector2 at,
+                        engine::Vector2 size = {100, 100}) {
+        AddBox(level, name, at, size)->AddComponent<game::DraggableItem>();
+    }
+    static void AddTarget(ui::RectTransform* level, const std::string& name, engine::Vector2 at,
+                          engine::Vector2 size = {200, 200}) {
+        AddBox(level, name, at, size)->AddComponent<game::DragTarget>();
+    }
+    game::DragItemGameController* StartCodeLevel(ui::RectTransform* level) {
+        return StartPuzzle(level->GetComponent<game::DragItemBaseLevel>());
+    }
+    // The running level's item or target by name.
+    template <typename T>
+    T* Get(const std::string& name) {
+        engine::Transform* t = controller->LevelInstance()->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+    game::DraggableItem* Item(const std::string& name) { return Get<game::DraggableItem>(name); }
+    game::DragTarget* Target(const std::string& name) { return Get<game::DragTarget>(name); }
+    game::DragInteractionHandler& Surface() { return *controller->dragInteractionHandler; }
+
     std::string Screen() { return renderer.Render(); }
     // Where the player sees "<kind> <name> (x, y)" on screen.
     std::optional<engine::Vector2> Seen(const std::string& kindAndName) {
@@ -114,6 +164,7 @@ protected:
     std::shared_ptr<servicestest::HeldAdsService> ads;
     ui::UiTextRenderer renderer;
     game::DragItemGameController* controller = nullptr;
+    engine::GameObject* templates_ = nullptr;
     int continued = 0;
     int noConnection = 0;
 };
