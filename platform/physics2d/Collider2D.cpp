@@ -22,7 +22,8 @@ void AddFixture(b2Body& body, const b2Shape& shape, Collider2D* owner) {
     b2FixtureDef def;
     def.shape = &shape;
     def.isSensor = true;
-    def.density = 1;
+    // No mass from shapes: Box2D would assert on the area of a shape scaled down to nothing.
+    def.density = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     body.CreateFixture(&def);
 }

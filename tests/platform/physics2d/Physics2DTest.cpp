@@ -203,3 +203,22 @@ TEST(PhysicsWorld, CollidersLoadFromContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsWorld, CollidersScaledDownToNothingKeepWorking) {
+    test::World world;
+    physics2d::Physics2D::SetSimulationMode(physics2d::SimulationMode2D::Script);
+    for (Shape s : {Shape::Box, Shape::Circle, Shape::Polygon}) {
+        Collider2D* c = Make(s, {0, 0, 0}, 0, {1e-5f, 1e-5f, 1});
+        EXPECT_TRUE(physics2d::Physics2D::Simulate(0));
+        EXPECT_FALSE(c->OverlapPoint({40, 0}));
+        c->transform()->SetLocalScale({0, 0, 1});
+        EXPECT_TRUE(physics2d::Physics2D::Simulate(0));
+        EXPECT_FALSE(c->OverlapPoint({0, 0}));
+        c->transform()->SetLocalScale({1, 1, 1});
+        EXPECT_TRUE(c->OverlapPoint({0, 0})) << "shapes come back with the scale";
+    }
+}
+
+}  // namespace

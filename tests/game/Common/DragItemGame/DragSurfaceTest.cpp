@@ -23,14 +23,9 @@ class DragSurfaceTest : public puzzletest::PuzzleWorld {
 protected:
     DragSurfaceTest() { NotFirstPuzzle(); }
 
-    // Key (at 300, 1200) may go on Lock (300, 600); Coin (800, 1200) on Jar (800, 600).
+    // The key may go on the lock, the coin on the jar.
     void StartKeyAndCoin() {
-        auto* level = NewLevel();
-        AddTarget(level, "Lock", {300, 600});
-        AddTarget(level, "Jar", {800, 600});
-        AddItem(level, "Key", {300, 1200});
-        AddItem(level, "Coin", {800, 1200});
-        StartCodeLevel(level);
+        StartKeyCoinLockJar();
         tree = std::make_unique<bt::BehaviorTree>(controller->gameObject());
         auto par = std::make_shared<bt::Parallel>();
         keyAwait = std::make_shared<game::AwaitItemPlacementNode>(controller);

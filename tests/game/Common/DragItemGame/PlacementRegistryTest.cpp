@@ -33,12 +33,7 @@ class PlacementRegistryTest : public puzzletest::PuzzleWorld {
 protected:
     PlacementRegistryTest() {
         NotFirstPuzzle();
-        auto* level = NewLevel();
-        AddTarget(level, "Lock", {300, 600});
-        AddTarget(level, "Jar", {800, 600});
-        AddItem(level, "Key", {300, 1200});
-        AddItem(level, "Coin", {800, 1200});
-        StartCodeLevel(level);
+        StartKeyCoinLockJar();
         key = Item("Key");
         coin = Item("Coin");
         lock = Target("Lock");

@@ -108,6 +108,15 @@ protected:
                           engine::Vector2 size = {200, 200}) {
         AddBox(level, name, at, size)->AddComponent<game::DragTarget>();
     }
+    // Lock (300, 600) and Jar (800, 600) with Key (300, 1200) and Coin (800, 1200) above them.
+    game::DragItemGameController* StartKeyCoinLockJar() {
+        auto* level = NewLevel();
+        AddTarget(level, "Lock", {300, 600});
+        AddTarget(level, "Jar", {800, 600});
+        AddItem(level, "Key", {300, 1200});
+        AddItem(level, "Coin", {800, 1200});
+        return StartCodeLevel(level);
+    }
     game::DragItemGameController* StartCodeLevel(ui::RectTransform* level) {
         return StartPuzzle(level->GetComponent<game::DragItemBaseLevel>());
     }
