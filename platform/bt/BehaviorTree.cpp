@@ -17,6 +17,8 @@ BehaviorTree::~BehaviorTree() = default;
 ITask* BehaviorTree::Root() const { return root_.get(); }
 
 void BehaviorTree::SetRoot(TaskPtr child) {
+    // The old tree's running tasks are ended before they may go.
+    Reset();
     root_->Children().clear();
     if (child) root_->AddChild(std::move(child));
     AttachSubtree(*root_, ownerRaw_, this);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/Utils/TweenUtils.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -24,6 +25,13 @@ tween::Tween DragItemGameUtils::AnimatePulse(engine::Transform* t, engine::Vecto
                                              float duration) {
     t->SetLocalScale(scale * factor);
     return tween::DOScale(t, scale, duration).SetEase(tween::Ease::OutQuart).SetUpdate(true).SetLink(t->gameObject());
+}
+
+void DragItemGameUtils::ScalePulse::Kill() { TweenUtils::KillSafe(tween_); }
+
+void DragItemGameUtils::ScalePulse::Play(engine::Transform* t, float factor, float duration) {
+    Kill();
+    tween_ = AnimatePulse(t, origLocalScale_, factor, duration);
 }
 
 std::string DragItemGameUtils::ScreenLine(const char* kind, const engine::Component& c) {

@@ -1,6 +1,5 @@
 #include "game/Common/DragItemGame/DraggableItem.h"
 
-#include "game/Utils/TweenUtils.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
@@ -15,7 +14,7 @@ void DraggableItem::Serialize(engine::Fields& f) {
 
 void DraggableItem::Awake() {
     colliderComp_ = DragItemGameUtils::RequireTriggerCollider(*this, "DraggableItem");
-    origLocalScale_ = transform()->localScale();
+    pulse_.Record(transform());
     if (dragProxyPrefab) dragProxyPrefab->gameObject()->SetActive(false);
 }
 
@@ -46,8 +45,8 @@ VisualDraggingItem* DraggableItem::CreateDragProxy(engine::Transform* parent) {
         return copy->GetComponent<VisualDraggingItem>();
     }
     // No pulse may be copied into the clone.
-    TweenUtils::KillSafe(pulse_);
-    transform()->SetLocalScale(origLocalScale_);
+    pulse_.Kill();
+    transform()->SetLocalScale(pulse_.OrigLocalScale());
     engine::GameObject* clone = engine::Instantiate(gameObject(), parent, true);
     if (auto* own = clone->GetComponent<DraggableItem>()) engine::DestroyImmediate(own);
     auto* proxy = clone->AddComponent<VisualDraggingItem>();
@@ -55,15 +54,9 @@ VisualDraggingItem* DraggableItem::CreateDragProxy(engine::Transform* parent) {
     return proxy;
 }
 
-void DraggableItem::AnimateMediumPulse() {
-    TweenUtils::KillSafe(pulse_);
-    pulse_ = DragItemGameUtils::AnimatePulse(transform(), origLocalScale_, 1.4f, 0.3f);
-}
+void DraggableItem::AnimateMediumPulse() { pulse_.Medium(transform()); }
 
-void DraggableItem::AnimateLightPulse() {
-    TweenUtils::KillSafe(pulse_);
-    pulse_ = DragItemGameUtils::AnimatePulse(transform(), origLocalScale_, 1.2f, 0.2f);
-}
+void DraggableItem::AnimateLightPulse() { pulse_.Light(transform()); }
 
 std::string DraggableItem::TextLine() const {
     return DragItemGameUtils::ScreenLine(isInteractive ? "item" : "item (fixed)", *this);

@@ -34,7 +34,7 @@ public:
     void AnimateLightPulse();
 
     physics2d::Collider2D* Collider() const { return colliderComp_.Get(); }
-    engine::Vector3 OrigLocalScale() const { return origLocalScale_; }
+    engine::Vector3 OrigLocalScale() const { return pulse_.OrigLocalScale(); }
     std::string TextLine() const override;
 
     void Serialize(engine::Fields& f) override;
@@ -44,9 +44,8 @@ protected:
 
 private:
     engine::Ref<physics2d::Collider2D> colliderComp_;
-    engine::Vector3 origLocalScale_{1, 1, 1};
     bool isConsumed_ = false;
-    tween::Tween pulse_;
+    DragItemGameUtils::ScalePulse pulse_;
 };
 
 }  // namespace game

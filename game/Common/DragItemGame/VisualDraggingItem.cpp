@@ -1,6 +1,5 @@
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
 
-#include "game/Utils/TweenUtils.h"
 #include "platform/engine/Fields.h"
 
 namespace game {
@@ -12,7 +11,7 @@ void VisualDraggingItem::Serialize(engine::Fields& f) {
 
 void VisualDraggingItem::Awake() {
     colliderComp_ = DragItemGameUtils::RequireTriggerCollider(*this, "VisualDraggingItem");
-    origLocalScale_ = transform()->localScale();
+    pulse_.Record(transform());
 }
 
 bool VisualDraggingItem::Hit(engine::Vector2 position) { return colliderComp_ && colliderComp_->OverlapPoint(position); }
@@ -21,14 +20,8 @@ bool VisualDraggingItem::Hit(physics2d::Collider2D* collider) {
     return colliderComp_ && colliderComp_->IsTouching(collider);
 }
 
-void VisualDraggingItem::AnimateMediumPulse() {
-    TweenUtils::KillSafe(pulse_);
-    pulse_ = DragItemGameUtils::AnimatePulse(transform(), origLocalScale_, 1.4f, 0.3f);
-}
+void VisualDraggingItem::AnimateMediumPulse() { pulse_.Medium(transform()); }
 
-void VisualDraggingItem::AnimateLightPulse() {
-    TweenUtils::KillSafe(pulse_);
-    pulse_ = DragItemGameUtils::AnimatePulse(transform(), origLocalScale_, 1.2f, 0.2f);
-}
+void VisualDraggingItem::AnimateLightPulse() { pulse_.Light(transform()); }
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
 
     engine::Vector2 ExtraDragShift() const { return extraDragShift; }
     physics2d::Collider2D* Collider() const { return colliderComp_.Get(); }
-    engine::Vector3 OrigLocalScale() const { return origLocalScale_; }
+    engine::Vector3 OrigLocalScale() const { return pulse_.OrigLocalScale(); }
     bool Hit(engine::Vector2 position);
     bool Hit(physics2d::Collider2D* collider);
     void AnimateMediumPulse();
@@ -31,8 +31,7 @@ protected:
 
 private:
     engine::Ref<physics2d::Collider2D> colliderComp_;
-    engine::Vector3 origLocalScale_{1, 1, 1};
-    tween::Tween pulse_;
+    DragItemGameUtils::ScalePulse pulse_;
 };
 
 }  // namespace game

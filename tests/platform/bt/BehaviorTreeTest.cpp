@@ -124,6 +124,18 @@ TEST(BehaviorTree, ResetEndsRunningTasksAndRestartsFromTheTop) {
     EXPECT_EQ(log, "a+ a=C ");
 }
 
+TEST(BehaviorTree, ANewRootEndsWhatTheOldOneHadRunning) {
+    test::World world;
+    std::string log;
+    bt::BehaviorTree tree(engine::GameObject::Create("Owner"));
+    tree.SetRoot(std::make_shared<Scripted>("a", "C", &log));
+    tree.Tick();
+    tree.SetRoot(std::make_shared<Scripted>("b", "S", &log));
+    EXPECT_TRUE(tree.ActiveTasks().empty());
+    EXPECT_EQ(tree.Tick(), TaskStatus::Success);
+    EXPECT_EQ(log, "a! a+ a=C a- b! b+ b=S b- ");
+}
+
 class FixedDelta : public bt::ITimeMonitor {
 public:
     explicit FixedDelta(float d) : d_(d) {}

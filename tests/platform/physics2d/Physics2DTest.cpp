@@ -62,6 +62,9 @@ struct PointCase {
 
 class PointOverlap : public ::testing::TestWithParam<PointCase> {
 protected:
+    // Paused, as under a puzzle: the test needs no simulation step.
+    void SetUp() override { engine::Time::SetTimeScale(0); }
+    void TearDown() override { engine::Time::SetTimeScale(1); }
     test::World world;
 };
 

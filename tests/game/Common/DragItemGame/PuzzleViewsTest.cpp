@@ -98,6 +98,20 @@ TEST_F(PuzzleViewsTest, TheTutorCarriesTheItemsCopyToTheTargetAndLoops) {
     EXPECT_TRUE(key->gameObject()->activeSelf()) << "the real item stays in place";
 }
 
+TEST_F(PuzzleViewsTest, PulsesJumpAndEaseBackToTheScaleAtCreationOnRealTime) {
+    auto* key = Item("Key");
+    key->transform()->SetLocalScale({2, 2, 1});  // a later change is not what a pulse returns to
+    engine::Time::SetTimeScale(0);
+    key->AnimateMediumPulse();
+    EXPECT_FLOAT_EQ(key->transform()->localScale().x, 1.4f);
+    world.RunFor(0.15f);
+    EXPECT_GT(key->transform()->localScale().x, 1.f);
+    world.RunFor(0.2f);
+    EXPECT_FLOAT_EQ(key->transform()->localScale().x, 1.f);
+    key->AnimateLightPulse();
+    EXPECT_FLOAT_EQ(key->transform()->localScale().x, 1.2f);
+}
+
 TEST_F(PuzzleViewsTest, ContinueRunsItsCallbackOnce) {
     int done = 0;
     ui->IndicateLevelCompleted([&] { ++done; });
