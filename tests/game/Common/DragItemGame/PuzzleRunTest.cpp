@@ -93,6 +93,34 @@ TEST_F(PuzzleRunTest, TheFirstPuzzleEverGivesAFreeHintAtHalfASecond) {
     EXPECT_THAT(Screen(), Not(HasSubstr("\"Hint AD\"")));
 }
 
+TEST_F(PuzzleRunTest, AFirstPuzzleWithNothingToHintStillUsesUpTheFreeHint) {
+    engine::Time::SetTimeScale(0);  // as under the host: the check runs on real time
+    StartCodeLevel(NewLevel());
+    world.RunFor(0.6f);
+    EXPECT_EQ(controller->UI()->TutorEffects()->CurrentTutor(), nullptr);
+    EXPECT_EQ(world.rt().Prefs().GetInt("Tutorial.DragItemGame.FirstInteraction"), 1);
+    EXPECT_FALSE(controller->HintManager().RequireAdWatchOnLevel()) << "hints stay free on this level";
+    world.RunFor(5);
+    EXPECT_FALSE(HintButtonVisible()) << "nothing to hint: no idle offer";
+}
+
+TEST_F(PuzzleRunTest, TheEventNeedsBothEndsOfTheGame) {
+    game::DragItemGameTelemetryHelper early("P");
+    try {
+        early.DispatchTelemetryEvent();
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Game start was never handled.");
+    }
+    early.HandleGameStart();
+    try {
+        early.DispatchTelemetryEvent();
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Game finish was never handled.");
+    }
+}
+
 TEST_F(PuzzleRunTest, IdleForFiveSecondsOffersTheButtonAndAPressRemovesTheTutor) {
     NotFirstPuzzle();
     StartPuzzle();
