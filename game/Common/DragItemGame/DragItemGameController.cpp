@@ -192,9 +192,18 @@ std::optional<std::pair<DraggableItem*, IDragTarget*>> DragItemGameController::E
 bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
                                                         const std::vector<IDragTarget*>& hitTargets,
                                                         engine::Vector3 dropPosition) {
-    // A handler may unregister itself (or others) while it answers: ask a snapshot.
-    askHandlers_.assign(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end());
-    for (IItemPlacementHandler* h : askHandlers_) {
+    // A handler may unregister itself (or others) while it answers, or route a drop of its own
+    // from a callback: ask a snapshot, the reused one only at the outermost level.
+    std::vector<IItemPlacementHandler*> nested;
+    std::vector<IItemPlacementHandler*>& ask = routingDepth_ == 0 ? askHandlers_ : nested;
+    ask.assign(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end());
+    ++routingDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{routingDepth_};
+    for (size_t i = 0; i < ask.size(); ++i) {
+        IItemPlacementHandler* h = ask[i];
         if (std::find(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end(), h) == itemPlacementHandlers_.end())
             continue;
         if (h->HandleItemDrop(dragItem, hitTargets, dropPosition)) return true;

@@ -126,6 +126,7 @@ private:
     engine::Ref<DragItemBaseLevel> levelInstance_;
     std::vector<DraggableItem*> allDragItems_;
     std::vector<IItemPlacementHandler*> askHandlers_;  // reused for the drop routing
+    int routingDepth_ = 0;
     std::string levelId_;
     std::function<void()> onLevelComplete_;
     std::function<void()> displayNoConnection_;

@@ -149,6 +149,21 @@ TEST_F(PlacementRegistryTest, TwoWaitingTasksForOneItemAskTheEarlierFirst) {
     EXPECT_TRUE(key->IsConsumed());
 }
 
+TEST_F(PlacementRegistryTest, ACallbackMayRouteADropOfItsOwn) {
+    // The key's correct drop places the coin as well, as a script's chain reaction might.
+    auto coinTask = Await()->Items(coin)->Targets(jar);
+    auto keyTask = Await()->Items(key)->Targets(lock)->OnCorrectPlacement(
+        [&](game::DraggableItem*, IDragTarget*, engine::Vector3) { controller->SimulateItemPlacement(coin, jar); });
+    auto par = std::make_shared<bt::Parallel>();
+    par->AddChild(coinTask);
+    par->AddChild(keyTask);
+    tree->SetRoot(par);
+    tree->Tick();
+    EXPECT_TRUE(Drop(key, {lock}));
+    EXPECT_TRUE(coin->IsConsumed());
+    EXPECT_EQ(tree->Tick(), bt::TaskStatus::Success);
+}
+
 TEST_F(PlacementRegistryTest, AnyPlacementHearsTheFirstHitTargetNotTheAcceptedOne) {
     std::string calls;
     tree->SetRoot(Await()->Items(key)->Targets(lock)->OnAnyPlacement(
