@@ -59,7 +59,7 @@ void CheckContentFolder(const std::string& dir) {
 
 const char* Usage() {
     return "usage: zbgame [--content DIR] [--data-dir DIR] [--seconds S] [--autoplay] [--seed N]\n"
-           "              [--levels N] [--realtime] [--dev]\n";
+           "              [--levels N] [--realtime] [--dev [--scene NAME]]\n";
 }
 
 std::string DefaultDataDir() {
@@ -86,12 +86,16 @@ AppOptions ParseOptions(int argc, char** argv) {
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--realtime") o.realtime = true;
         else if (a == "--dev") o.dev = true;
-        else if (a == "--seed") o.seed = WholeNumber<uint32_t>(a, value(), 0, UINT32_MAX);
+        else if (a == "--scene") {
+            o.scene = value();
+            if (o.scene.empty()) throw Bad(a, "needs a scene name");
+        } else if (a == "--seed") o.seed = WholeNumber<uint32_t>(a, value(), 0, UINT32_MAX);
         else if (a == "--levels") o.levels = WholeNumber<int>(a, value(), 0, INT32_MAX);
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option " + std::string(a));
     }
     if (o.help) return o;
+    if (!o.scene.empty() && !o.dev) throw std::invalid_argument("--scene needs --dev");
     CheckContentFolder(o.contentDir);
     if (!dataDirGiven) o.dataDir = DefaultDataDir();
     return o;

@@ -13,6 +13,7 @@ struct AppOptions {
     bool autoplay = false;        // a scripted player plays; never reads the terminal
     bool realtime = false;        // pace frames on the wall clock
     bool dev = false;             // development mode (as inside the editor)
+    std::string scene;            // with --dev: open this scene first, as the editor plays any scene
     uint32_t seed = 0;
     int levels = -1;              // autoplay: stop after this many levels
     bool help = false;

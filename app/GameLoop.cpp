@@ -52,7 +52,7 @@ int RunGame(const AppOptions& options, bool interactive) {
     platform::RegisterTypes(rt.Types());
     game::RegisterTypes(rt.Types());
     game::RegisterStartup(rt);
-    rt.Boot();
+    rt.Boot(options.scene);
 
     std::unique_ptr<TerminalFrontEnd> terminal;
     if (interactive) terminal = std::make_unique<TerminalFrontEnd>(rt);

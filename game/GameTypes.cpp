@@ -12,6 +12,18 @@
 #include "game/Common/UI/ReferenceSafeArea.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
 #include "game/Common/UI/SpineUiEffect.h"
+#include "game/Common/DragItemGame/DragInteractionHandler.h"
+#include "game/Common/DragItemGame/DragItemBaseLevel.h"
+#include "game/Common/DragItemGame/DragItemGameController.h"
+#include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
+#include "game/Common/DragItemGame/DragItemGameUi.h"
+#include "game/Common/DragItemGame/DragTarget.h"
+#include "game/Common/DragItemGame/DraggableItem.h"
+#include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
+#include "game/Common/DragItemGame/VisualDraggingItem.h"
+#include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
+#include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
+#include "game/Scenes/Gameplay/DragItemGameHost.h"
 #include "game/Common/UI/TapToPlayScreen.h"
 #include "game/Common/UI/TutorialHandOptionButton.h"
 #include "game/Common/UI/UiRotator.h"
@@ -32,7 +44,6 @@
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Utils/BuildInfo.h"
-#include "game/Common/DragItemGame/DragItemBaseLevel.h"
 #include "game/Common/Levels/ChangeOutfitOfferHandler.h"
 #include "game/Common/Levels/Level192Logic.h"
 #include "game/Common/Levels/LevelConfiguration.h"
@@ -68,6 +79,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DanceGameScenePlaceholder>(DanceGameScenePlaceholder::TYPE_NAME);
     types.RegisterDataAsset<BuildInfo>(BuildInfo::RESOURCE_NAME);
     types.RegisterComponent<TimeScaleManager>("TimeScaleManager");
+    types.RegisterComponent<DraggableItem>(DraggableItem::TYPE_NAME);
+    types.RegisterComponent<VisualDraggingItem>(VisualDraggingItem::TYPE_NAME);
+    types.RegisterComponent<DragTarget>(DragTarget::TYPE_NAME);
+    types.RegisterComponent<DragInteractionHandler>(DragInteractionHandler::TYPE_NAME);
+    types.RegisterComponent<DragItemGameController>(DragItemGameController::TYPE_NAME);
+    types.RegisterComponent<DragItemGameUi>(DragItemGameUi::TYPE_NAME);
+    types.RegisterComponent<DragItemGameTutorEffects>(DragItemGameTutorEffects::TYPE_NAME);
+    types.RegisterComponent<TutorialHandDragItemGame>(TutorialHandDragItemGame::TYPE_NAME);
+    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
+    types.RegisterComponent<SamplePuzzleLevel>(SamplePuzzleLevel::TYPE_NAME);
+    types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
+    types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);
     types.RegisterComponent<ServiceCoroutineHelper>(ServiceCoroutineHelper::TYPE_NAME);
     types.RegisterComponent<AnimationEventReceiver>(AnimationEventReceiver::TYPE_NAME);
@@ -83,7 +106,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
-    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
     types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
     types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
     types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);

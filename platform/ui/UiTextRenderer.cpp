@@ -11,6 +11,7 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -155,6 +156,9 @@ std::string UiTextRenderer::Render() {
                 t.interactable = true;
                 t.target = go;
                 tappables_.push_back(std::move(t));
+            } else if (auto* described = EnabledOn<ITextDescribed>(go); described && foldDepth < 0 &&
+                                                                        !described->TextLine().empty()) {
+                line = described->TextLine();
             } else if (foldDepth < 0) {
                 if (auto* text = EnabledOn<Text>(go); Visible(text, st.alpha)) {
                     const std::string s = OneLine(text->PlainText());

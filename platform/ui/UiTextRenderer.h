@@ -13,6 +13,7 @@
 //     scroll Roster v 1.00
 //     slider Volume 0.50 [0..1]
 //
+// An element whose object has an ITextDescribed component is written as that component's line.
 // Left out: inactive objects, subtrees whose canvas group alpha is 0, disabled or transparent
 // graphics, empty texts, and elements off the screen or outside their masks. Tappable elements
 // (buttons, toggles and other pointer-down or click handlers) are numbered 1..N in that order;

@@ -1,0 +1,47 @@
+#include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
+
+#include <utility>
+
+#include "game/Utils/CoroutineUtils.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+int TutorialHandDragItemGame::ANIM_TRIG_ENTER() {
+    static const int id = animator::Animator::StringToHash("Enter");
+    return id;
+}
+int TutorialHandDragItemGame::ANIM_TRIG_PRESS() {
+    static const int id = animator::Animator::StringToHash("Press");
+    return id;
+}
+int TutorialHandDragItemGame::ANIM_TRIG_EXIT() {
+    static const int id = animator::Animator::StringToHash("Exit");
+    return id;
+}
+
+void TutorialHandDragItemGame::Awake() { animator_ = GetComponent<animator::Animator>(); }
+
+void TutorialHandDragItemGame::Show() {
+    if (isShown_) return;
+    isShown_ = true;
+    if (!animator_) return;
+    animator_->ResetTrigger(ANIM_TRIG_ENTER());
+    animator_->ResetTrigger(ANIM_TRIG_PRESS());
+    animator_->ResetTrigger(ANIM_TRIG_EXIT());
+    animator_->SetTrigger(ANIM_TRIG_ENTER());
+}
+
+void TutorialHandDragItemGame::Hide(std::function<void()> completionAction) {
+    if (!isShown_) return;
+    isShown_ = false;
+    if (animator_) animator_->SetTrigger(ANIM_TRIG_EXIT());
+    if (completionAction)
+        CoroutineUtils::InvokeDelayedUnscaled(this, HIDE_COMPLETION_DELAY, std::move(completionAction));
+}
+
+void TutorialHandDragItemGame::AnimatePress() {
+    if (isShown_ && animator_) animator_->SetTrigger(ANIM_TRIG_PRESS());
+}
+
+}  // namespace game

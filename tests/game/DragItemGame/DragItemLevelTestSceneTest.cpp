@@ -1,0 +1,68 @@
+// The developer scene that plays one puzzle alone, and the framework's own templates.
+#include <gmock/gmock.h>
+
+#include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
+#include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "tests/game/Common/DragItemGame/PuzzleWorld.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class DragItemLevelTestSceneTest : public puzzletest::PuzzleWorld {
+protected:
+    game::DragItemLevelTestScene* Open() {
+        NotFirstPuzzle();
+        world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
+        world.Step();
+        world.Step();  // the level's script has started
+        return engine::FindObjectOfType<game::DragItemLevelTestScene>();
+    }
+};
+
+TEST_F(DragItemLevelTestSceneTest, NextMovesSolveTheLevelAndContinueRestartsTheScene) {
+    auto* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    engine::Ref<game::DragItemGameController> first = scene->GameController();
+    EXPECT_THAT(Screen(), HasSubstr("button \"Next move (e)\""));
+    EXPECT_THAT(Screen(), HasSubstr("button \"Tree\"")) << "a behaviour-tree level keeps the tree button";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(PressButton("Next move (e)"));
+        world.RunFor(0.5f);
+    }
+    ASSERT_TRUE(first->IsLevelCompleted());
+    // Without a host the event carries the puzzle's own four parameters only.
+    EXPECT_EQ(Events("eventParams: (id: SamplePuzzle, duration: "), 1);
+    ASSERT_TRUE(PressButton("Continue"));
+    world.Step();
+    world.Step();
+    auto* again = engine::FindObjectOfType<game::DragItemLevelTestScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(first);
+    EXPECT_NE(again->GameController(), nullptr);
+    EXPECT_FALSE(again->GameController()->IsLevelCompleted());
+}
+
+TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
+    auto* scene = Open();
+    engine::Input::QueueKey(engine::KeyCode::W, true);
+    world.Step();
+    EXPECT_NE(scene->GameController()->UI()->TutorEffects()->CurrentTutor(), nullptr);
+    engine::Input::QueueKey(engine::KeyCode::W, false);
+    engine::Input::QueueKey(engine::KeyCode::E, true);
+    world.Step();
+    EXPECT_FALSE(Seen("item Key")) << "the first move put the key in the lock";
+}
+
+TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
+    for (const char* path : {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame"})
+        EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
+    StartPuzzle();
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+    EXPECT_TRUE(world.Logs(engine::LogType::Warning).empty());
+}
+
+}  // namespace
