@@ -28,6 +28,9 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/FailRecap/UI/FailRecapButton.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -68,6 +71,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     (void)types;
 }
 
