@@ -8,6 +8,7 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
@@ -74,6 +75,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     (void)types;
 }
 
