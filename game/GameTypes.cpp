@@ -8,6 +8,7 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
@@ -32,6 +33,7 @@
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -76,6 +78,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);
     (void)types;
 }
 
