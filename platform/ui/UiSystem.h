@@ -96,8 +96,6 @@ class UiSystem {
     // parent × the transform's local matrix, without trigonometry or a full product when
     // neither is rotated (nearly always, in a UI).
     static engine::Affine2D Combine(const engine::Affine2D& parent, const engine::Transform* t);
-    // Screen bounds of a rectangle placed by `world`.
-    static engine::Rect WorldBounds(const engine::Rect& r, const engine::Affine2D& world);
     static bool Contains(const engine::Rect& r, const engine::Affine2D& world, engine::Vector2 p);
     void OnInputPhase();
     void RebuildDirtyLayouts();
@@ -164,7 +162,7 @@ void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visi
             }
         } else if (kind & UIBehaviour::KIND_MASK) {
             if (RectTransform* r = RectTransform::Of(go)) {
-                const engine::Rect w = WorldBounds(r->rect(), st.world);
+                const engine::Rect w = RectTransform::BoundsOf(r->rect(), st.world);
                 st.clip = st.clipped ? Intersect(st.clip, w) : w;
                 st.clipped = true;
             }
