@@ -186,16 +186,20 @@ const std::vector<Canvas*>& UiSystem::DrawLayers() {
 
 engine::GameObject* UiSystem::Raycast(engine::Vector2 p) {
     const auto& layers = DrawLayers();
+    engine::GameObject* hit = nullptr;
+    // Masks only shrink, so nothing below an excluding mask can be hit.
+    auto enter = [&](const DrawState& st) { return !st.clipped || st.clip.Contains(p); };
+    auto test = [&](engine::GameObject* go, const DrawState& st) {
+        if (!st.blocksRaycasts || !st.graphic || !st.graphic->raycastTarget) return false;
+        const RectTransform* r = RectTransform::Of(go);
+        if (!r || !Contains(r->rect(), st.world, p)) return false;
+        hit = go;
+        return true;
+    };
     for (size_t i = layers.size(); i-- > 0;) {
-        engine::GameObject* hit = nullptr;
-        WalkLayer(layers[i], [&](engine::GameObject* go, const DrawState& st) {
-            // Masks only shrink, so nothing below an excluding mask can be hit.
-            if (st.clipped && !st.clip.Contains(p)) return false;
-            if (st.blocksRaycasts && st.graphic && st.graphic->raycastTarget)
-                if (const RectTransform* r = RectTransform::Of(go); r && Contains(r->rect(), st.world, p)) hit = go;
-            return true;
-        });
-        if (hit) return hit;
+        Canvas* layer = layers[i];
+        if (!layer || !layer->isActiveAndEnabled()) continue;
+        if (WalkNodeTopFirst(layer->gameObject(), LayerState(layer), enter, test, true)) return hit;
     }
     return nullptr;
 }
