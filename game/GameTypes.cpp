@@ -8,6 +8,8 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
+#include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
@@ -40,6 +42,10 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/FailRecap/UI/FailRecapButton.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -119,6 +125,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
     timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
+    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);
     (void)types;
 }
 

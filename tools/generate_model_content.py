@@ -15,9 +15,13 @@ import sys
 
 ZB, GJ = "Zumbleroo", "Glimmerjay"
 CHARACTERS = {
-    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
-    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo", "dialogs": ("Zb", "ZbGj")},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay", "dialogs": ("Gj", "GjZb")},
 }
+
+def dialog_asset(style):
+    return {"$asset": f"Resources/UI/LevelCompleted/LevelCompletedDialog{style}"}
+
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -145,7 +149,8 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
+            "ui": {"levelCompletedDialogPrefab": dialog_asset(c["dialogs"][0]),
+                   "levelCompletedSwitchDialogPrefab": dialog_asset(c["dialogs"][1]),
                    "reviveButtonText": c["reviveButtonText"]},
         })
 
