@@ -32,11 +32,13 @@
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Utils/BuildInfo.h"
+#include "kit/Runtime/KitTypes.h"
 #include "platform/engine/Runtime.h"
 
 namespace game {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+    kit::RegisterTypes(types);
     types.RegisterDataAsset<PlayableCharacterDef>(PlayableCharacterDef::TYPE_NAME);
     types.RegisterDataAsset<LevelAssetRef>(LevelAssetRef::TYPE_NAME);
     types.RegisterDataAsset<LevelSequence>(LevelSequence::TYPE_NAME);

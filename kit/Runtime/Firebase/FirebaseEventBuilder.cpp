@@ -99,6 +99,14 @@ void FirebaseEventBuilder::SetFirebaseReady(bool ready) {
     s.ready = ready;
 }
 
+std::function<void(bool)> FirebaseEventBuilder::ReadySetter() {
+    BuilderState* s = &State();
+    return [s](bool ready) {
+        std::lock_guard<std::mutex> guard(s->lock);
+        s->ready = ready;
+    };
+}
+
 std::vector<FirebaseEventBuilder::FirebaseEvent> FirebaseEventBuilder::Queue() {
     BuilderState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);

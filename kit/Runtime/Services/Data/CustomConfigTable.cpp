@@ -5,7 +5,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "kit/Runtime/Services/Logger/KitLog.h"
+#include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Utils/TypeName.h"
 #include "platform/engine/Fields.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text
                                                          const std::string& typeName) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        KitLog::LogError(LoggerOrigin,
+        Ombrakit::Logger().LogError(LoggerOrigin,
                          fmt::format("Game section is not a JSON object; no {0} read", typeName));
         return nullptr;
     }
@@ -42,7 +42,7 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text
                 scratch->Serialize(f);
                 good[key] = value;
             } catch (const std::exception& e) {
-                KitLog::LogWarning(LoggerOrigin,
+                Ombrakit::Logger().LogWarning(LoggerOrigin,
                                    fmt::format("{0}: member \"{1}\" skipped ({2})", typeName, key, e.what()));
             }
         }
