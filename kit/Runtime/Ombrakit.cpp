@@ -202,12 +202,14 @@ void Ombrakit::Awake() {
         return;
     }
     s.loading = true;
+    booting_ = true;
     engine::Runtime::Current()->DontDestroyOnLoad(gameObject());
     StartRoutine(Init());
 }
 
+// Only the facade that booted disposes: a refused second one must not end the services of the first.
 void Ombrakit::OnDestroy() {
-    if (engine::Runtime::Current()) LifecycleManager().Dispose();
+    if (booting_ && engine::Runtime::Current()) LifecycleManager().Dispose();
 }
 
 Ombrakit::IExtension* Ombrakit::Extension() const { return dynamic_cast<IExtension*>(extension.Get()); }
