@@ -185,6 +185,9 @@ void Ombrakit::SetAppStoreService(std::shared_ptr<IAppStoreService> service) {
 void Ombrakit::MarkInitialized(Ombrakit* instance) {
     Statics& s = State();
     s.instance = instance;
+    // The campaign type is there from the boot's fifth step; a kit marked initialized without
+    // the boot gets it too.
+    if (!s.uaService) s.uaService = std::make_shared<UAService>();
     s.initialized = true;
 }
 
