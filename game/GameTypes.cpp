@@ -63,12 +63,14 @@
 #include "game/Timeline/SkeletonSkinAsset.h"
 #include "game/Timeline/SkeletonSkinTrack.h"
 #include "game/Timeline/StageStateAsset.h"
+#include "kit/Runtime/KitTypes.h"
 #include "platform/engine/Runtime.h"
 #include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+    kit::RegisterTypes(types);
     types.RegisterDataAsset<PlayableCharacterDef>(PlayableCharacterDef::TYPE_NAME);
     types.RegisterDataAsset<LevelAssetRef>(LevelAssetRef::TYPE_NAME);
     types.RegisterDataAsset<LevelSequence>(LevelSequence::TYPE_NAME);

@@ -1,6 +1,10 @@
 #include "platform/engine/Debug.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "platform/engine/Runtime.h"
@@ -53,8 +57,16 @@ void Debug::Log(const std::string& message) { Emit(LogType::Log, message); }
 void Debug::LogWarning(const std::string& message) { Emit(LogType::Warning, message); }
 void Debug::LogError(const std::string& message) { Emit(LogType::Error, message); }
 void Debug::LogAssertion(const std::string& message) { Emit(LogType::Assert, message); }
+std::string Debug::ExceptionTypeName(const std::exception& e) {
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
 void Debug::LogException(const std::exception& e) {
-    Emit(LogType::Exception, std::string(typeid(e).name()) + ": " + e.what());
+    Emit(LogType::Exception, ExceptionTypeName(e) + ": " + e.what());
 }
 void Debug::LogException(const std::string& typeName, const std::string& message) {
     Emit(LogType::Exception, typeName + ": " + message);

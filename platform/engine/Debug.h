@@ -48,6 +48,8 @@ public:
     static void LogException(const std::exception& e);
     static void LogException(const std::string& typeName, const std::string& message);
     static void LogAssertion(const std::string& message);
+    // The exception's C++ type as written in code ("engine::InvalidOperationException").
+    static std::string ExceptionTypeName(const std::exception& e);
     // The sink of the running runtime, or null.
     static LogSink* Sink();
 };

@@ -25,6 +25,13 @@ bool LoopbackServer::Received::HasHeader(const std::string& name) const {
 LoopbackServer::LoopbackServer() {
     // One request per connection: a kept-alive connection would hold a server thread idle.
     server_.set_keep_alive_max_count(1);
+    // The logger runs only after the answer went out, so a client can hold its answer before the
+    // request is recorded; counting requests as they arrive lets Requests() wait for the rest.
+    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        ++arrived_;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
         Received r;
         r.method = req.method;
@@ -35,6 +42,7 @@ LoopbackServer::LoopbackServer() {
         r.body = req.body;
         std::lock_guard lock(mutex_);
         received_.push_back(std::move(r));
+        recorded_.notify_all();
     });
 }
 
@@ -66,7 +74,8 @@ std::string LoopbackServer::Url(const std::string& pathAndQuery) const {
 }
 
 std::vector<LoopbackServer::Received> LoopbackServer::Requests() const {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    recorded_.wait_for(lock, std::chrono::seconds(5), [this] { return received_.size() >= arrived_; });
     return received_;
 }
 

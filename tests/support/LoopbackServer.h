@@ -56,6 +56,8 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
+    mutable std::condition_variable recorded_;
+    size_t arrived_ = 0;
     bool stopping_ = false;
     std::vector<Received> received_;
 };

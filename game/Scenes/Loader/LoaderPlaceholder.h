@@ -1,6 +1,7 @@
 #pragma once
-// Stands in for the loader scene's controller until it exists: builds the game state when the
-// scene starts, so that the first scene of the build leaves the models in place.
+// Stands in for the loader scene's controller until it exists: once the kit has booted (at once
+// in development mode, where the game runs on code defaults), builds the game state, so that the
+// first scene of the build leaves the models in place.
 #include "platform/engine/Component.h"
 
 namespace game {
@@ -11,6 +12,9 @@ class LoaderPlaceholder : public engine::Behaviour {
 
   protected:
     void Start() override;
+
+  private:
+    static engine::Routine InitializeWhenReady();
 };
 
 }  // namespace game

@@ -2,7 +2,11 @@
 
 #include "game/Config/GameConfigWrapper.h"
 #include "kit/Runtime/Ombrakit.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+
+#include <exception>
+#include <string>
 
 namespace game {
 
@@ -10,7 +14,13 @@ bool RateService::TryShowRateUs(int levelIndex, engine::Behaviour& host) {
     if (WasRateUsShown()) return false;
     const int showAtLevel = GameConfigWrapper::GetConfig().showRateUsAtLevel;
     if (showAtLevel <= 0 || levelIndex + 1 < showAtLevel || !kit::Ombrakit::Initialized()) return false;
-    kit::Ombrakit::AppStore().ShowRateUsDialog(host);
+    // Refused quietly, as every other case: a kit without a store service only says so.
+    try {
+        kit::Ombrakit::AppStore().ShowRateUsDialog(host);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("RateService: no store service to rate the game (") + e.what() + ")");
+        return false;
+    }
     SetRateUsShown();
     return true;
 }

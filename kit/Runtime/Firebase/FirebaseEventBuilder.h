@@ -8,6 +8,7 @@
 // (Delivered) for the front end and the tests.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +60,9 @@ class FirebaseEventBuilder {
     static bool FirebaseReady();
     // Set by the kit's Firebase start-up once the dependency check reports Firebase available.
     static void SetFirebaseReady(bool ready);
+    // SetFirebaseReady bound to the running runtime's queue, for a worker thread that must not
+    // look the runtime up; make it on the main thread.
+    static std::function<void(bool)> ReadySetter();
     static std::vector<FirebaseEvent> Queue();
     static std::vector<FirebaseEvent> Delivered();
 

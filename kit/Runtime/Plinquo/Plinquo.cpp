@@ -1,5 +1,9 @@
 #include "kit/Runtime/Plinquo/Plinquo.h"
 
+#include <memory>
+
+#include "kit/Runtime/Config/AppRegistrySettings.h"
+#include "kit/Runtime/Services/Data/CustomConfigTable.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
@@ -12,6 +16,11 @@ struct ClientState {
     int savedLevel = 0;
     int savedStage = 0;
     std::vector<Plinquo::AndroidEvent> sent;
+    bool debugDevice = false;
+    bool isLocalConfig = false;
+    std::shared_ptr<RemoteGameConfig> remoteConfig = std::make_shared<RemoteGameConfig>();
+    std::optional<std::string> remoteConfigJson;
+    std::string version;
 };
 
 ClientState& Client() {
@@ -27,8 +36,14 @@ Plinquo::State Plinquo::CurrentState() {
     return s ? s->state : State::Initial;
 }
 
-void Plinquo::SetCurrentState(State state) {
-    Client().state = state;
+void Plinquo::SetCurrentState(State state) { Client().state = state; }
+
+void Plinquo::Init() {
+    ClientState& s = Client();
+    if (s.state != State::Initial) return;
+    s.state = State::Initializing;
+    (void)PlinquoConfig::gameId();  // the client cannot start without the build settings
+    s.state = State::Initialized;
 }
 
 void Plinquo::SendEvent(const std::string& eventName, const std::string& context) {
@@ -46,8 +61,39 @@ void Plinquo::SendEvent(const std::string& eventName, const std::string& context
     s.sent.push_back(std::move(e));
 }
 
-const std::vector<Plinquo::AndroidEvent>& Plinquo::SentEvents() {
-    return Client().sent;
+const std::vector<Plinquo::AndroidEvent>& Plinquo::SentEvents() { return Client().sent; }
+
+bool Plinquo::debugDevice() {
+    engine::Runtime* rt = engine::Runtime::Current();
+    ClientState* s = rt ? rt->FindService<ClientState>() : nullptr;
+    return s && s->debugDevice;
+}
+
+void Plinquo::SetDebugDevice(bool value) { Client().debugDevice = value; }
+
+bool Plinquo::isLocalConfig() { return Client().isLocalConfig; }
+
+std::string Plinquo::appVersion() { return engine::Application::version(); }
+
+std::string Plinquo::deviceId() { return engine::SystemInfo::deviceUniqueIdentifier(); }
+
+std::string Plinquo::deviceIDFA() { return {}; }
+
+const RemoteGameConfig& Plinquo::remoteConfig() { return *Client().remoteConfig; }
+
+const std::optional<std::string>& Plinquo::remoteConfigJson() { return Client().remoteConfigJson; }
+
+std::string Plinquo::remoteConfigVersion() { return Client().version; }
+
+void Plinquo::ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson, bool isLocal) {
+    ClientState& s = Client();
+    auto parsed = std::dynamic_pointer_cast<RemoteGameConfig>(CustomConfigTable::Parse(
+        gameSectionJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig", true));
+    // A game section that is no JSON object leaves the kit on its current sections.
+    if (parsed) s.remoteConfig = std::move(parsed);
+    s.remoteConfigJson = gameSectionJson;
+    s.version = version;
+    s.isLocalConfig = isLocal;
 }
 
 const char* ToString(Plinquo::State state) {

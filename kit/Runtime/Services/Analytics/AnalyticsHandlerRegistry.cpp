@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/Runtime/Services/Analytics/AnalyticsServiceConfig.h"
-#include "kit/Runtime/Services/Logger/KitLog.h"
+#include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Utils/TypeName.h"
 #include "platform/engine/Errors.h"
 
@@ -20,9 +20,9 @@ void SafeInvoke(Step&& step, const char* description) {
     try {
         step();
     } catch (const std::exception& e) {
-        KitLog::LogError(AnalyticsServiceConfig::LoggerOrigin, message, &e);
+        Ombrakit::Logger().LogError(AnalyticsServiceConfig::LoggerOrigin, message, &e);
     } catch (...) {
-        KitLog::LogError(AnalyticsServiceConfig::LoggerOrigin, message);
+        Ombrakit::Logger().LogError(AnalyticsServiceConfig::LoggerOrigin, message);
     }
 }
 
@@ -46,7 +46,7 @@ bool AnalyticsHandlerRegistry::Dispatch(const AnalyticsEventCall& call,
                                         const AnalyticsGameContext& gameContext, Gates gates) const {
     IAnalyticsEventHandler* handler = Find(call.Type());
     if (!handler) {
-        KitLog::LogWarning(AnalyticsServiceConfig::LoggerOrigin,
+        Ombrakit::Logger().LogWarning(AnalyticsServiceConfig::LoggerOrigin,
                            fmt::format("No event handler found for [{0}]", call.Event().ToString()));
         return false;
     }

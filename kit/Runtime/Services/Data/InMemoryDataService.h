@@ -29,6 +29,16 @@ public:
     int32_t SessionSerialNumber() const override { return values_.sessionSerialNumber; }
     bool IsFirstGameStart() const override { return values_.isFirstGameStart; }
 
+    kit::AdConfig AdConfig() const override { return remote_.adConfig(); }
+    std::vector<CpaEvent> CpaEvents() const override { return remote_.cpaEvents(); }
+    kit::SessionTracking SessionTracking() const override { return remote_.sessionTracking(); }
+    kit::AnrWatchdogConfig AnrWatchdogConfig() const override { return remote_.anrWatchdog(); }
+    kit::CmpConfig CmpConfig() const override { return remote_.cmp(); }
+    int32_t GenerateNextSessionSerialNumber() override;
+
+    // The kit's sections this service answers with (code defaults until set).
+    RemoteGameConfig& Remote() { return remote_; }
+
     void SetGameSectionJson(std::optional<std::string> text) { values_.gameSectionJson = std::move(text); }
 
 protected:
@@ -37,6 +47,7 @@ protected:
 
 private:
     Values values_;
+    RemoteGameConfig remote_;
     CustomConfigTable customConfigs_;
 };
 

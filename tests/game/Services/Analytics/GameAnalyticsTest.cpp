@@ -121,6 +121,8 @@ class KitAnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(KitAnalyticsTest, CustomEventsReachFirebaseWithTypedParametersAfterTheContext) {
+    // Once the kit is initialized its warnings reach the console on a debug device only.
+    kit::Plinquo::SetDebugDevice(true);
     GameAnalytics::SetupOmbrakitAnalytics();
     GameAnalytics::TrackStageChoice(12, true);
     GameAnalytics::TrackFailRecapPlaybackBegin(0, 0);

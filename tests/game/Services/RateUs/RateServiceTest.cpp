@@ -76,4 +76,13 @@ TEST(RateServiceCasesTest, RefusesQuietlyWhenOffOrTooEarly) {
     }
 }
 
+TEST_F(RateServiceTest, AKitWithoutAStoreServiceRefusesWithoutRaising) {
+    servicestest::BootKit("{\"showRateUsAtLevel\": 1}");
+    bool shown = true;
+    EXPECT_NO_THROW(shown = RateService::TryShowRateUs(3, *host));
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(RateService::WasRateUsShown());  // offered again once a store is there
+    EXPECT_TRUE(world.HasLogContaining("RateService: no store service"));
+}
+
 }  // namespace

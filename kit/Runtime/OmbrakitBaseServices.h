@@ -1,0 +1,23 @@
+#pragma once
+// What the boot hands to the analytics set-up and to the ads start-up.
+namespace kit {
+
+class ILoggerService;
+class IBuildInfoService;
+class IDataService;
+class IAnalyticsService;
+class IAdsService;
+class IThreadingService;
+class IOmbrakitExtension;
+
+struct OmbrakitBaseServices {
+    ILoggerService* Logger = nullptr;
+    IBuildInfoService* BuildInfo = nullptr;
+    IDataService* Data = nullptr;
+    IAnalyticsService* Analytics = nullptr;  // the lazy front
+    IAdsService* Ads = nullptr;              // the lazy front
+    IThreadingService* Threading = nullptr;
+    IOmbrakitExtension* Extension = nullptr;  // none when the scene set none
+};
+
+}  // namespace kit

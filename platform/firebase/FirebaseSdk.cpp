@@ -1,0 +1,109 @@
+#include "platform/firebase/FirebaseSdk.h"
+
+#include <stdexcept>
+
+#include "platform/SettingsFile.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/Runtime.h"
+
+namespace firebase {
+
+FirebaseSdk::FirebaseSdk() {
+    engine::Runtime* rt = engine::Runtime::Current();
+    if (!rt) throw engine::InvalidOperationException("FirebaseSdk needs a running engine::Runtime");
+    settings_ = LoadSettings((rt->DataDir() / SETTINGS_FILE).string());
+}
+
+// Continuations still running finish before the records they write go away.
+FirebaseSdk::~FirebaseSdk() { workers_->JoinAll(); }
+
+FirebaseSdk& FirebaseSdk::Current() {
+    engine::Runtime* rt = engine::Runtime::Current();
+    if (!rt) throw engine::InvalidOperationException("FirebaseSdk needs a running engine::Runtime");
+    return rt->GetService<FirebaseSdk>();
+}
+
+FirebaseSdk::Settings FirebaseSdk::LoadSettings(const std::string& path) {
+    return platform::ReadSettingsFile(path, Settings{}, [](const nlohmann::json& doc, Settings& s) {
+        std::string status;
+        platform::ReadMember(doc, "dependencyStatus", status);
+        if (!status.empty() && !ParseDependencyStatus(status, s.dependencyStatus))
+            throw std::runtime_error("unknown dependencyStatus \"" + status + "\"");
+        platform::ReadMember(doc, "dependencyLatencyMs", s.dependencyLatencyMs);
+        platform::ReadMember(doc, "dependencyCheckFailure", s.dependencyCheckFailure);
+        platform::ReadMember(doc, "crashlyticsCollectionEnabled", s.crashlyticsCollectionEnabled);
+        platform::ReadMember(doc, "callableFailure", s.callableFailure);
+    });
+}
+
+FirebaseSdk::Settings FirebaseSdk::GetSettings() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return settings_;
+}
+
+void FirebaseSdk::SetSettings(Settings settings) {
+    std::lock_guard<std::mutex> guard(lock_);
+    settings_ = std::move(settings);
+}
+
+void FirebaseSdk::SetLogLevel(LogLevel level) {
+    std::lock_guard<std::mutex> guard(lock_);
+    logLevel_ = level;
+}
+
+LogLevel FirebaseSdk::GetLogLevel() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return logLevel_;
+}
+
+void FirebaseSdk::CrashlyticsLog(const std::string& message) {
+    std::lock_guard<std::mutex> guard(lock_);
+    logs_.push_back(message);
+}
+
+void FirebaseSdk::CrashlyticsRecordException(const std::string& typeName, const std::string& message) {
+    std::lock_guard<std::mutex> guard(lock_);
+    exceptions_.push_back({typeName, message});
+}
+
+void FirebaseSdk::CrashlyticsSetCustomKey(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> guard(lock_);
+    customKeys_[key] = value;
+}
+
+void FirebaseSdk::RecordCall(CallableCall call) {
+    std::lock_guard<std::mutex> guard(lock_);
+    calls_.push_back(std::move(call));
+}
+
+void FirebaseSdk::NoteDefaultApp() {
+    std::lock_guard<std::mutex> guard(lock_);
+    defaultApp_ = true;
+}
+
+std::vector<std::string> FirebaseSdk::CrashlyticsLogs() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return logs_;
+}
+
+std::vector<FirebaseSdk::RecordedException> FirebaseSdk::RecordedExceptions() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return exceptions_;
+}
+
+std::map<std::string, std::string> FirebaseSdk::CustomKeys() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return customKeys_;
+}
+
+std::vector<FirebaseSdk::CallableCall> FirebaseSdk::CallableCalls() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return calls_;
+}
+
+bool FirebaseSdk::DefaultAppCreated() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return defaultApp_;
+}
+
+}  // namespace firebase

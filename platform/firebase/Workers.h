@@ -1,0 +1,24 @@
+#pragma once
+// The simulated SDK's worker threads: started on demand, all joined when the SDK goes away, so no
+// continuation outlives the runtime it was started in.
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace firebase {
+
+class Workers {
+public:
+    ~Workers() { JoinAll(); }
+    // Runs fn on a new thread; after JoinAll began, runs it on the calling thread.
+    void Spawn(std::function<void()> fn);
+    void JoinAll();
+
+private:
+    std::mutex lock_;
+    std::vector<std::thread> threads_;
+    bool closed_ = false;
+};
+
+}  // namespace firebase

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidJavaException.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using android::AndroidBridge;
+using android::AndroidJavaClass;
+
+TEST(AndroidBridgeTest, KitClassesAnswerAndEveryCallIsRecorded) {
+    test::World world;
+    world.RunFor(1.5f, 0.5f);
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::UTILS_CLASS).CallStatic<int64_t>("getMillisecondsSinceProcessStarted"),
+              1500);
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::PLINQUO_CLASS).CallStatic<std::string>("getInstallStore"),
+              "com.android.vending");
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"), "en");
+    AndroidJavaClass(AndroidBridge::PLINQUO_CLASS).CallStaticVoid("Init", "token", "game");
+
+    auto calls = AndroidBridge::Current().Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].method, "Init");
+    ASSERT_EQ(calls[3].args.size(), 2u);
+    EXPECT_EQ(android::ToString(calls[3].args[0]), "token");  // a text stays a String
+    EXPECT_EQ(android::ToString(calls[3].args[1]), "game");
+}
+
+TEST(AndroidBridgeTest, OverridesAndUnknownMethods) {
+    test::World world;
+    AndroidBridge& bridge = AndroidBridge::Current();
+    AndroidJavaClass utils(AndroidBridge::UTILS_CLASS);
+
+    bridge.SetAnswer(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted",
+                     [](const android::JavaArgs&) { return android::JavaValue(int64_t{42}); });
+    EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 42);
+
+    bridge.SetFailure(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted", "java.lang.Error: boom");
+    try {
+        utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted");
+        FAIL();
+    } catch (const android::AndroidJavaException& e) {
+        EXPECT_STREQ(e.what(), "java.lang.Error: boom");
+    }
+    bridge.ClearOverride(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted");
+    EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 0);
+
+    EXPECT_THROW(utils.CallStatic<int64_t>("noSuchMethod"), android::AndroidJavaException);
+    // An answer of the wrong Java type is a failure of the call, not a silent zero.
+    EXPECT_THROW(AndroidJavaClass(AndroidBridge::PLINQUO_CLASS).CallStatic<bool>("getInstallStore"),
+                 android::AndroidJavaException);
+}
+
+TEST(AndroidBridgeTest, SettingsFileSetsAnswersAndFailures) {
+    test::World world;
+    {
+        std::ofstream out(world.rt().DataDir() / AndroidBridge::SETTINGS_FILE);
+        out << R"({"installStore": "amazon", "advertisingId": "abc-id", "advertisingIdFrames": 3,
+                   "language": "hi", "failures": {"ombrakit.AnrWatchdog.initialize": "UnsatisfiedLinkError"}})";
+    }
+    AndroidJavaClass plinquo(AndroidBridge::PLINQUO_CLASS);
+    EXPECT_EQ(plinquo.CallStatic<std::string>("getInstallStore"), "amazon");
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"), "hi");
+    EXPECT_THROW(AndroidJavaClass(AndroidBridge::WATCHDOG_CLASS).CallStatic<bool>("initialize", int32_t{100}),
+                 android::AndroidJavaException);
+
+    // The advertising id: under way at once, resolved after the set number of frames.
+    plinquo.CallStaticVoid("determineAdvertisingInfo");
+    int frames = 0;
+    while (plinquo.GetStatic<bool>("CheckIdfa")) {
+        world.Step();
+        ASSERT_LT(++frames, 10);
+    }
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(plinquo.GetStatic<std::string>("IDFA"), "abc-id");
+}
+
+TEST(AndroidBridgeTest, MalformedSettingsFileIsNamed) {
+    test::World world;
+    const auto path = world.rt().DataDir() / "broken.json";
+    std::ofstream(path) << R"({"advertisingIdFrames": "soon"})";
+    try {
+        AndroidBridge::LoadSettings(path.string());
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos);
+    }
+    std::ofstream(path) << "[1]";
+    EXPECT_THROW(AndroidBridge::LoadSettings(path.string()), std::runtime_error);
+}
+
+TEST(AndroidBridgeTest, WatchdogCountsAStalledMainLoopOnce) {
+    test::World world;
+    AndroidJavaClass watchdogClass(AndroidBridge::WATCHDOG_CLASS);
+    android::AnrWatchdog& watchdog = AndroidBridge::Current().Watchdog();
+    EXPECT_FALSE(watchdogClass.CallStatic<bool>("initialize", int32_t{30}));
+    EXPECT_TRUE(watchdog.Running());
+
+    // The main loop stalls: one detection, however long the stall.
+    ASSERT_TRUE(watchdog.WaitForDetections(1, std::chrono::seconds(5)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(watchdog.Detections(), 1);
+    // A second call leaves the watch running and reports the detection.
+    EXPECT_TRUE(watchdogClass.CallStatic<bool>("initialize", int32_t{30}));
+
+    // Frames beat again; a new stall counts again.
+    world.Step();
+    ASSERT_TRUE(watchdog.WaitForDetections(2, std::chrono::seconds(5)));
+}
+
+TEST(AndroidBridgeTest, WatchdogStaysQuietWhileFramesBeat) {
+    test::World world;
+    android::AnrWatchdog& watchdog = AndroidBridge::Current().Watchdog();
+    watchdog.Initialize(200);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(watchdog.Detections(), 0);
+    watchdog.Stop();
+    EXPECT_FALSE(watchdog.Running());
+}
+
+}  // namespace
