@@ -31,6 +31,15 @@
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameDialogManager.h"
+#include "game/Scenes/Gameplay/GameplayMusicManager.h"
+#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Scenes/Gameplay/LevelFailedDialog.h"
+#include "game/Scenes/Gameplay/LevelProgressWidget.h"
+#include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
+#include "game/Scenes/Gameplay/LevelReviveDialog.h"
+#include "game/Scenes/Gameplay/OptionButtonWidget.h"
+#include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
 #include "game/Utils/BuildInfo.h"
 #include "platform/engine/Runtime.h"
 
@@ -68,6 +77,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
+    types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidget>(LevelProgressWidget::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidgetSegment>(LevelProgressWidgetSegment::TYPE_NAME);
+    types.RegisterComponent<LevelReviveDialog>(LevelReviveDialog::TYPE_NAME);
+    types.RegisterComponent<OptionButtonWidget>(OptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<PremiumOptionButtonWidget>(PremiumOptionButtonWidget::TYPE_NAME);
     (void)types;
 }
 
