@@ -28,6 +28,9 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/FailRecap/UI/FailRecapButton.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -40,6 +43,7 @@
 #include "game/Scenes/Gameplay/LevelReviveDialog.h"
 #include "game/Scenes/Gameplay/OptionButtonWidget.h"
 #include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
+#include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
 #include "game/Utils/BuildInfo.h"
 #include "platform/engine/Runtime.h"
 
@@ -86,6 +90,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LevelReviveDialog>(LevelReviveDialog::TYPE_NAME);
     types.RegisterComponent<OptionButtonWidget>(OptionButtonWidget::TYPE_NAME);
     types.RegisterComponent<PremiumOptionButtonWidget>(PremiumOptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<TapToPlayGameplayLobbyUi>(TapToPlayGameplayLobbyUi::TYPE_NAME);
+    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     (void)types;
 }
 
