@@ -34,6 +34,7 @@
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/DragItemGameHost.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
 #include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
@@ -81,6 +82,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
     types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
