@@ -46,7 +46,20 @@
 #include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
 #include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
 #include "game/Utils/BuildInfo.h"
+#include "game/Common/DragItemGame/DragItemBaseLevel.h"
+#include "game/Common/Levels/ChangeOutfitOfferHandler.h"
+#include "game/Common/Levels/LevelConfiguration.h"
+#include "game/Timeline/CameraFollowAsset.h"
+#include "game/Timeline/CameraFollowTrack.h"
+#include "game/Timeline/LevelStateSignalReceiver.h"
+#include "game/Timeline/LevelStateTrack.h"
+#include "game/Timeline/SimpleAudioAsset.h"
+#include "game/Timeline/SimpleAudioTrack.h"
+#include "game/Timeline/SkeletonSkinAsset.h"
+#include "game/Timeline/SkeletonSkinTrack.h"
+#include "game/Timeline/StageStateAsset.h"
 #include "platform/engine/Runtime.h"
+#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -96,6 +109,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
+    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
+    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
+    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     (void)types;
 }
 
