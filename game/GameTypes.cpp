@@ -36,6 +36,8 @@
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
+#include "game/Scenes/Gameplay/OptionButtonPanel.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
 #include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
@@ -97,6 +99,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
+    types.RegisterComponent<GameplayScene>(GameplayScene::TYPE_NAME);
+    types.RegisterComponent<OptionButtonPanel>(OptionButtonPanel::TYPE_NAME);
     types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);

@@ -129,9 +129,10 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Placeholder templates until the level scenes author the real ones; the root is named
-        # after the level, as level templates are.
-        write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
+        # Story templates come from generate_story_levels.py; dance levels keep a placeholder until
+        # the dance scene authors them. The root is named after the level, as templates are.
+        if kind != STORY:
+            write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})
         refs.append((uid, kind, ref_path))
