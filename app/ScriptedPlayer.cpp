@@ -92,7 +92,7 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         Press(*ok, "close the notice");
         return true;
     }
-    if (Contains(screen, "\"Level completed!\"")) {
+    if (Contains(screen, "\"Level complete!\"")) {
         // Pressed once; the dialog stays up while the next screen fades in.
         if (leavingLevel_) return false;
         if (const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; })) {

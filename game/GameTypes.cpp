@@ -8,6 +8,8 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
+#include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
@@ -31,6 +33,7 @@
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -39,7 +42,6 @@
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "game/Scenes/Gameplay/OptionButtonPanel.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 #include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
@@ -102,7 +104,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<GameplayScene>(GameplayScene::TYPE_NAME);
     types.RegisterComponent<OptionButtonPanel>(OptionButtonPanel::TYPE_NAME);
     types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
-    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);
     types.RegisterComponent<LevelProgressWidget>(LevelProgressWidget::TYPE_NAME);
     types.RegisterComponent<LevelProgressWidgetSegment>(LevelProgressWidgetSegment::TYPE_NAME);
@@ -125,6 +126,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
     timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);
     (void)types;
 }
 

@@ -15,11 +15,13 @@ import sys
 
 ZB, GJ = "Zumbleroo", "Glimmerjay"
 CHARACTERS = {
-    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
-    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo", "dialogs": ("Zb", "ZbGj")},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay", "dialogs": ("Gj", "GjZb")},
 }
-# The level-completed dialog both characters open at a level's end (also after a character switch).
-LEVEL_COMPLETED_DIALOG = {"$asset": "Resources/UI/Gameplay/LevelCompletedDialog"}
+
+def dialog_asset(style):
+    return {"$asset": f"Resources/UI/LevelCompleted/LevelCompletedDialog{style}"}
+
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -147,7 +149,8 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": LEVEL_COMPLETED_DIALOG, "levelCompletedSwitchDialogPrefab": LEVEL_COMPLETED_DIALOG,
+            "ui": {"levelCompletedDialogPrefab": dialog_asset(c["dialogs"][0]),
+                   "levelCompletedSwitchDialogPrefab": dialog_asset(c["dialogs"][1]),
                    "reviveButtonText": c["reviveButtonText"]},
         })
 

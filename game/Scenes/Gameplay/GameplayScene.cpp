@@ -20,7 +20,7 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Scenes/TheEnd/TheEndScene.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/Services/Analytics/GameAnalytics.h"
@@ -626,7 +626,7 @@ void GameplayScene::OnLevelCompleted() {
     if (!gameDialogManager) return;
     LevelCompletedDialog* dialog = gameDialogManager->ShowLevelCompleted();
     if (CharacterSkinDef* skin = levelConfig_ ? levelConfig_->ForceUiCharacterSkin() : nullptr)
-        dialog->UseCharacterSkin(ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(skin->SkinId()));
+        dialog->UseCharacterSkin(&ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(skin->SkinId()));
 }
 
 void GameplayScene::ProceedToNextScreen(ISceneTransitionManager& sceneTransitions, int levelIndex) {

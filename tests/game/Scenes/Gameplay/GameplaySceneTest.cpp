@@ -7,7 +7,7 @@
 #include "game/Model/FailRecapModel.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "tests/game/Scenes/Gameplay/GameplayWorld.h"
 
@@ -51,7 +51,7 @@ TEST_F(GameplaySceneTest, CorrectRunCompletesTheLevelAndOpensTheNext) {
     ASSERT_TRUE(Choose("first_hug")) << Screen();
     ASSERT_TRUE(WaitForScreen("image correct")) << Screen();
     ASSERT_TRUE(Choose("first_dance")) << Screen();
-    ASSERT_TRUE(WaitForScreen("\"Level completed!\"")) << Screen();
+    ASSERT_TRUE(WaitForScreen("\"Level complete!\"")) << Screen();
     EXPECT_EQ(Data().GetMaxCompletedLevelIndex(), FIRST);
     EXPECT_EQ(Data().GetMaxUnlockedLevelIndex(), SECOND);
     EXPECT_EQ(Data().GetCurrentLevelIndex(), FIRST);  // moves on only with the dialog's Next
@@ -59,7 +59,7 @@ TEST_F(GameplaySceneTest, CorrectRunCompletesTheLevelAndOpensTheNext) {
     EXPECT_EQ(ads->Count(STAGE_COMPLETED_AD), 2);
     EXPECT_EQ(ads->Count(STAGE_CHOICE_AD), 0);
 
-    ASSERT_TRUE(PressLabel("\"Next\""));
+    ASSERT_TRUE(WaitAndPress("\"Next\"")) << Screen();
     ASSERT_TRUE(RunUntil([&] { return LevelLoaded() && Scene()->LiveData()->LevelIndex() == SECOND; }, 5));
     EXPECT_EQ(Data().GetCurrentLevelIndex(), SECOND);
     EXPECT_FALSE(Scene()->LaunchParams().skipTapToPlay);
@@ -188,8 +188,8 @@ TEST_F(GameplaySceneTest, TheFinalLevelGoesToTheEndScreen) {
     Enter(GameplayScene::SceneParams::ForLevel(FINAL).SkipTapToPlay(true));
     ASSERT_TRUE(Choose("final_jump"));
     ASSERT_TRUE(Choose("final_ring"));
-    ASSERT_TRUE(WaitAndPress("\"Next\"")) << Screen();
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "TheEnd"; }, 3));
+    ASSERT_TRUE(WaitAndPress("\"Next\"")) << Screen() << world.Logs().back();
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "TheEnd"; }, 3)) << Screen() << world.Logs().back();
     EXPECT_EQ(Data().GetCurrentLevelIndex(), FINAL);
     EXPECT_EQ(Data().GetMaxCompletedLevelIndex(), FINAL);
     NoExceptions();
@@ -200,7 +200,7 @@ TEST_F(GameplaySceneTest, RandomFailRecapCarriesTheLevelAndComesBackToTheNextLev
     ASSERT_TRUE(Choose("first_wave"));
     ASSERT_TRUE(Choose("first_hug"));
     ASSERT_TRUE(Choose("first_dance"));
-    ASSERT_TRUE(WaitForScreen("\"Level completed!\""));
+    ASSERT_TRUE(WaitForScreen("\"Level complete!\""));
     auto* dialog = engine::FindObjectOfType<game::LevelCompletedDialog>();
     ASSERT_NE(dialog, nullptr);
     dialog->OnShowRandomFailRecap.Invoke(true);

@@ -58,6 +58,8 @@ inline test::WorldOptions GameplayContent() {
 
 class GameplayWorld : public ::testing::Test {
   protected:
+    static constexpr float SETTLE_SECONDS = 0.4f;
+
     GameplayWorld() : world(GameplayContent()) {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
@@ -111,9 +113,15 @@ class GameplayWorld : public ::testing::Test {
         world.Tap(t->point);
         return true;
     }
+    // Presses once the button has shown and held still for a moment, as a person would.
     bool WaitAndPress(const std::string& label, float seconds = 30) {
-        if (!RunUntil([&] { return Find([&](auto& x) { return x.label == label; }) != nullptr; }, seconds)) return false;
-        return PressLabel(label);
+        auto shown = [&] { return Find([&](auto& x) { return x.label == label; }) != nullptr; };
+        for (float waited = 0; waited < seconds; waited += SETTLE_SECONDS) {
+            if (!RunUntil(shown, seconds)) return false;
+            world.RunFor(SETTLE_SECONDS);
+            if (shown()) return PressLabel(label);
+        }
+        return false;
     }
     bool WaitForScreen(const std::string& part, float seconds = 30) {
         return RunUntil([&] { return Screen().find(part) != std::string::npos; }, seconds);
