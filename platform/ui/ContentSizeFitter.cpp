@@ -1,6 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/engine/Fields.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
@@ -34,6 +35,16 @@ void ContentSizeFitter::Serialize(engine::Fields& f) {
     engine::Behaviour::Serialize(f);
     f("horizontalFit", horizontalFit);
     f("verticalFit", verticalFit);
+}
+
+void ContentSizeFitter::OnEnable() {
+    WatchLayout(true);
+    Graphic::RefreshLayoutWatches(gameObject());
+}
+
+void ContentSizeFitter::OnDisable() {
+    WatchLayout(false);
+    Graphic::RefreshLayoutWatches(gameObject(), this);
 }
 
 void ContentSizeFitter::Awake() {

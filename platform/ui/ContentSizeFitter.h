@@ -21,8 +21,8 @@ class ContentSizeFitter : public UIBehaviour {
 
   protected:
     void Awake() override;
-    void OnEnable() override { WatchLayout(true); }
-    void OnDisable() override { WatchLayout(false); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 const char* ToString(ContentSizeFitter::FitMode m);

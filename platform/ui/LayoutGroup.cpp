@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/engine/Fields.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace ui {
@@ -71,6 +72,16 @@ void LayoutGroup::Serialize(engine::Fields& f) {
     engine::Behaviour::Serialize(f);
     f("padding", padding);
     f("childAlignment", childAlignment);
+}
+
+void LayoutGroup::OnEnable() {
+    WatchLayout(true);
+    for (engine::Transform* t : transform()->Children()) Graphic::RefreshLayoutWatches(t->gameObject());
+}
+
+void LayoutGroup::OnDisable() {
+    WatchLayout(false);
+    for (engine::Transform* t : transform()->Children()) Graphic::RefreshLayoutWatches(t->gameObject(), this);
 }
 
 void LayoutGroup::Awake() {

@@ -36,8 +36,8 @@ class LayoutGroup : public UIBehaviour {
 
   protected:
     void Awake() override;
-    void OnEnable() override { WatchLayout(true); }
-    void OnDisable() override { WatchLayout(false); }
+    void OnEnable() override;
+    void OnDisable() override;
     // The derived group's own settings, after the shared ones.
     virtual void AddLayoutSettings(LayoutKey& key) const = 0;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ui {
@@ -108,6 +109,7 @@ void RectTransform::OnParentChanged() {
         ApplyLocalPosition();
     OnRectChanged();
     NotifyLayout(true);
+    Graphic::RefreshLayoutWatches(gameObject());
 }
 
 void RectTransform::OnRectChanged() {
@@ -230,8 +232,12 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 Rect RectTransform::WorldRect() const {
-    Vector3 c[4];
-    GetWorldCorners(c);
+    return BoundsOf(rect(), localToWorldMatrix());
+}
+
+Rect RectTransform::BoundsOf(const Rect& r, const engine::Affine2D& m) {
+    const Vector3 c[4] = {m.Point({r.xMin(), r.yMin(), 0}), m.Point({r.xMin(), r.yMax(), 0}),
+                          m.Point({r.xMax(), r.yMax(), 0}), m.Point({r.xMax(), r.yMin(), 0})};
     float xmin = c[0].x, xmax = c[0].x, ymin = c[0].y, ymax = c[0].y;
     for (int i = 1; i < 4; ++i) {
         xmin = std::min(xmin, c[i].x);

@@ -61,6 +61,8 @@ class RectTransform final : public engine::Transform {
     void GetWorldCorners(engine::Vector3 corners[4]) const;
     // Axis-aligned bounds of the world corners; on an overlay canvas these are screen pixels.
     engine::Rect WorldRect() const;
+    // Axis-aligned bounds of a rectangle placed by a matrix.
+    static engine::Rect BoundsOf(const engine::Rect& r, const engine::Affine2D& m);
     // The parent's rectangle in the parent's units (zero when the parent is no RectTransform).
     engine::Rect ParentRect() const;
 

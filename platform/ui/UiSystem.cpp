@@ -139,13 +139,14 @@ void UiSystem::RebuildDirtyLayouts() {
         if (!root || root->gameObject()->IsDestroying() || !root->gameObject()->activeInHierarchy() ||
             covered(root))
             continue;
-        // A second pass settles what the first changed (a fitter sized before its group placed it).
+        // A second pass settles what the first changed under a fitter (sized before its group
+        // placed it).
         for (int pass = 0; pass < 2; ++pass) {
             isRebuilding_ = true;
             marksWhileRebuilding_ = 0;
-            LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+            const int fitters = LayoutRebuilder::Rebuild(root);
             isRebuilding_ = false;
-            if (marksWhileRebuilding_ == 0) break;
+            if (marksWhileRebuilding_ == 0 || fitters == 0) break;
         }
     }
     for (auto& r : rebuilding_)
@@ -185,16 +186,20 @@ const std::vector<Canvas*>& UiSystem::DrawLayers() {
 
 engine::GameObject* UiSystem::Raycast(engine::Vector2 p) {
     const auto& layers = DrawLayers();
+    engine::GameObject* hit = nullptr;
+    // Masks only shrink, so nothing below an excluding mask can be hit.
+    auto enter = [&](const DrawState& st) { return !st.clipped || st.clip.Contains(p); };
+    auto test = [&](engine::GameObject* go, const DrawState& st) {
+        if (!st.blocksRaycasts || !st.graphic || !st.graphic->raycastTarget) return false;
+        const RectTransform* r = RectTransform::Of(go);
+        if (!r || !Contains(r->rect(), st.world, p)) return false;
+        hit = go;
+        return true;
+    };
     for (size_t i = layers.size(); i-- > 0;) {
-        engine::GameObject* hit = nullptr;
-        WalkLayer(layers[i], [&](engine::GameObject* go, const DrawState& st) {
-            // Masks only shrink, so nothing below an excluding mask can be hit.
-            if (st.clipped && !st.clip.Contains(p)) return false;
-            if (st.blocksRaycasts && st.graphic && st.graphic->raycastTarget)
-                if (const RectTransform* r = RectTransform::Of(go); r && Contains(r->rect(), st.world, p)) hit = go;
-            return true;
-        });
-        if (hit) return hit;
+        Canvas* layer = layers[i];
+        if (!layer || !layer->isActiveAndEnabled()) continue;
+        if (WalkNodeTopFirst(layer->gameObject(), LayerState(layer), enter, test, true)) return hit;
     }
     return nullptr;
 }
@@ -211,19 +216,6 @@ engine::Affine2D UiSystem::Combine(const engine::Affine2D& parent, const engine:
     m.sz = parent.sz * s.z;
     m.tz = parent.sz * pos.z + parent.tz;
     return m;
-}
-
-engine::Rect UiSystem::WorldBounds(const engine::Rect& r, const engine::Affine2D& m) {
-    const engine::Vector3 c[4] = {m.Point({r.xMin(), r.yMin(), 0}), m.Point({r.xMin(), r.yMax(), 0}),
-                                  m.Point({r.xMax(), r.yMax(), 0}), m.Point({r.xMax(), r.yMin(), 0})};
-    float xmin = c[0].x, xmax = c[0].x, ymin = c[0].y, ymax = c[0].y;
-    for (int i = 1; i < 4; ++i) {
-        xmin = std::min(xmin, c[i].x);
-        xmax = std::max(xmax, c[i].x);
-        ymin = std::min(ymin, c[i].y);
-        ymax = std::max(ymax, c[i].y);
-    }
-    return engine::Rect::MinMax(xmin, ymin, xmax, ymax);
 }
 
 bool UiSystem::Contains(const engine::Rect& r, const engine::Affine2D& m, engine::Vector2 p) {

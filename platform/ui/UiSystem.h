@@ -90,14 +90,21 @@ class UiSystem {
     static bool HierarchyBefore(const engine::Transform* a, const engine::Transform* b);
 
   private:
+    // What applies at a layer's root from above it.
+    static DrawState LayerState(Canvas* layer);
+    // The state of a node below `parent`; false when the walk does not enter it.
+    static bool NodeState(engine::GameObject* go, const DrawState& parent, bool isLayerRoot, DrawState& st);
     template <typename F>
     static void WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot);
+    // The reverse of draw order, so the topmost object comes first: enter(state) says whether to
+    // go into a node, hit(object, state), asked after its children, ends the walk with true.
+    template <typename Enter, typename Hit>
+    static bool WalkNodeTopFirst(engine::GameObject* go, const DrawState& parent, Enter& enter, Hit& hit,
+                                 bool isLayerRoot);
     static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);
     // parent × the transform's local matrix, without trigonometry or a full product when
     // neither is rotated (nearly always, in a UI).
     static engine::Affine2D Combine(const engine::Affine2D& parent, const engine::Transform* t);
-    // Screen bounds of a rectangle placed by `world`.
-    static engine::Rect WorldBounds(const engine::Rect& r, const engine::Affine2D& world);
     static bool Contains(const engine::Rect& r, const engine::Affine2D& world, engine::Vector2 p);
     void OnInputPhase();
     void RebuildDirtyLayouts();
@@ -115,9 +122,7 @@ class UiSystem {
     engine::Subscription lateHook_;
 };
 
-template <typename F>
-void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
-    if (!layer || !layer->isActiveAndEnabled()) return;
+inline UiSystem::DrawState UiSystem::LayerState(Canvas* layer) {
     DrawState st;
     st.layer = layer;
     if (const engine::Transform* p = layer->transform()->parent()) {
@@ -125,16 +130,21 @@ void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
         st.alpha = CanvasGroup::EffectiveAlpha(p->gameObject());
         st.blocksRaycasts = CanvasGroup::AllowsRaycasts(p->gameObject());
         st.interactable = CanvasGroup::AllowsInteraction(p->gameObject());
+        st.world = p->localToWorldMatrix();
     }
     st.depth = -1;
-    if (const engine::Transform* p = layer->transform()->parent()) st.world = p->localToWorldMatrix();
-    WalkNode(layer->gameObject(), st, visit, true);
+    return st;
 }
 
 template <typename F>
-void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot) {
-    if (!go->activeSelf() || go->IsDestroying()) return;
-    DrawState st = parent;
+void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
+    if (!layer || !layer->isActiveAndEnabled()) return;
+    WalkNode(layer->gameObject(), LayerState(layer), visit, true);
+}
+
+inline bool UiSystem::NodeState(engine::GameObject* go, const DrawState& parent, bool isLayerRoot, DrawState& st) {
+    if (!go->activeSelf() || go->IsDestroying()) return false;
+    st = parent;
     ++st.depth;
     st.graphic = nullptr;
     st.world = Combine(parent.world, go->transform());
@@ -145,8 +155,8 @@ void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visi
         const uint32_t kind = u->UiKinds();
         if (kind & UIBehaviour::KIND_CANVAS) {
             auto* canvas = static_cast<Canvas*>(u);
-            if (!canvas->enabled()) return;
-            if (!isLayerRoot && canvas->overrideSorting) return;
+            if (!canvas->enabled()) return false;
+            if (!isLayerRoot && canvas->overrideSorting) return false;
         } else if (!u->enabled()) {
             continue;
         } else if (kind & UIBehaviour::KIND_GRAPHIC) {
@@ -164,16 +174,34 @@ void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visi
             }
         } else if (kind & UIBehaviour::KIND_MASK) {
             if (RectTransform* r = RectTransform::Of(go)) {
-                const engine::Rect w = WorldBounds(r->rect(), st.world);
+                const engine::Rect w = RectTransform::BoundsOf(r->rect(), st.world);
                 st.clip = st.clipped ? Intersect(st.clip, w) : w;
                 st.clipped = true;
             }
         }
     }
+    return true;
+}
+
+template <typename F>
+void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot) {
+    DrawState st;
+    if (!NodeState(go, parent, isLayerRoot, st)) return;
     if (!visit(go, static_cast<const DrawState&>(st))) return;
     // By index: a visitor never changes the hierarchy, but a destroyed child must not be entered.
     const auto& kids = go->transform()->Children();
     for (size_t i = 0; i < kids.size(); ++i) WalkNode(kids[i]->gameObject(), st, visit, false);
+}
+
+template <typename Enter, typename Hit>
+bool UiSystem::WalkNodeTopFirst(engine::GameObject* go, const DrawState& parent, Enter& enter, Hit& hit,
+                                bool isLayerRoot) {
+    DrawState st;
+    if (!NodeState(go, parent, isLayerRoot, st) || !enter(static_cast<const DrawState&>(st))) return false;
+    const auto& kids = go->transform()->Children();
+    for (size_t i = kids.size(); i-- > 0;)
+        if (WalkNodeTopFirst(kids[i]->gameObject(), st, enter, hit, false)) return true;
+    return hit(go, static_cast<const DrawState&>(st));
 }
 
 }  // namespace ui

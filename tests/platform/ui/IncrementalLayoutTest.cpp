@@ -89,6 +89,9 @@ TEST_F(IncrementalLayoutTest, EachChangeRelaysOnlyTheGroupsThatDependOnIt) {
         {"a group setting", [&] { columns[1]->spacing = 5; }, {0, 1}},
         {"a laid-out child moved by hand", [&] { rows[0][0]->SetAnchoredPosition({40, -70}); }, {1, 0}},
         {"a child's size", [&] { rows[1][1]->SetSizeDelta({50, 50}); }, {0, 1}},
+        {"a text moved into a column", [&] { label->transform()->SetParent(columns[0]->transform(), false); },
+         {1, 0}},
+        {"that text's lines, which its column reads", [&] { label->text = "two\nlines"; }, {1, 0}},
         {"the screen", [&] { world.rt().Device().width = 300; }, {1, 1}},
     };
     for (const auto& c : cases) {
@@ -103,6 +106,7 @@ TEST_F(IncrementalLayoutTest, EachChangeRelaysOnlyTheGroupsThatDependOnIt) {
     EXPECT_FLOAT_EQ(rows[0][1]->WorldRect().height, 30);
     EXPECT_FLOAT_EQ(rows[1][2]->WorldRect().y, 80);  // reordered: the former last row leads
     EXPECT_FLOAT_EQ(rows[1][0]->WorldRect().y, 55);
+    EXPECT_FLOAT_EQ(label->rectTransform()->WorldRect().height, 2 * 14 * 1.2f);
 }
 
 TEST_F(IncrementalLayoutTest, ATextThatSizesItsButtonIsMeasuredBeforeTheNextTap) {
