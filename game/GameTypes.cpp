@@ -49,6 +49,17 @@
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameDialogManager.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
+#include "game/Scenes/Gameplay/OptionButtonPanel.h"
+#include "game/Scenes/Gameplay/GameplayMusicManager.h"
+#include "game/Scenes/Gameplay/LevelFailedDialog.h"
+#include "game/Scenes/Gameplay/LevelProgressWidget.h"
+#include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
+#include "game/Scenes/Gameplay/LevelReviveDialog.h"
+#include "game/Scenes/Gameplay/OptionButtonWidget.h"
+#include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
+#include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
 #include "game/Utils/BuildInfo.h"
 #include "game/Common/Levels/ChangeOutfitOfferHandler.h"
 #include "game/Common/Levels/Level192Logic.h"
@@ -114,6 +125,20 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
+    types.RegisterComponent<GameplayScene>(GameplayScene::TYPE_NAME);
+    types.RegisterComponent<OptionButtonPanel>(OptionButtonPanel::TYPE_NAME);
+    types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
+    types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidget>(LevelProgressWidget::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidgetSegment>(LevelProgressWidgetSegment::TYPE_NAME);
+    types.RegisterComponent<LevelReviveDialog>(LevelReviveDialog::TYPE_NAME);
+    types.RegisterComponent<OptionButtonWidget>(OptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<PremiumOptionButtonWidget>(PremiumOptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<TapToPlayGameplayLobbyUi>(TapToPlayGameplayLobbyUi::TYPE_NAME);
+    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
     types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
     types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
@@ -127,9 +152,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
     timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
-    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
-    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
-    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);

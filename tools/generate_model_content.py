@@ -15,13 +15,9 @@ import sys
 
 ZB, GJ = "Zumbleroo", "Glimmerjay"
 CHARACTERS = {
-    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo", "dialogs": ("Zb", "ZbGj")},
-    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay", "dialogs": ("Gj", "GjZb")},
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
 }
-
-def dialog_asset(style):
-    return {"$asset": f"Resources/UI/LevelCompleted/LevelCompletedDialog{style}"}
-
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -149,8 +145,7 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": dialog_asset(c["dialogs"][0]),
-                   "levelCompletedSwitchDialogPrefab": dialog_asset(c["dialogs"][1]),
+            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
                    "reviveButtonText": c["reviveButtonText"]},
         })
 

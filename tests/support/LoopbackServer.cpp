@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace test {
+
+thread_local size_t LoopbackServer::currentSlot_ = SIZE_MAX;
 
 std::string LoopbackServer::Received::Header(const std::string& name) const {
     for (const auto& [n, v] : headers)
@@ -25,11 +28,15 @@ bool LoopbackServer::Received::HasHeader(const std::string& name) const {
 LoopbackServer::LoopbackServer() {
     // One request per connection: a kept-alive connection would hold a server thread idle.
     server_.set_keep_alive_max_count(1);
-    // The logger runs only after the answer went out, so a client can hold its answer before the
-    // request is recorded; counting requests as they arrive lets Requests() wait for the rest.
+    // The logger runs only after the answer went out, so a client can hold its answer (and send
+    // the next request) before this one is recorded. A slot is taken when a request arrives, so
+    // the record keeps arrival order, and Requests() waits until every slot is filled. A request
+    // is served on one worker thread from arrival to log, so the slot travels in a thread_local.
     server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         std::lock_guard lock(mutex_);
-        ++arrived_;
+        currentSlot_ = received_.size();
+        received_.emplace_back();
+        ++pending_;
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
@@ -41,7 +48,15 @@ LoopbackServer::LoopbackServer() {
         for (const auto& [n, v] : req.headers) r.headers.emplace_back(n, v);
         r.body = req.body;
         std::lock_guard lock(mutex_);
-        received_.push_back(std::move(r));
+        if (currentSlot_ < received_.size() && !received_[currentSlot_].filled) {
+            received_[currentSlot_] = std::move(r);
+            received_[currentSlot_].filled = true;
+            --pending_;
+        } else {
+            r.filled = true;  // refused before routing (a malformed request): no slot was taken
+            received_.push_back(std::move(r));
+        }
+        currentSlot_ = SIZE_MAX;
         recorded_.notify_all();
     });
 }
@@ -75,8 +90,11 @@ std::string LoopbackServer::Url(const std::string& pathAndQuery) const {
 
 std::vector<LoopbackServer::Received> LoopbackServer::Requests() const {
     std::unique_lock lock(mutex_);
-    recorded_.wait_for(lock, std::chrono::seconds(5), [this] { return received_.size() >= arrived_; });
-    return received_;
+    recorded_.wait_for(lock, std::chrono::seconds(5), [this] { return pending_ == 0; });
+    std::vector<Received> done;
+    for (const auto& r : received_)
+        if (r.filled) done.push_back(r);
+    return done;
 }
 
 void LoopbackServer::WaitMs(int ms) {

@@ -26,6 +26,7 @@ public:
         std::string query;                                         // the raw query text, without "?"
         std::vector<std::pair<std::string, std::string>> headers;  // as the server parsed them
         std::string body;
+        bool filled = false;  // false while the request is still being served
         std::string Header(const std::string& name) const;
         bool HasHeader(const std::string& name) const;
     };
@@ -57,7 +58,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     mutable std::condition_variable recorded_;
-    size_t arrived_ = 0;
+    size_t pending_ = 0;
+    static thread_local size_t currentSlot_;
     bool stopping_ = false;
     std::vector<Received> received_;
 };

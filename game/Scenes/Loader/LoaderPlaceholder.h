@@ -1,7 +1,8 @@
 #pragma once
 // Stands in for the loader scene's controller until it exists: once the kit has booted (at once
 // in development mode, where the game runs on code defaults), builds the game state, so that the
-// first scene of the build leaves the models in place.
+// first scene of the build leaves the models in place. In development mode, when asked to, it then
+// opens the current level (tap-to-play skipped for the first level).
 #include "platform/engine/Component.h"
 
 namespace game {
@@ -10,11 +11,15 @@ class LoaderPlaceholder : public engine::Behaviour {
   public:
     static constexpr const char* TYPE_NAME = "LoaderPlaceholder";
 
+    bool enterCurrentLevelInDevelopment = false;
+
+    void Serialize(engine::Fields& f) override;
+
   protected:
     void Start() override;
 
   private:
-    static engine::Routine InitializeWhenReady();
+    engine::Routine InitializeWhenReady();
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Scene.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
 
@@ -68,10 +68,10 @@ TEST_F(SampleScenesTest, LobbyRoutesAStoryAndADanceLevel) {
         &Transitions(), game::LevelSceneResolver::SceneParams::ForLevel(story).SkipTapToPlay(true));
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "Gameplay");
-    auto* gameplay = engine::FindObjectOfType<game::GameplayScenePlaceholder>();
+    auto* gameplay = engine::FindObjectOfType<game::GameplayScene>();
     ASSERT_NE(gameplay, nullptr);
-    EXPECT_EQ(gameplay->SceneParams().levelIndex, story);
-    EXPECT_TRUE(gameplay->SceneParams().skipTapToPlay);
+    EXPECT_EQ(gameplay->LaunchParams().levelIndex, story);
+    EXPECT_TRUE(gameplay->LaunchParams().skipTapToPlay);
 
     game::LevelSceneResolver::ShowScene(&Transitions(),
                                         game::LevelSceneResolver::SceneParams::ForLevel(dance));
