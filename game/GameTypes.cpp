@@ -32,6 +32,16 @@
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Utils/BuildInfo.h"
+#include "game/Scenes/DanceGame/UI/DanceDuelCountdown.h"
+#include "game/Scenes/DanceGame/UI/DanceProgressWidget.h"
+#include "game/Scenes/DanceGame/UI/DanceRewardEffectWidget.h"
+#include "game/Scenes/DanceGame/UI/TapArea.h"
+#include "game/Scenes/DanceGame/UI/TapToDanceTutor.h"
+#include "game/WorldCamera/WorldCameraController.h"
+#include "game/Timeline/DanceLevel/DancePhaseAsset.h"
+#include "game/Timeline/DanceLevel/DancePhaseSignalReceiver.h"
+#include "game/Timeline/DanceLevel/DancePhaseTrack.h"
+#include "platform/timeline/TimelineTypes.h"
 #include "platform/engine/Runtime.h"
 
 namespace game {
@@ -68,6 +78,15 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    timeline::RegisterTrackType<DancePhaseTrack>(types, DancePhaseTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<DancePhaseAsset>(types, DancePhaseAsset::TYPE_NAME);
+    types.RegisterComponent<DancePhaseSignalReceiver>(DancePhaseSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<TapArea>(TapArea::TYPE_NAME);
+    types.RegisterComponent<DanceProgressWidget>(DanceProgressWidget::TYPE_NAME);
+    types.RegisterComponent<DanceRewardEffectWidget>(DanceRewardEffectWidget::TYPE_NAME);
+    types.RegisterComponent<TapToDanceTutor>(TapToDanceTutor::TYPE_NAME);
+    types.RegisterComponent<DanceDuelCountdown>(DanceDuelCountdown::TYPE_NAME);
+    types.RegisterComponent<WorldCameraController>(WorldCameraController::TYPE_NAME);
     (void)types;
 }
 
