@@ -42,7 +42,20 @@
 #include "game/Timeline/DanceLevel/DancePhaseSignalReceiver.h"
 #include "game/Timeline/DanceLevel/DancePhaseTrack.h"
 #include "platform/timeline/TimelineTypes.h"
+#include "game/Common/DragItemGame/DragItemBaseLevel.h"
+#include "game/Common/Levels/ChangeOutfitOfferHandler.h"
+#include "game/Common/Levels/LevelConfiguration.h"
+#include "game/Timeline/CameraFollowAsset.h"
+#include "game/Timeline/CameraFollowTrack.h"
+#include "game/Timeline/LevelStateSignalReceiver.h"
+#include "game/Timeline/LevelStateTrack.h"
+#include "game/Timeline/SimpleAudioAsset.h"
+#include "game/Timeline/SimpleAudioTrack.h"
+#include "game/Timeline/SkeletonSkinAsset.h"
+#include "game/Timeline/SkeletonSkinTrack.h"
+#include "game/Timeline/StageStateAsset.h"
 #include "platform/engine/Runtime.h"
+#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -87,6 +100,18 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToDanceTutor>(TapToDanceTutor::TYPE_NAME);
     types.RegisterComponent<DanceDuelCountdown>(DanceDuelCountdown::TYPE_NAME);
     types.RegisterComponent<WorldCameraController>(WorldCameraController::TYPE_NAME);
+    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
+    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
+    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
+    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     (void)types;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "game/CharacterSkins/CharacterSkinRegistry.h"
@@ -15,6 +16,9 @@
 #include "game/Model/ModelController.h"
 #include "game/Utils/BuildInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
+#include "platform/skeleton/TexturedAttachment.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -112,6 +116,46 @@ TEST_F(SampleContentTest, EverySkinHasAnAttachSetPerSkeletonOfItsCharacter) {
     }
     for (const char* needed : {"ZbNakedUnderwear", "GjYellowTracksuit", "GjZebraStripes"})
         EXPECT_TRUE(ids.count(needed)) << needed;
+    EXPECT_TRUE(world.Logs(engine::LogType::Warning).empty());
+}
+
+// Each skin dresses the skeletons of its character: every texture path its attach sets replace is
+// drawn by an attachment of that skeleton, and the skeletons have the animations levels play.
+TEST_F(SampleContentTest, CharacterSkeletonsDrawEveryPathTheSkinsReplace) {
+    const std::map<SkeletonType, std::string> skeletonPaths = {
+        {SkeletonType::Zumbleroo, "Characters/Skeletons/Zumbleroo"},
+        {SkeletonType::GlimmerjayFront, "Characters/Skeletons/Glimmerjay"},
+        {SkeletonType::GlimmerjayBack, "Characters/Skeletons/GlimmerjayBack"},
+    };
+    std::map<SkeletonType, std::set<std::string>> drawn;
+    for (auto& [type, path] : skeletonPaths) {
+        SCOPED_TRACE(path);
+        auto* asset = engine::Resources::Load<skeleton::SkeletonDataAsset>(path);
+        ASSERT_NE(asset, nullptr);
+        ASSERT_NE(asset->GetAtlasAsset(), nullptr);
+        const skeleton::SkeletonData& data = asset->GetSkeletonData();
+        ASSERT_NE(data.DefaultSkin(), nullptr);
+        for (auto& skin : data.Skins())
+            for (auto& entry : skin->GetAttachments())
+                if (auto* textured = dynamic_cast<skeleton::TexturedAttachment*>(entry.attachment.get())) {
+                    drawn[type].insert(textured->Path());
+                    EXPECT_NE(textured->Region(), nullptr) << textured->Path();
+                }
+        for (const char* animation : {"idle", "talk", "happy", "sad", "surprised", "walk", "dance"})
+            EXPECT_NE(data.FindAnimation(animation), nullptr) << animation;
+    }
+    int replaced = 0;
+    for (auto& skin : game::CharacterSkinRegistry::Instance().Skins())
+        for (auto& entry : skin->attachSetEntries) {
+            game::SkeletonAttachSet* set = skin->RetrieveAttachSet(entry.SkeletonType());
+            ASSERT_NE(set, nullptr) << skin->skinId;
+            for (auto& attach : set->attachList)
+                for (auto& texturePath : attach.texturePaths) {
+                    EXPECT_TRUE(drawn[set->skeletonType].count(texturePath)) << skin->skinId << ": " << texturePath;
+                    ++replaced;
+                }
+        }
+    EXPECT_GT(replaced, 0);
     EXPECT_TRUE(world.Logs(engine::LogType::Warning).empty());
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// A designer asset on a success phase: runs when the player picks that option, before the outcome
+// plays.
+#include "game/Timeline/StagePhaseType.h"
+#include "platform/engine/Asset.h"
+
+namespace game {
+
+class StagePhaseSpecialHandler : public engine::DataAsset {
+  public:
+    virtual void OnPhaseStarted(int levelIndex, int stageIndex, StagePhaseType stagePhase) = 0;
+};
+
+}  // namespace game
