@@ -8,6 +8,7 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
@@ -28,6 +29,9 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/FailRecap/UI/FailRecapButton.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -112,6 +116,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
     timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
+    types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
+    types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     (void)types;
 }
 

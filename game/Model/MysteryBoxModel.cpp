@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "game/CharacterSkins/CharacterSkinDef.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Config/MysteryBoxModelConfig.h"
 #include "game/Model/CharacterSkinModel.h"
@@ -153,9 +154,12 @@ void MysteryBoxModel::ValidateSchedule() const {
         switch (box.rewardType) {
             case BoxEntry::RewardType::CharacterSkin:
                 if (box.rewardCharSkin.skinId.empty()) Fail("Skin ID is not specified for box ID: " + box.id);
-                if (!characterSkins_.TryFindSkin(box.rewardCharSkin.skinId))
+                if (const auto* skin = characterSkins_.TryFindSkin(box.rewardCharSkin.skinId); !skin)
                     Fail("Cannot find character skin with ID: " + box.rewardCharSkin.skinId +
                          ". In box ID: " + box.id);
+                else if (!skin->SkinDef() || !skin->SkinDef()->Character())
+                    // Opening the box would have no character to dress.
+                    Fail("Character skin has no character: " + box.rewardCharSkin.skinId + ". In box ID: " + box.id);
                 break;
             case BoxEntry::RewardType::SoftCurrency:
                 if (box.rewardSoftCcy.amount <= 0)
@@ -189,8 +193,12 @@ void MysteryBoxModel::ConsumeBoxReward(BoxEntry& mysteryBox) {
     switch (mysteryBox.rewardType) {
         case BoxEntry::RewardType::CharacterSkin: {
             auto& skin = characterSkins_.FindSkinOrThrow(mysteryBox.rewardCharSkin.skinId);
+            const PlayableCharacterDef* character = skin.SkinDef() ? skin.SkinDef()->Character() : nullptr;
+            if (!character)
+                throw engine::InvalidOperationException("Character skin has no character: " +
+                                                        mysteryBox.rewardCharSkin.skinId);
             characterSkins_.SetSkinAsUserReceived(skin);
-            characterSkins_.SetCurrentSkin(skin.SkinDef()->Character()->type, &skin);
+            characterSkins_.SetCurrentSkin(character->type, &skin);
             return;
         }
         case BoxEntry::RewardType::SoftCurrency:

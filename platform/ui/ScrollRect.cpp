@@ -5,6 +5,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace ui {
@@ -125,6 +126,8 @@ float ScrollRect::NormalizedOnAxis(int axis) const {
 }
 
 void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
+    // Content filled in this same step has not been laid out yet; its bounds must be.
+    if (RectTransform* c = content.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(c);
     Bounds view, cb;
     if (!ComputeBounds(view, cb)) return;
     const float hidden = At(cb.size(), axis) - At(view.size(), axis);

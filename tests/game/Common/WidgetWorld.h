@@ -33,9 +33,13 @@ inline test::WorldOptions WidgetContent() {
 
 class WidgetWorld : public ::testing::Test {
 protected:
-    explicit WidgetWorld(test::WorldOptions options = WidgetContent()) : world(options) {
+    // Without buildModel the test sets the configuration first and then calls BuildModel.
+    explicit WidgetWorld(test::WorldOptions options = WidgetContent(), bool buildModel = true) : world(options) {
         game::RegisterTypes(world.rt().Types());
         world.rt().LoadSceneNow(0);
+        if (buildModel) BuildModel();
+    }
+    static void BuildModel() {
         if (!game::ModelController::IsInitialized()) game::ModelController::Initialize();
     }
     ~WidgetWorld() override { engine::Time::SetTimeScale(1); }
