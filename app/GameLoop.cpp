@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/ScriptedPlayer.h"
 #include "app/TerminalFrontEnd.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
@@ -15,6 +16,7 @@ namespace app {
 namespace {
 constexpr float DEFAULT_FPS = 60.f;
 constexpr float HEADLESS_SECONDS = 120.f;  // a headless run without --seconds stops here
+constexpr float LEVELS_SECONDS = 3600.f;   // or here when it plays until --levels are done
 }  // namespace
 
 int RunGame(const AppOptions& options, bool interactive) {
@@ -45,11 +47,17 @@ int RunGame(const AppOptions& options, bool interactive) {
     rt.Boot();
 
     std::unique_ptr<TerminalFrontEnd> terminal;
-    if (interactive) terminal = std::make_unique<TerminalFrontEnd>(rt);
-    const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : HEADLESS_SECONDS);
+    std::unique_ptr<ScriptedPlayer> player;
+    if (interactive)
+        terminal = std::make_unique<TerminalFrontEnd>(rt);
+    else
+        player = std::make_unique<ScriptedPlayer>(rt, ScriptedPlayer::Options{options.seed, options.levels});
+    const float headless = options.levels >= 0 ? LEVELS_SECONDS : HEADLESS_SECONDS;
+    const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : headless);
     double simulated = 0;
     auto next = std::chrono::steady_clock::now();
-    while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && (limit < 0 || simulated < limit)) {
+    while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && !(player && player->Done()) &&
+           (limit < 0 || simulated < limit)) {
         const int fps = rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
         const float dt = 1.f / static_cast<float>(fps);
         if (options.realtime || interactive) {
@@ -59,6 +67,7 @@ int RunGame(const AppOptions& options, bool interactive) {
         rt.Step(dt);
         simulated += dt;
         if (terminal) terminal->AfterFrame();
+        if (player) player->AfterFrame();
     }
     rt.Prefs().Save();
     logToFile.Reset();

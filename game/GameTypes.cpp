@@ -35,6 +35,17 @@
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/DragItemGameHost.h"
+#include "game/Scenes/Gameplay/GameDialogManager.h"
+#include "game/Scenes/Gameplay/GameplayMusicManager.h"
+#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Scenes/Gameplay/LevelFailedDialog.h"
+#include "game/Scenes/Gameplay/LevelProgressWidget.h"
+#include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
+#include "game/Scenes/Gameplay/LevelReviveDialog.h"
+#include "game/Scenes/Gameplay/OptionButtonWidget.h"
+#include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
+#include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
 #include "game/Utils/BuildInfo.h"
 #include "game/Scenes/DanceGame/UI/DanceDuelCountdown.h"
 #include "game/Scenes/DanceGame/UI/DanceProgressWidget.h"
@@ -116,6 +127,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
     timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
+    types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
+    types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
+    types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidget>(LevelProgressWidget::TYPE_NAME);
+    types.RegisterComponent<LevelProgressWidgetSegment>(LevelProgressWidgetSegment::TYPE_NAME);
+    types.RegisterComponent<LevelReviveDialog>(LevelReviveDialog::TYPE_NAME);
+    types.RegisterComponent<OptionButtonWidget>(OptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<PremiumOptionButtonWidget>(PremiumOptionButtonWidget::TYPE_NAME);
+    types.RegisterComponent<TapToPlayGameplayLobbyUi>(TapToPlayGameplayLobbyUi::TYPE_NAME);
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);

@@ -18,6 +18,8 @@ CHARACTERS = {
     ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
     GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
 }
+# The level-completed dialog both characters open at a level's end (also after a character switch).
+LEVEL_COMPLETED_DIALOG = {"$asset": "Resources/UI/Gameplay/LevelCompletedDialog"}
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -144,7 +146,7 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
+            "ui": {"levelCompletedDialogPrefab": LEVEL_COMPLETED_DIALOG, "levelCompletedSwitchDialogPrefab": LEVEL_COMPLETED_DIALOG,
                    "reviveButtonText": c["reviveButtonText"]},
         })
 

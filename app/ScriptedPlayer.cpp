@@ -1,0 +1,140 @@
+#include "app/ScriptedPlayer.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+
+namespace app {
+
+namespace {
+constexpr double LOOK_INTERVAL = 0.05;  // seconds of real time between two looks at the screen
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
+    : rt_(rt), options_(options), random_(options.seed) {}
+
+bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
+
+void ScriptedPlayer::Press(const Tappable& t, const std::string& why) {
+    engine::Debug::Log(fmt::format("[autoplay] {} : [{}] {} {}", why, t.number, t.kind, t.label));
+    renderer_.QueueTap(t.number);
+    lastActionAt_ = rt_.GetClock().unscaledTime;
+}
+
+void ScriptedPlayer::AfterFrame() {
+    if (done_) return;
+    const double now = rt_.GetClock().unscaledTime;
+    if (now - lastLookAt_ < LOOK_INTERVAL) return;
+    lastLookAt_ = now;
+    const std::string screen = renderer_.Render();
+    RememberOutcome(screen);
+    if (screen != candidate_) {
+        candidate_ = screen;
+        candidateSince_ = now;
+        return;
+    }
+    if (now - candidateSince_ < SETTLE_SECONDS || now - lastActionAt_ < ACTION_GAP) return;
+    Act(screen, renderer_.Tappables());
+}
+
+void ScriptedPlayer::RememberOutcome(const std::string& screen) {
+    if (pendingPick_.empty()) return;
+    const bool right = Contains(screen, "image correct");
+    const bool wrong = Contains(screen, "image wrong");
+    if (!right && !wrong) return;
+    knownOutcomes_[pendingPick_] = right;
+    engine::Debug::Log(fmt::format("[autoplay] {} was {}", pendingPick_, right ? "right" : "wrong"));
+    pendingPick_.clear();
+}
+
+void ScriptedPlayer::PickOption(const std::vector<const Tappable*>& options) {
+    std::vector<const Tappable*> right, open;
+    for (const Tappable* t : options) {
+        auto known = knownOutcomes_.find(t->label);
+        if (known == knownOutcomes_.end())
+            open.push_back(t);
+        else if (known->second)
+            right.push_back(t);
+    }
+    const std::vector<const Tappable*>* pool = &options;
+    const char* why = "pick at random";
+    if (!Chance(options_.wrongChance)) {
+        if (!right.empty()) {
+            pool = &right;
+            why = "pick what was right before";
+        } else if (!open.empty()) {
+            pool = &open;
+            why = "pick one not tried";
+        }
+    }
+    const Tappable* t = (*pool)[std::uniform_int_distribution<size_t>(0, pool->size() - 1)(random_)];
+    pendingPick_ = t->label;
+    ++choices_;
+    Press(*t, why);
+}
+
+bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>& taps) {
+    std::vector<const Tappable*> usable, options;
+    for (const Tappable& t : taps)
+        if (t.interactable && t.reachable) usable.push_back(&t);
+    if (usable.empty()) {
+        if (leavingLevel_ && completedLevels_ >= options_.levels && options_.levels >= 0) done_ = true;
+        return false;
+    }
+    auto find = [&](auto pred) -> const Tappable* {
+        for (const Tappable* t : usable)
+            if (pred(*t)) return t;
+        return nullptr;
+    };
+
+    // Notices and dialogs sit on top; answer them first.
+    if (const Tappable* ok = find([](const Tappable& t) { return t.label == "\"OK\""; })) {
+        Press(*ok, "close the notice");
+        return true;
+    }
+    if (Contains(screen, "\"Level completed!\"")) {
+        if (const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; })) {
+            if (!leavingLevel_) {
+                ++completedLevels_;
+                engine::Debug::Log(fmt::format("[autoplay] level completed ({})", completedLevels_));
+            }
+            leavingLevel_ = true;
+            Press(*next, "go on");
+            return true;
+        }
+    }
+    if (Contains(screen, "\"Keep going?\"")) {
+        const Tappable* revive = find([](const Tappable& t) { return Contains(t.label, "Save"); });
+        const Tappable* cancel = find([](const Tappable& t) { return t.label == "\"No thanks\""; });
+        if (revive && (Chance(options_.reviveChance) || !cancel)) {
+            Press(*revive, "take the revive");
+            return true;
+        }
+        if (cancel) {
+            Press(*cancel, "decline the revive");
+            return true;
+        }
+    }
+    if (leavingLevel_) {
+        // A new level's screen: the previous one is behind us.
+        leavingLevel_ = false;
+        if (options_.levels >= 0 && completedLevels_ >= options_.levels) {
+            done_ = true;
+            return false;
+        }
+    }
+    // Picture buttons of a stage's choice; the premium ones ask for a video first.
+    for (const Tappable* t : usable)
+        if (t->kind == "button" && t->label.size() > 2 && t->label.front() == '<') options.push_back(t);
+    if (!options.empty()) {
+        PickOption(options);
+        return true;
+    }
+    if (const Tappable* tap = find([](const Tappable& t) { return t.kind == "tap" && t.label == "TapToPlayScreen"; })) {
+        Press(*tap, "tap to play");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace app

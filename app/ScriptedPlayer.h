@@ -1,0 +1,65 @@
+#pragma once
+// Plays the game as a person at the screen would: it reads the visible UI through the same text
+// front end the terminal shows and presses what it sees, never the game's own objects. At a
+// choice it picks mostly right and sometimes wrong (seeded), remembering the marks it saw after
+// earlier picks; it taps to play, accepts or declines revives, closes notices and goes on from
+// the level-completed dialog.
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+#include "platform/ui/UiTextRenderer.h"
+
+namespace app {
+
+class ScriptedPlayer {
+  public:
+    struct Options {
+        uint32_t seed = 0;
+        int levels = -1;             // stop after this many completed levels; below 0: never
+        float wrongChance = 0.2f;    // a pick made without regard to what it remembers
+        float reviveChance = 0.75f;  // taking a revive when one is offered
+    };
+
+    ScriptedPlayer(engine::Runtime& rt, Options options);
+
+    // Called after every frame: looks at the screen when it has settled and presses one thing.
+    void AfterFrame();
+    // True once the asked number of levels is completed and the next screen has come.
+    bool Done() const { return done_; }
+    int CompletedLevels() const { return completedLevels_; }
+    int Choices() const { return choices_; }
+
+  private:
+    static constexpr double SETTLE_SECONDS = 0.3;  // a screen must hold this long before acting
+    static constexpr double ACTION_GAP = 0.3;      // and this long after the last press
+
+    using Tappable = ui::UiTextRenderer::Tappable;
+
+    bool Act(const std::string& screen, const std::vector<Tappable>& taps);
+    void Press(const Tappable& t, const std::string& why);
+    void PickOption(const std::vector<const Tappable*>& options);
+    void RememberOutcome(const std::string& screen);
+    bool Chance(float p);
+    static bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+    engine::Runtime& rt_;
+    Options options_;
+    std::mt19937 random_;
+    ui::UiTextRenderer renderer_;
+    std::string candidate_;
+    double candidateSince_ = 0;
+    double lastActionAt_ = -1e9;
+    double lastLookAt_ = -1e9;
+    std::map<std::string, bool> knownOutcomes_;  // option label -> was it right
+    std::string pendingPick_;                     // the label whose mark it waits for
+    int completedLevels_ = 0;
+    int choices_ = 0;
+    bool leavingLevel_ = false;
+    bool done_ = false;
+};
+
+}  // namespace app

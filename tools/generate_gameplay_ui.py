@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Writes the story scene's interface templates under Resources/UI/Gameplay: the option panel
+with its regular and premium buttons, the level progress bar, the level-failed dialogs of both
+characters, the revive dialog and the level-completed dialog.
+
+    tools/generate_gameplay_ui.py [content-dir]    # default: content/ next to tools/
+"""
+import json
+import pathlib
+import sys
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
+FOLDER = "UI/Gameplay"
+
+
+def asset(name):
+    return {"$asset": f"Resources/{FOLDER}/{name}"}
+
+
+def ref(path, component=None):
+    out = {"$ref": path}
+    if component:
+        out["component"] = component
+    return out
+
+
+def node(name, rect, components=(), children=(), active=True):
+    out = {"name": name, "rect": rect, "components": list(components), "children": list(children)}
+    if not active:
+        out["active"] = False
+    return out
+
+
+def image(color, sprite=None, raycast=False, **extra):
+    out = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        out["sprite"] = asset("Sprites/" + sprite)
+    out.update(extra)
+    return out
+
+
+def text(name, value, size, rect=FULL, align=4):
+    return node(name, rect, [{"type": "Text", "text": value, "fontSize": size, "alignment": align,
+                              "raycastTarget": False}])
+
+
+def button(name, path, rect, color, label, children=()):
+    """A push button labelled by its texts; `path` is its own path inside the template."""
+    return node(name, rect,
+                [image(color, raycast=True), {"type": "Button", "targetGraphic": ref(path, "Image")}],
+                [text("Label", label, 32)] + list(children))
+
+
+# --- Sprites ----------------------------------------------------------------------------------
+
+SPRITES = {
+    "MarkCorrect": ("correct", 96), "MarkWrong": ("wrong", 96),
+    "SegmentLeft": ("segment_left", 64), "SegmentRight": ("segment_right", 64),
+    "SegmentMiddle": ("segment_middle", 64),
+}
+
+# --- Option panel -----------------------------------------------------------------------------
+
+OPTION_SIZE = [240, 240]
+OPTION_BUTTON = node("OptionButtonWidget", {"sizeDelta": OPTION_SIZE}, [
+    {"type": "CanvasGroup"},
+    {"type": "OptionButtonWidget", "canvasGroup": ref("", "CanvasGroup"), "button": ref("Button", "Button"),
+     "imgIcon": ref("Button", "Image"), "imgFrameRegular": ref("Button/FrameRegular", "Image"),
+     "imgFrameCorrect": ref("Button/FrameCorrect", "Image"), "imgFrameWrong": ref("Button/FrameWrong", "Image"),
+     "imgIndicatorCorrect": ref("IndicatorCorrect", "Image"), "imgIndicatorWrong": ref("IndicatorWrong", "Image"),
+     "tutorialHandLocation": ref("TutorialHandLocation")},
+], [
+    # The icon is the button's own image, so the text front end names the button by its picture.
+    node("Button", FULL, [image([1, 1, 1, 1], raycast=True), {"type": "Button", "targetGraphic": ref("Button", "Image")}], [
+        node("FrameRegular", FULL, [image([1, 1, 1, 0.25])]),
+        node("FrameCorrect", FULL, [image([0.3, 0.8, 0.3, 0.5])], active=False),
+        node("FrameWrong", FULL, [image([0.85, 0.25, 0.25, 0.5])], active=False),
+    ]),
+    node("IndicatorCorrect", {"anchoredPosition": [80, 80], "sizeDelta": [96, 96]}, [image([1, 1, 1, 1], "MarkCorrect")],
+         active=False),
+    node("IndicatorWrong", {"anchoredPosition": [80, 80], "sizeDelta": [96, 96]}, [image([1, 1, 1, 1], "MarkWrong")],
+         active=False),
+    node("TutorialHandLocation", {"anchoredPosition": [40, -60], "sizeDelta": [10, 10]}),
+])
+
+PREMIUM_BUTTON = node("PremiumOptionButtonWidget", {"sizeDelta": OPTION_SIZE}, [
+    {"type": "CanvasGroup"},
+    {"type": "PremiumOptionButtonWidget", "canvasGroup": ref("", "CanvasGroup"), "button": ref("Button", "Button"),
+     "imgIcon": ref("Button", "Image"), "groupGlowRays": ref("GlowRays"), "groupAdIndicator": ref("AdIndicator"),
+     "tutorialHandLocation": ref("TutorialHandLocation")},
+], [
+    node("GlowRays", {"sizeDelta": [300, 300]}, [image([1, 0.9, 0.4, 0.35])]),
+    node("Button", FULL, [image([1, 1, 1, 1], raycast=True), {"type": "Button", "targetGraphic": ref("Button", "Image")}]),
+    text("AdIndicator", "Watch a video", 22, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                                            "sizeDelta": [0, 30]}),
+    node("TutorialHandLocation", {"anchoredPosition": [40, -60], "sizeDelta": [10, 10]}),
+])
+
+OPTION_PANEL = node("OptionButtonPanel", FULL, [
+    {"type": "OptionButtonPanel", "buttonGroup": ref("ButtonGroup", "HorizontalLayoutGroup"),
+     "regularButtonPrefab": asset("OptionButtonWidget"), "premiumButtonPrefab": asset("PremiumOptionButtonWidget"),
+     "tutorialHand": {"hostContainer": ref("TutorialHandHost"),
+                      "tutorialHandPrefab": {"$asset": "Resources/UI/TutorialHandOptionButton"}}},
+], [
+    node("ButtonGroup", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 260],
+                         "sizeDelta": [0, 300]},
+         [{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 4, "childForceExpandWidth": False,
+           "childForceExpandHeight": False}], active=False),
+    node("TutorialHandHost", FULL),
+])
+
+# --- Level progress bar -----------------------------------------------------------------------
+
+PROGRESS_SEGMENT = node("LevelProgressWidgetSegment", {"sizeDelta": [90, 24]}, [
+    image([1, 1, 1, 1], "SegmentMiddle"),
+    {"type": "LevelProgressWidgetSegment", "_image": ref("", "Image"), "_passed": [0.3, 0.8, 0.3, 1],
+     "_fail": [0.85, 0.25, 0.25, 1], "_default": [0.6, 0.6, 0.6, 1], "_current": [1, 0.8, 0.2, 1],
+     "_leftEndForm": asset("Sprites/SegmentLeft"), "_rightEndForm": asset("Sprites/SegmentRight"),
+     "_defaultForm": asset("Sprites/SegmentMiddle")},
+])
+
+PROGRESS_SEPARATOR = node("LevelProgressSeparator", {"sizeDelta": [4, 24]}, [image([0.2, 0.2, 0.2, 1])])
+
+PROGRESS_WIDGET = node("LevelProgressWidget", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                               "anchoredPosition": [0, -40], "sizeDelta": [760, 60]}, [
+    {"type": "LevelProgressWidget", "_levelLabel": ref("LevelLabel", "Text"),
+     "_nextLevelLabel": ref("NextLevelLabel", "Text"), "_stageElementParent": ref("Segments"),
+     "_stageSeparatorParent": ref("Separators"), "segmentPrefab": asset("LevelProgressWidgetSegment"),
+     "separatorPrefab": asset("LevelProgressSeparator")},
+], [
+    text("LevelLabel", "1", 36, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [70, 0]}),
+    node("Segments", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [80, 0], "offsetMax": [-80, 0]},
+         [{"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": 4, "childForceExpandWidth": False,
+           "childForceExpandHeight": False}]),
+    node("Separators", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [80, 0], "offsetMax": [-80, 0]},
+         [{"type": "HorizontalLayoutGroup", "spacing": 90, "childAlignment": 4, "childForceExpandWidth": False,
+           "childForceExpandHeight": False}]),
+    text("NextLevelLabel", "2", 36, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "sizeDelta": [70, 0]}),
+])
+
+# --- Dialogs ----------------------------------------------------------------------------------
+
+
+def failed_dialog(short, who):
+    return node("LevelFailedDialog" + short, FULL, [image([0, 0, 0, 0.6], raycast=True),
+                                                   {"type": "LevelFailedDialog", "duration": 2}], [
+        node("Panel", {"sizeDelta": [520, 260]}, [image([0.85, 0.25, 0.25, 1])], [
+            text("Title", "Oops!", 48, {"anchoredPosition": [0, 50], "sizeDelta": [480, 70]}),
+            text("Message", f"{who} failed this one.", 30, {"anchoredPosition": [0, -40], "sizeDelta": [480, 60]}),
+        ]),
+    ])
+
+
+REVIVE_DIALOG = node("LevelReviveDialog", FULL, [
+    image([0, 0, 0, 0.6], raycast=True),
+    {"type": "LevelReviveDialog", "btnReviveFree": ref("Panel/BtnReviveFree", "Button"),
+     "lblReviveFree": ref("Panel/BtnReviveFree/Label", "Text"), "btnReviveAd": ref("Panel/BtnReviveAd", "Button"),
+     "lblReviveAd": ref("Panel/BtnReviveAd/Label", "Text"), "btnCancel": ref("Panel/BtnCancel", "Button"),
+     "countdownRoot": ref("Panel/Countdown"), "lblCount": ref("Panel/Countdown/Count", "Text"),
+     "imgCircleProgress": ref("Panel/Countdown/Circle", "Image"), "countDownMax": 5},
+], [
+    node("Panel", {"sizeDelta": [560, 640]}, [image([1, 1, 1, 1])], [
+        text("Title", "Keep going?", 44, {"anchoredPosition": [0, 250], "sizeDelta": [520, 64]}),
+        node("Countdown", {"anchoredPosition": [0, 100], "sizeDelta": [180, 180]}, [], [
+            node("Circle", FULL, [image([0.3, 0.6, 1, 1], imageType=3)]),
+            text("Count", "5", 72),
+        ]),
+        button("BtnReviveFree", "Panel/BtnReviveFree", {"anchoredPosition": [0, -90], "sizeDelta": [400, 90]},
+               [0.3, 0.75, 0.35, 1], "Revive"),
+        button("BtnReviveAd", "Panel/BtnReviveAd", {"anchoredPosition": [0, -90], "sizeDelta": [400, 90]},
+               [0.95, 0.7, 0.2, 1], "Revive",
+               [text("AdBadge", "(watch a video)", 22, {"anchoredPosition": [0, -32], "sizeDelta": [380, 28]})]),
+        button("BtnCancel", "Panel/BtnCancel", {"anchoredPosition": [0, -230], "sizeDelta": [300, 70]},
+               [0.8, 0.8, 0.8, 1], "No thanks"),
+    ]),
+])
+
+COMPLETED_DIALOG = node("LevelCompletedDialog", FULL, [
+    image([0, 0, 0, 0.6], raycast=True),
+    {"type": "LevelCompletedDialog", "btnNext": ref("Panel/BtnNext", "Button")},
+], [
+    node("Panel", {"sizeDelta": [560, 420]}, [image([0.3, 0.75, 0.35, 1])], [
+        text("Title", "Level completed!", 44, {"anchoredPosition": [0, 120], "sizeDelta": [520, 64]}),
+        button("BtnNext", "Panel/BtnNext", {"anchoredPosition": [0, -110], "sizeDelta": [300, 90]},
+               [1, 1, 1, 1], "Next"),
+    ]),
+])
+
+PREFABS = {
+    "OptionButtonWidget": OPTION_BUTTON, "PremiumOptionButtonWidget": PREMIUM_BUTTON,
+    "OptionButtonPanel": OPTION_PANEL, "LevelProgressWidgetSegment": PROGRESS_SEGMENT,
+    "LevelProgressSeparator": PROGRESS_SEPARATOR, "LevelProgressWidget": PROGRESS_WIDGET,
+    "LevelFailedDialogZb": failed_dialog("Zb", "Zumbleroo"), "LevelFailedDialogGj": failed_dialog("Gj", "Glimmerjay"),
+    "LevelReviveDialog": REVIVE_DIALOG, "LevelCompletedDialog": COMPLETED_DIALOG,
+}
+
+
+def write(path, doc):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(doc, indent=1) + "\n")
+
+
+def main():
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    folder = content / "Resources" / FOLDER
+    for name, (sprite, size) in SPRITES.items():
+        write(folder / "Sprites" / f"{name}.json", {"type": "sprite", "name": sprite, "width": size, "height": size})
+    for name, root in PREFABS.items():
+        write(folder / f"{name}.json", {"type": "prefab", "root": root})
+
+
+if __name__ == "__main__":
+    main()
