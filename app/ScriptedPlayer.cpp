@@ -11,7 +11,7 @@ constexpr double LOOK_INTERVAL = 0.05;  // seconds of real time between two look
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 
@@ -23,11 +23,17 @@ void ScriptedPlayer::Press(const Tappable& t, const std::string& why) {
 
 void ScriptedPlayer::AfterFrame() {
     if (done_) return;
+    duel_.Tick();
     const double now = rt_.GetClock().unscaledTime;
     if (now - lastLookAt_ < LOOK_INTERVAL) return;
     lastLookAt_ = now;
     const std::string screen = renderer_.Render();
     RememberOutcome(screen);
+    // A duel changes the screen every frame: it is played without waiting for it to settle.
+    if (duel_.Act(screen, renderer_.Tappables(), renderer_)) {
+        candidate_.clear();
+        return;
+    }
     if (screen != candidate_) {
         candidate_ = screen;
         candidateSince_ = now;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedDuelPlayer.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/UiTextRenderer.h"
 
@@ -60,6 +61,7 @@ class ScriptedPlayer {
     int choices_ = 0;
     bool leavingLevel_ = false;
     bool done_ = false;
+    ScriptedDuelPlayer duel_;
 };
 
 }  // namespace app

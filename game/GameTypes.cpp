@@ -33,7 +33,12 @@
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Scenes/DanceGame/DanceGameScene.h"
+#include "game/Scenes/DanceGame/DanceLevel00.h"
+#include "game/Scenes/DanceGame/DanceShakeCameraModifier.h"
+#include "game/Scenes/DanceGame/Debug/DancePlaybackDebugPanel.h"
+#include "game/Scenes/DanceGame/Debug/DebugDanceMenu.h"
+#include "game/Scenes/DanceGame/UI/DanceGameUi.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
@@ -88,7 +93,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
     types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
     types.RegisterComponent<GameplayScenePlaceholder>(GameplayScenePlaceholder::TYPE_NAME);
-    types.RegisterComponent<DanceGameScenePlaceholder>(DanceGameScenePlaceholder::TYPE_NAME);
+    types.RegisterComponent<DanceGameScene>(DanceGameScene::TYPE_NAME);
+    types.RegisterComponent<DanceGameUi>(DanceGameUi::TYPE_NAME);
+    types.RegisterComponent<DanceLevel00>(DanceLevel00::TYPE_NAME);
+    types.RegisterComponent<DanceShakeCameraModifier>(DanceShakeCameraModifier::TYPE_NAME);
+    types.RegisterComponent<DancePlaybackDebugPanel>(DancePlaybackDebugPanel::TYPE_NAME);
+    types.RegisterComponent<DebugDanceMenu>(DebugDanceMenu::TYPE_NAME);
     types.RegisterDataAsset<BuildInfo>(BuildInfo::RESOURCE_NAME);
     types.RegisterComponent<TimeScaleManager>("TimeScaleManager");
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);

@@ -130,8 +130,10 @@ def level_docs(root, levels):
             "levelPrefab": weak("Levels/" + uid),
         })
         # Placeholder templates until the level scenes author the real ones; the root is named
-        # after the level, as level templates are.
-        write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
+        # after the level, as level templates are. Dance levels' templates come from
+        # tools/generate_dance_content.py.
+        if kind != DANCE:
+            write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})
         refs.append((uid, kind, ref_path))

@@ -6,7 +6,7 @@
 
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
-#include "game/Scenes/DanceGame/DanceLevelAudioTracks.h"
+#include "game/Timeline/SimpleAudioTrackTimelineSwapper.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -30,7 +30,7 @@ void DanceLevel00::Serialize(engine::Fields& f) {
 
 void DanceLevel00::Awake() {
     if (GameConfigWrapper::GetConfig().enableLevelSfx && playableDirector)
-        DanceLevelAudioTracks::SwapTracks(*playableDirector);
+        SimpleAudioTrackTimelineSwapper::SwapTracks(*playableDirector, nullptr);
 }
 
 void DanceLevel00::Start() { playerDanceAnimations.Init(); }

@@ -6,7 +6,8 @@
 
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/LevelRepoModel.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Model/GameData.h"
+#include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "platform/engine/Scene.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
@@ -43,6 +44,9 @@ TEST_F(SampleScenesTest, BuildListHoldsTheSevenScenesLoaderFirst) {
 TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
     Boot("Lobby");
     world.Step();
+    // Without a launch record the dance scene plays the current level; a story one would be sent on.
+    game::ModelController::Instance().GameData().SetCurrentLevelIndex(
+        FirstLevelOfType(LevelAssetRef::GameplayType::DanceBattle), false);
     for (const char* scene : {"Gameplay", "DanceGame", "FailRecap", "TheEnd", "ChapterMap", "Lobby"}) {
         SCOPED_TRACE(scene);
         Transitions().ScheduleSceneChange(scene);
@@ -77,10 +81,10 @@ TEST_F(SampleScenesTest, LobbyRoutesAStoryAndADanceLevel) {
                                         game::LevelSceneResolver::SceneParams::ForLevel(dance));
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "DanceGame");
-    auto* danceScene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    auto* danceScene = engine::FindObjectOfType<game::DanceGameScene>();
     ASSERT_NE(danceScene, nullptr);
-    EXPECT_EQ(danceScene->SceneParams().levelIndex, dance);
-    EXPECT_FALSE(danceScene->SceneParams().skipTapToPlay);
+    EXPECT_EQ(danceScene->GetSceneParams().levelIndex, dance);
+    EXPECT_FALSE(danceScene->GetSceneParams().skipTapToPlay);
 }
 
 }  // namespace

@@ -212,7 +212,9 @@ TEST_F(DanceIntensityTest, AverageIntervalOfTheLastTwelveTapsGivesTheIntensity) 
         game::DanceTapIntensityMeter meter(290, 370);
         for (int i = 0; i < 15; ++i) {
             meter.RegisterTap();
-            if (i == 0) EXPECT_EQ(meter.TapIntensity(), DanceTapIntensity::Regular);
+            if (i == 0) {
+                EXPECT_EQ(meter.TapIntensity(), DanceTapIntensity::Regular);
+            }
             world.Step(c.interval);
         }
         EXPECT_EQ(meter.TapIntensity(), c.expected);
