@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample content the game-state models load: the two playable characters, the level
-records with their placeholder templates and thumbnails, the story and dance level indices, the
+records with their thumbnails (and placeholder templates for dance levels), the story and dance level indices, the
 default level sequence, and the character skins with their attach sets and atlases.
 
 The tables below are the whole design; edit them and run this script again:
@@ -129,10 +129,9 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Placeholder templates until the level scenes author the real ones; the root is named
-        # after the level, as level templates are. Dance levels' templates come from
-        # tools/generate_dance_content.py.
-        if kind != DANCE:
+        # Story templates come from generate_level_templates.py, dance ones from
+        # generate_dance_content.py; nothing is left here to write.
+        if kind not in (STORY, DANCE):
             write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})

@@ -143,6 +143,17 @@ TEST_F(LevelStageRegistryTest, ATimelineWithoutALevelStateTrackNamesTheMixerItLa
     }
 }
 
+TEST_F(LevelStageRegistryTest, AnUnknownPuzzleTemplateFailsTheTimelineNamingFileAndClip) {
+    try {
+        engine::Resources::LoadAny("Levels/UnknownPuzzle");
+        ADD_FAILURE();
+    } catch (const engine::ContentException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("UnknownPuzzle.json"));
+        EXPECT_THAT(e.what(), HasSubstr("Resources/DragItemGame/Levels/NoSuchPuzzle"));
+        EXPECT_THAT(e.what(), HasSubstr("(track \"LevelState\", clip 1)"));
+    }
+}
+
 class StageStateMixerTest : public LevelFixture {
   protected:
     void Start(const std::vector<ClipRow>& rows) {
