@@ -31,12 +31,9 @@ bool ScriptedDuelPlayer::Act(const std::string& screen, const std::vector<ui::Ui
         }
         if (t.label == "DanceFloor") target = &t;
     }
-    // Countdowns and reveals hold the screen too: the floor is closed, but the duel is not over.
+    // The duel bar stays up through the winner's reveal; a new duel draws a new pace.
     if (!target) {
-        const bool countdown = screen.find("tap DanceFloor (blocked)") != std::string::npos &&
-                               screen.find("\"Level completed!\"") == std::string::npos &&
-                               screen.find("\"Tap to play\"") == std::string::npos;
-        if (inDuel_ && !countdown) inDuel_ = false;
+        if (screen.find("image knob_player") == std::string::npos) inDuel_ = false;
         return false;
     }
     const double now = rt_.GetClock().unscaledTime;

@@ -16,7 +16,7 @@ namespace app {
 
 class ScriptedDuelPlayer {
   public:
-    static constexpr float MIN_TAPS_PER_SECOND = 2.0f;
+    static constexpr float MIN_TAPS_PER_SECOND = 1.5f;
     static constexpr float MAX_TAPS_PER_SECOND = 4.5f;
     static constexpr float DRAG_CHANCE = 0.1f;
     static constexpr int POINTER_ID = 7;

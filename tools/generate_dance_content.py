@@ -77,16 +77,18 @@ def timeline_doc(stage_count):
     ]}
 
 
-def skeleton_node(name, skeleton, x, animation):
-    return {"name": name, "transform": {"position": [x, -4, 0]},
-            "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": asset("Characters/Skeletons/" + skeleton),
-                            "startingAnimation": animation, "startingLoop": True}]}
+def skeleton_node(name, skeleton, x, animation, skinnable=False):
+    components = [{"type": "SkeletonAnimation", "skeletonDataAsset": asset("Characters/Skeletons/" + skeleton),
+                   "startingAnimation": animation, "startingLoop": True}]
+    if skinnable:  # the player wears the outfit chosen for the character
+        components.append({"type": "SkinnableSkeleton", "skeletonType": 0})
+    return {"name": name, "transform": {"position": [x, -4, 0]}, "components": components}
 
 
 def level_doc(uid, stage_count):
     opponents = [OPPONENTS[i % len(OPPONENTS)] for i in range(stage_count)]
     children = [{"name": "PhaseReceiver", "components": [{"type": "DancePhaseSignalReceiver"}]},
-                skeleton_node("Player", PLAYER_SKELETON, -2, "idle")]
+                skeleton_node("Player", PLAYER_SKELETON, -2, "idle", skinnable=True)]
     contestants = []
     for i, (name, skeleton, face, anims) in enumerate(opponents):
         node_name = "Contestant{}_{}".format(i + 1, name)

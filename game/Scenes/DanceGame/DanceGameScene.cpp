@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/GameData.h"
@@ -30,6 +31,12 @@ namespace game {
 DanceGameScene::SceneParams DanceGameScene::SceneParams::ForLevel(int danceLevelIndex) {
     SceneParams params;
     params.levelIndex = danceLevelIndex;
+    return params;
+}
+
+DanceGameScene::SceneParams DanceGameScene::SceneParams::WithLiveData(std::shared_ptr<DanceGameLiveData> liveData) {
+    SceneParams params;
+    params.preservedLiveData = std::move(liveData);
     return params;
 }
 
@@ -160,7 +167,9 @@ void DanceGameScene::Start() {
         debugPlaybackPanel->Init(*this);
         debugPlaybackPanel->Hide();
     }
-    // The character skin manager applies the player's skins here once it is wired in.
+    characterSkinManager_ = std::make_shared<CharacterSkinManager>(*level.transform());
+    characterSkinManager_->UseUserSkins();
+    characterSkinManager_->SetAutoSyncWithCurrentModelSkinEnabled(true);
     if (danceGameUi) danceGameUi->Init(*liveData_);
     AudioManager* audio = AudioManager::instance();
     musicManager.Init(audio ? audio->Music() : nullptr, level.GetIntroMusic(), level.GetDanceMusic());
@@ -183,6 +192,7 @@ void DanceGameScene::OnDisable() { GameAds::Instance().HideBanner(); }
 
 void DanceGameScene::OnDestroy() {
     GameAds::Instance().DeinitTimeScaleSceneManagement();
+    if (characterSkinManager_) characterSkinManager_->Dispose();
     characterSkinManager_.reset();
     // States hold timed calls on this object; ending them here keeps them from outliving it.
     danceStateManager_.ResetState();

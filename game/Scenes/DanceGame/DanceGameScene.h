@@ -48,6 +48,8 @@ class DanceGameScene : public engine::Behaviour {
 
         // Level routing passes the global level index.
         static SceneParams ForLevel(int danceLevelIndex);
+        // A record at its defaults that carries the given run into the scene.
+        static SceneParams WithLiveData(std::shared_ptr<DanceGameLiveData> liveData);
 
         SceneParams& SkipTapToPlay(bool value) & {
             skipTapToPlay = value;
