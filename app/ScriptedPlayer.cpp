@@ -98,12 +98,12 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         Press(*ok, "close the notice");
         return true;
     }
-    if (Contains(screen, "\"Level completed!\"")) {
+    if (Contains(screen, "\"Level complete!\"")) {
+        // Pressed once; the dialog stays up while the next screen fades in.
+        if (leavingLevel_) return false;
         if (const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; })) {
-            if (!leavingLevel_) {
-                ++completedLevels_;
-                engine::Debug::Log(fmt::format("[autoplay] level completed ({})", completedLevels_));
-            }
+            ++completedLevels_;
+            engine::Debug::Log(fmt::format("[autoplay] level completed ({})", completedLevels_));
             leavingLevel_ = true;
             Press(*next, "go on");
             return true;

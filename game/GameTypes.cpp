@@ -8,6 +8,7 @@
 #include "game/Common/UI/DynamicPosition.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenPopup.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/ReferenceSafeArea.h"
@@ -32,6 +33,7 @@
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/DanceGame/DanceLevel00.h"
@@ -42,8 +44,9 @@
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
+#include "game/Scenes/Gameplay/OptionButtonPanel.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 #include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
@@ -143,8 +146,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
+    types.RegisterComponent<GameplayScene>(GameplayScene::TYPE_NAME);
+    types.RegisterComponent<OptionButtonPanel>(OptionButtonPanel::TYPE_NAME);
     types.RegisterComponent<GameplayMusicManager>(GameplayMusicManager::TYPE_NAME);
-    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<LevelFailedDialog>(LevelFailedDialog::TYPE_NAME);
     types.RegisterComponent<LevelProgressWidget>(LevelProgressWidget::TYPE_NAME);
     types.RegisterComponent<LevelProgressWidgetSegment>(LevelProgressWidgetSegment::TYPE_NAME);
@@ -156,6 +160,22 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
+    types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
+    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
+    types.RegisterComponent<SkinnableSkeleton>(SkinnableSkeleton::TYPE_NAME);
+    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
+    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
+    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
+    types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
+    types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);
     (void)types;
 }
 

@@ -274,7 +274,8 @@ def scene_doc():
           "fadeScreen": ref("SceneTransitionFade/FadeScreen", "UiFadeScreen"), "popupHost": ref("Canvas/PopupHost"),
           "levelFailedZbDialogPrefab": asset("UI/Gameplay/LevelFailedDialogZb"),
           "danceProgressPrefab": asset(UI + "/DanceProgressWidget"), "danceProgressHost": ref("Canvas/DanceProgressHost"),
-          "levelCompletedDialogPrefab": asset("UI/Gameplay/LevelCompletedDialog"),
+          "levelCompletedDialog": {**{"dialogPrefab" + style: asset("UI/LevelCompleted/LevelCompletedDialog" + style)
+                                      for style in ("Zb", "Gj", "ZbGj", "GjZb")}, "popupHost": ref("Canvas/PopupHost")},
           "mysteryBoxOpenPopup": {"popupPrefab": asset("UI/MysteryBox/MysteryBoxOpenPopup"), "popupHost": ref("Canvas/PopupHost")},
           "noConnectionPopup": {"popupPrefab": asset("UI/NoConnectionPopup"), "popupHost": ref("Canvas/PopupHost")},
           "tapToDanceTutor": {"popupPrefab": asset(UI + "/TapToDanceTutor"), "popupHost": ref("Canvas/PopupHost")},

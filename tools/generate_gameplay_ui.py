@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story scene's interface templates under Resources/UI/Gameplay: the option panel
 with its regular and premium buttons, the level progress bar, the level-failed dialogs of both
-characters, the revive dialog and the level-completed dialog.
+characters and the revive dialog.
 
     tools/generate_gameplay_ui.py [content-dir]    # default: content/ next to tools/
 """
@@ -175,23 +175,12 @@ REVIVE_DIALOG = node("LevelReviveDialog", FULL, [
     ]),
 ])
 
-COMPLETED_DIALOG = node("LevelCompletedDialog", FULL, [
-    image([0, 0, 0, 0.6], raycast=True),
-    {"type": "LevelCompletedDialog", "btnNext": ref("Panel/BtnNext", "Button")},
-], [
-    node("Panel", {"sizeDelta": [560, 420]}, [image([0.3, 0.75, 0.35, 1])], [
-        text("Title", "Level completed!", 44, {"anchoredPosition": [0, 120], "sizeDelta": [520, 64]}),
-        button("BtnNext", "Panel/BtnNext", {"anchoredPosition": [0, -110], "sizeDelta": [300, 90]},
-               [1, 1, 1, 1], "Next"),
-    ]),
-])
-
 PREFABS = {
     "OptionButtonWidget": OPTION_BUTTON, "PremiumOptionButtonWidget": PREMIUM_BUTTON,
     "OptionButtonPanel": OPTION_PANEL, "LevelProgressWidgetSegment": PROGRESS_SEGMENT,
     "LevelProgressSeparator": PROGRESS_SEPARATOR, "LevelProgressWidget": PROGRESS_WIDGET,
     "LevelFailedDialogZb": failed_dialog("Zb", "Zumbleroo"), "LevelFailedDialogGj": failed_dialog("Gj", "Glimmerjay"),
-    "LevelReviveDialog": REVIVE_DIALOG, "LevelCompletedDialog": COMPLETED_DIALOG,
+    "LevelReviveDialog": REVIVE_DIALOG,
 }
 
 

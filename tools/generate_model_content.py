@@ -18,8 +18,6 @@ CHARACTERS = {
     ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
     GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
 }
-# The level-completed dialog both characters open at a level's end (also after a character switch).
-LEVEL_COMPLETED_DIALOG = {"$asset": "Resources/UI/Gameplay/LevelCompletedDialog"}
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -147,7 +145,7 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": LEVEL_COMPLETED_DIALOG, "levelCompletedSwitchDialogPrefab": LEVEL_COMPLETED_DIALOG,
+            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
                    "reviveButtonText": c["reviveButtonText"]},
         })
 

@@ -147,6 +147,9 @@ void DanceGameScene::Awake() {
         engine::GameObject* content = engine::Instantiate(prefab->Root(), levelContentHost.Get());
         content->SetActive(true);
         levelContent_ = content->GetComponent<DanceLevel00>();
+        if (!levelContent_)
+            throw std::runtime_error("Level at path \"" + level->LevelPrefab().ResourcePath() +
+                                     "\" is not a dance level: its root has no DanceLevel00.");
         return;
     }
     isRedirected_ = true;
@@ -158,7 +161,8 @@ void DanceGameScene::Awake() {
 }
 
 void DanceGameScene::Start() {
-    if (isRedirected_) return;
+    // A level that failed to load has raised already; the scene then stays as it is.
+    if (isRedirected_ || !levelContent_) return;
     GameAds::Instance().HideBanner();
     DanceLevel00& level = *levelContent_;
     playbackDirector_ = std::make_unique<DanceLevelPlaybackDirector>(*level.GetPlaybackDirector(), *level.GetSignalReceiver());

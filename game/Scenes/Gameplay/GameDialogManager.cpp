@@ -6,7 +6,7 @@
 #include "game/Common/AudioManager.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Objects.h"
@@ -92,7 +92,7 @@ LevelCompletedDialog* GameDialogManager::ShowLevelCompleted() {
     engine::GameObject* go = engine::Instantiate(levelCompletedDialogPrefab_.Get(), transform());
     LevelCompletedDialog* dialog = go->GetComponent<LevelCompletedDialog>();
     if (!dialog) throw engine::ArgumentException("The level-completed template has no LevelCompletedDialog.");
-    dialog->Init(nullptr, &noConnectionPopupManager, liveData_ ? liveData_->LevelIndex() : 0);
+    dialog->Init(&mysteryBoxOpenManager, &noConnectionPopupManager, liveData_ ? liveData_->LevelIndex() : 0);
     engine::Ref<GameDialogManager> self = this;
     dialog->OnComplete.AddListener([self] {
         if (self && self->OnLevelCompleted.Count() > 0) self->OnLevelCompleted.Invoke();

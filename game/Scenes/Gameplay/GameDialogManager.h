@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "game/Common/SceneTransitions/ISceneTransitionManager.h"
+#include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
 #include "game/Common/UI/NoConnectionPopup.h"
-#include "game/Scenes/Gameplay/BaseGameDialog.h"
+#include "game/Scenes/Gameplay/UI/BaseGameDialog.h"
 #include "game/Scenes/Gameplay/GameplayLiveData.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
 #include "game/Scenes/Gameplay/LevelReviveDialog.h"
@@ -27,7 +28,7 @@ class GameDialogManager : public engine::Behaviour {
     engine::Ref<LevelReviveDialog> levelReviveDialogPrefab;
     engine::Ref<LevelFailedDialog> levelFailedZbDialog;
     engine::Ref<LevelFailedDialog> levelFailedGjDialog;
-    engine::Ref<engine::Behaviour> mysteryBoxOpenManager;
+    MysteryBoxOpenManager mysteryBoxOpenManager;
     NoConnectionPopup::Manager noConnectionPopupManager;
 
     engine::Event<> OnRevive;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/Common/TimeScaleManager.h"
-#include "game/Scenes/Gameplay/BaseGameDialog.h"
+#include "game/Scenes/Gameplay/UI/BaseGameDialog.h"
 #include "platform/animator/Animator.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

@@ -6,7 +6,7 @@
 
 #include "game/Common/TimeScaleManager.h"
 #include "game/Common/UI/NoConnectionPopup.h"
-#include "game/Scenes/Gameplay/BaseGameDialog.h"
+#include "game/Scenes/Gameplay/UI/BaseGameDialog.h"
 #include "platform/animator/Animator.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

@@ -18,7 +18,8 @@ void LevelCompletedDanceState::OnStateBegin(DanceStateManager& manager) {
     scene.GetMusicManager().PlayLevelCompleted();
     if (DanceGameUi* ui = scene.GetDanceGameUi()) {
         engine::Ref<DanceGameScene> host = &scene;
-        ui->ShowLevelCompletedDialog(
+        ui->levelCompletedDialog.Show(
+            LevelCompletedDialogManager::Style::Zb, &ui->mysteryBoxOpenPopup, &ui->noConnectionPopup,
             scene.GetLiveData().levelIndex,
             [host](bool requireAdWatch) {
                 if (host) host->ShowRandomFailRecap(requireAdWatch);
@@ -32,7 +33,7 @@ void LevelCompletedDanceState::OnStateBegin(DanceStateManager& manager) {
 void LevelCompletedDanceState::OnStateEnd(DanceStateManager&) {
     manager_ = nullptr;
     if (scene_)
-        if (DanceGameUi* ui = scene_->GetDanceGameUi()) ui->HideLevelCompletedDialog();
+        if (DanceGameUi* ui = scene_->GetDanceGameUi()) ui->levelCompletedDialog.Hide();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void DanceGameUi::Serialize(engine::Fields& f) {
     f("tapToPlayScreen", tapToPlayScreen)("tapToPlayLobbyUi", tapToPlayLobbyUi)("levelProgress", levelProgress);
     f("fadeScreen", fadeScreen)("popupHost", popupHost)("levelFailedZbDialogPrefab", levelFailedZbDialogPrefab);
     f("danceProgressPrefab", danceProgressPrefab)("danceProgressHost", danceProgressHost);
-    f("levelCompletedDialogPrefab", levelCompletedDialogPrefab)("mysteryBoxOpenPopup", mysteryBoxOpenPopup);
+    f("levelCompletedDialog", levelCompletedDialog)("mysteryBoxOpenPopup", mysteryBoxOpenPopup);
     f("noConnectionPopup", noConnectionPopup)("tapToDanceTutor", tapToDanceTutor);
     f("danceDuelCountdown", danceDuelCountdown)("lblDebugMetrics", lblDebugMetrics);
 }
@@ -41,26 +41,6 @@ DanceProgressWidget* DanceGameUi::CreateDanceProgressWidget() {
     auto* widget = engine::Instantiate(danceProgressPrefab.Get(), danceProgressHost.Get());
     widget->gameObject()->SetActive(true);
     return widget;
-}
-
-LevelCompletedDialog* DanceGameUi::ShowLevelCompletedDialog(int levelIndex,
-                                                            std::function<void(bool)> onShowRandomFailRecap,
-                                                            std::function<void()> onComplete) {
-    if (levelCompletedInstance_ || !levelCompletedDialogPrefab) return levelCompletedInstance_.Get();
-    auto* dialog = engine::Instantiate(levelCompletedDialogPrefab.Get(), popupHost.Get());
-    dialog->gameObject()->SetActive(true);
-    levelCompletedInstance_ = dialog;
-    if (onShowRandomFailRecap) failRecapSub_ = dialog->OnShowRandomFailRecap.Subscribe(std::move(onShowRandomFailRecap));
-    if (onComplete) completedSub_ = dialog->OnComplete.Subscribe(std::move(onComplete));
-    dialog->Init(&mysteryBoxOpenPopup, &noConnectionPopup, levelIndex);
-    return dialog;
-}
-
-void DanceGameUi::HideLevelCompletedDialog() {
-    completedSub_.Reset();
-    failRecapSub_.Reset();
-    if (LevelCompletedDialog* dialog = levelCompletedInstance_.Get()) dialog->Hide();
-    levelCompletedInstance_ = nullptr;
 }
 
 }  // namespace game

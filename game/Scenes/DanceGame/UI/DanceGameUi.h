@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/Common/SceneTransitions/UiFadeScreen.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialogManager.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/TapToPlayScreen.h"
@@ -12,7 +13,6 @@
 #include "game/Scenes/DanceGame/UI/TapArea.h"
 #include "game/Scenes/DanceGame/UI/TapEffectManager.h"
 #include "game/Scenes/DanceGame/UI/TapToDanceTutor.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 #include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
@@ -40,8 +40,7 @@ class DanceGameUi : public engine::Behaviour {
     engine::Ref<LevelFailedDialog> levelFailedZbDialogPrefab;
     engine::Ref<DanceProgressWidget> danceProgressPrefab;
     engine::Ref<engine::Transform> danceProgressHost;
-    // The level-completed sequence's template; the sequence opens under popupHost.
-    engine::Ref<LevelCompletedDialog> levelCompletedDialogPrefab;
+    LevelCompletedDialogManager levelCompletedDialog;
     MysteryBoxOpenManager mysteryBoxOpenPopup;
     NoConnectionPopup::Manager noConnectionPopup;
     TapToDanceTutor::Manager tapToDanceTutor;
@@ -51,17 +50,10 @@ class DanceGameUi : public engine::Behaviour {
     void Init(const DanceGameLiveData& liveData);
     LevelFailedDialog* ShowLevelFailedDialog(std::function<void()> onCompletionAction);
     DanceProgressWidget* CreateDanceProgressWidget();
-    // Opens the level-completed sequence for the level; null without a template.
-    LevelCompletedDialog* ShowLevelCompletedDialog(int levelIndex, std::function<void(bool)> onShowRandomFailRecap,
-                                                   std::function<void()> onComplete);
-    void HideLevelCompletedDialog();
     void UpdateLevelProgress(int stageIndex, LevelProgressWidget::StageState state);
 
     void Serialize(engine::Fields& f) override;
 
-  private:
-    engine::Ref<LevelCompletedDialog> levelCompletedInstance_;
-    engine::Subscription completedSub_, failRecapSub_, failedSub_;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/GameData.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Scene.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
 
@@ -44,11 +44,14 @@ TEST_F(SampleScenesTest, BuildListHoldsTheSevenScenesLoaderFirst) {
 TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
     Boot("Lobby");
     world.Step();
-    // Without a launch record the dance scene plays the current level; a story one would be sent on.
-    game::ModelController::Instance().GameData().SetCurrentLevelIndex(
-        FirstLevelOfType(LevelAssetRef::GameplayType::DanceBattle), false);
     for (const char* scene : {"Gameplay", "DanceGame", "FailRecap", "TheEnd", "ChapterMap", "Lobby"}) {
         SCOPED_TRACE(scene);
+        // Without a launch record a level scene plays the current level; one of the other kind
+        // would be sent on to its own scene.
+        game::ModelController::Instance().GameData().SetCurrentLevelIndex(
+            FirstLevelOfType(std::string(scene) == "DanceGame" ? LevelAssetRef::GameplayType::DanceBattle
+                                                               : LevelAssetRef::GameplayType::StoryChoice),
+            false);
         Transitions().ScheduleSceneChange(scene);
         EXPECT_FALSE(InputOn());
         world.RunFor(0.4f);
@@ -72,10 +75,10 @@ TEST_F(SampleScenesTest, LobbyRoutesAStoryAndADanceLevel) {
         &Transitions(), game::LevelSceneResolver::SceneParams::ForLevel(story).SkipTapToPlay(true));
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "Gameplay");
-    auto* gameplay = engine::FindObjectOfType<game::GameplayScenePlaceholder>();
+    auto* gameplay = engine::FindObjectOfType<game::GameplayScene>();
     ASSERT_NE(gameplay, nullptr);
-    EXPECT_EQ(gameplay->SceneParams().levelIndex, story);
-    EXPECT_TRUE(gameplay->SceneParams().skipTapToPlay);
+    EXPECT_EQ(gameplay->LaunchParams().levelIndex, story);
+    EXPECT_TRUE(gameplay->LaunchParams().skipTapToPlay);
 
     game::LevelSceneResolver::ShowScene(&Transitions(),
                                         game::LevelSceneResolver::SceneParams::ForLevel(dance));

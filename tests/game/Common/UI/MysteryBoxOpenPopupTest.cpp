@@ -157,8 +157,12 @@ TEST_F(MysteryBoxOpenPopupTest, SkinBoxMakesTheSkinCurrentForItsCharacterBeforeT
     EXPECT_EQ(popup->rewardGroupSkin.ShownSkin(), &skin);
     EXPECT_FALSE(popup->rewardGroupMoney.IsShown());
     EXPECT_THAT(Triggers(popup->animator.Get()), ElementsAre("OfrExit", "RskEnter"));
+    EXPECT_TRUE(popup->rewardGroupSkin.skelJay->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->rewardGroupSkin.skelZumbleroo->gameObject()->activeSelf());
     world.RunFor(0.3f, DT);
     EXPECT_FLOAT_EQ(popup->rewardGroupSkin.groupCharacters->alpha, 1);
+    world.RunFor(0.8f, DT);  // the character's skin sound a second after the reward shows
+    EXPECT_THAT(ClipsPlayed(), ElementsAre("Click", "BoxOpen", "GjSkin"));
 
     Press(popup->rewardGroupSkin.btnNext.Get());
     world.Step(DT);

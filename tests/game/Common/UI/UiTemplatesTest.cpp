@@ -6,7 +6,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
+#include "game/Model/PlayableCharacterDef.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "tests/game/Common/WidgetWorld.h"
@@ -37,6 +40,38 @@ TEST_F(UiTemplatesTest, EveryPrefabLoadsAndRunsAFrame) {
         ++prefabs;
     }
     EXPECT_GT(prefabs, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// The story scene takes a level's dialog from its character: the plain one, or the one of a level
+// that hands over to the other character.
+TEST(CharacterDialogTemplatesTest, EachCharacterNamesItsTwoLevelCompletedDialogs) {
+    test::WorldOptions o;
+    o.contentDir = test::World::DataPath("../../content");
+    test::World world(o);
+    game::RegisterTypes(world.rt().Types());
+    struct Case {
+        const char* character;
+        const char* plain;
+        const char* handOver;
+    };
+    for (const auto& c : {Case{"Characters/Zumbleroo", "LevelCompletedDialogZb", "LevelCompletedDialogZbGj"},
+                          Case{"Characters/Glimmerjay", "LevelCompletedDialogGj", "LevelCompletedDialogGjZb"}}) {
+        SCOPED_TRACE(c.character);
+        auto* def = engine::Resources::Load<game::PlayableCharacterDef>(c.character);
+        ASSERT_NE(def, nullptr);
+        for (auto [prefab, name, longIntro] : {std::tuple{def->ui.levelCompletedDialogPrefab.Get(), c.plain, false},
+                                               std::tuple{def->ui.levelCompletedSwitchDialogPrefab.Get(), c.handOver, true}}) {
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_EQ(prefab->name(), name);
+            auto* dialog = prefab->GetComponent<game::LevelCompletedDialog>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->isLongIntroAnim, longIntro);
+        }
+    }
 }
 
 }  // namespace

@@ -135,14 +135,25 @@ TEST_F(DanceGameSceneTest, CompletedLevelGoesThroughTheDialogToTheNextLevel) {
     }
     ASSERT_TRUE(world.RunUntil([&] { return StateName() == "Completed"; }, 20)) << StateName();
     EXPECT_EQ(Model().GameData().GetMaxCompletedLevelIndex(), level);
-    ASSERT_TRUE(world.RunUntil([&] { return Screen().find("\"Level completed!\"") != std::string::npos; }, 5));
+    // The sequence shows its rewards, then its Next button.
     ui::UiTextRenderer r;
-    r.Render();
-    for (const auto& t : r.Tappables())
-        if (t.label == "\"Next\"") world.Tap(*r.PointOf(t.number));
-    world.RunFor(0.2f);
-    EXPECT_EQ(Model().GameData().GetCurrentLevelIndex(), level + 1) << Screen();
-    ASSERT_TRUE(world.RunUntil([&] { return world.rt().ActiveScene().name() != "DanceGame"; }, 5)) << Screen() << Joined(world.Logs());
+    auto next = [&]() -> int {
+        r.Render();
+        for (const auto& t : r.Tappables())
+            if (t.label == "\"Next\"" && t.interactable && t.reachable) return t.number;
+        return 0;
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return Screen().find("\"Level complete!\"") != std::string::npos && next(); }, 15))
+        << Screen();
+    // Next, as often as the sequence shows it, until the scene leaves.
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            if (world.rt().ActiveScene().name() != "DanceGame") return true;
+            if (const int n = next()) world.Tap(*r.PointOf(n));
+            return false;
+        },
+        10))
+        << Screen();
     EXPECT_EQ(Model().GameData().GetCurrentLevelIndex(), level + 1);
     ExpectNoErrors();
 }

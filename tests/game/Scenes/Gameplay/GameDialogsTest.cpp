@@ -10,7 +10,7 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Scenes/Gameplay/LevelCompletedDialogSeam.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Services/Ads/GameAds.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
@@ -54,7 +54,7 @@ class GameDialogsTest : public gametest::WidgetWorld {
     void InitFor(int levelIndex) {
         auto info = game::ModelController::Instance().LevelRepoModel().GetLevel(levelIndex);
         manager->Init(std::make_shared<game::GameplayLiveData>(levelIndex, info), nullptr,
-                      engine::Resources::Load<engine::Prefab>("UI/Gameplay/LevelCompletedDialog")->Root(), nullptr);
+                      engine::Resources::Load<engine::Prefab>("UI/LevelCompleted/LevelCompletedDialogZb")->Root(), nullptr);
     }
 
     // The revive dialog, once the level-failed dialog has completed (2 s of real time).
@@ -226,9 +226,7 @@ TEST_F(GameDialogsTest, LevelCompletedDialogForwardsItsOutcomes) {
     EXPECT_EQ(dialog->LevelIndex(), 0);
     EXPECT_EQ(manager->LastPopup(), dialog);
     dialog->OnShowRandomFailRecap.Invoke(true);
-    world.Step();
-    Press(dialog->btnNext.Get());
-    world.Step();
+    dialog->OnComplete.Invoke();
     EXPECT_THAT(events, ElementsAre("recap with ad", "completed"));
 }
 

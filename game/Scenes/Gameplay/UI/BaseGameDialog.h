@@ -1,11 +1,11 @@
 #pragma once
-// The base of the game's modal dialogs. Each dialog removes its own object when hidden.
+// Base of the game's modal dialogs: a screen component that can be told to go away.
 #include "platform/engine/Component.h"
 
 namespace game {
 
 class BaseGameDialog : public engine::Behaviour {
-  public:
+public:
     virtual void Hide() = 0;
 };
 
