@@ -8,6 +8,7 @@
 
 #include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/Levels/Level192Logic.h"
+#include "game/Common/Levels/StagePhaseSpecialHandler.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/CharacterSkins/CharacterSkinWorld.h"
@@ -168,6 +169,31 @@ TEST_F(CharacterSkinManagerTest, TheZebraLevelStainsTheTopUnlessTheZebraSkinIsOw
         EXPECT_EQ(jay->SkelComp()->GetSkeleton()->Data().FindSlot("outfit/body_above_boobs_dirty")->AttachmentName(),
                   owned ? "" : "body3");
     }
+}
+
+TEST_F(CharacterSkinManagerTest, TheOutfitOfferGivesTheSkinAndPutsItOnTheDressedCharacters) {
+    CharacterSkinManager manager(*root->transform());
+    manager.UseUserSkins();
+    manager.SetAutoSyncWithCurrentModelSkinEnabled(true);
+    auto* offer = engine::Resources::Load<game::StagePhaseSpecialHandler>("Levels/Handlers/OfferZbTuxedo");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(Skin("ZbTuxedo")->IsUserReceived());
+    offer->OnPhaseStarted(3, 1, game::StagePhaseType::StageSuccess);
+    EXPECT_TRUE(Skin("ZbTuxedo")->IsUserReceived());
+    EXPECT_EQ(Skins().GetCurrentSkin(Character::Zumbleroo), Skin("ZbTuxedo"));
+    EXPECT_TRUE(world.HasLog("Skin \"ZbTuxedo\" is unlocked and applied."));
+    EXPECT_EQ(Shows(zb, "outfit/body_front"), "tuxedo/zumbleroo/body_front");
+}
+
+TEST_F(CharacterSkinManagerTest, ASkinnableSkeletonNeedsASkeletonOnItsObject) {
+    engine::GameObject* bare = engine::GameObject::Create("BareZumbleroo");
+    try {
+        bare->AddComponent<SkinnableSkeleton>();
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "No compatible skeleton animation component found on the object \"BareZumbleroo\"");
+        return;
+    }
+    EXPECT_TRUE(world.HasLogContaining("No compatible skeleton animation component found on the object \"BareZumbleroo\""));
 }
 
 struct NameCase {

@@ -8,6 +8,7 @@
 #include "game/Common/Levels/LevelProgress.h"
 #include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
 #include "game/Timeline/LevelStageRegistryProducer.h"
+#include "game/Timeline/SkeletonSkinAsset.h"
 #include "game/Timeline/SkeletonSkinTrack.h"
 #include "game/Timeline/StagePhaseDef.h"
 #include "platform/engine/Errors.h"
@@ -128,6 +129,18 @@ TEST_F(LevelStageRegistryTest, BrokenLayoutsFailWhileTheLevelLoads) {
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
+    }
+}
+
+TEST_F(LevelStageRegistryTest, ACharacterTrackBoundToNothingFailsTheLevelNamingTrackAndClip) {
+    Build(THREE_STAGES);
+    timeline::TimelineClip* hat = asset->CreateTrack<game::SkeletonSkinTrack>("Hero Skin")->CreateClip<game::SkeletonSkinAsset>();
+    hat->displayName = "hat";
+    try {
+        LevelPlaybackDirector director(*config);
+        ADD_FAILURE();
+    } catch (const engine::ContentException& e) {
+        EXPECT_STREQ(e.what(), "Level \"test_level\", timeline \"Level1\": track \"Hero Skin\" (clip \"hat\") is bound to nothing");
     }
 }
 
