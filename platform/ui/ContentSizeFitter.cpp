@@ -1,6 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/engine/Fields.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
@@ -36,8 +37,24 @@ void ContentSizeFitter::Serialize(engine::Fields& f) {
     f("verticalFit", verticalFit);
 }
 
+void ContentSizeFitter::OnEnable() {
+    WatchLayout(true);
+    Graphic::RefreshLayoutWatches(gameObject());
+}
+
+void ContentSizeFitter::OnDisable() {
+    WatchLayout(false);
+    Graphic::RefreshLayoutWatches(gameObject(), this);
+}
+
 void ContentSizeFitter::Awake() {
     RectTransform::Ensure(gameObject());
+}
+
+bool ContentSizeFitter::PollLayoutChange() {
+    LayoutKey key;
+    key << static_cast<float>(horizontalFit) << static_cast<float>(verticalFit);
+    return KeyChanged(key);
 }
 
 }  // namespace ui

@@ -23,8 +23,20 @@ class Graphic : public UIBehaviour {
 
     void Serialize(engine::Fields& f) override;
 
+    // Decides again whether the UI system polls this graphic's layout inputs: only while enabled
+    // and while a layout reads its size (its parent's group, or a fitter on its object). `leaving`
+    // is a group or fitter on its way out, which no longer counts.
+    void RefreshLayoutWatch(const UIBehaviour* leaving = nullptr);
+    // Asks every graphic on the object to decide again.
+    static void RefreshLayoutWatches(engine::GameObject* go, const UIBehaviour* leaving = nullptr);
+
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool layoutWatched_ = false;
 };
 
 }  // namespace ui

@@ -21,14 +21,16 @@ void ForEachOfKind(engine::GameObject* go, uint32_t kind, F&& f) {
     }
 }
 
-// Safe areas on the way down, content size fitters on the way up.
-void SafeAreasAndFitters(engine::GameObject* go) {
+// Safe areas on the way down, content size fitters on the way up; counts the fitters.
+void SafeAreasAndFitters(engine::GameObject* go, int& fitters) {
     if (!Entered(go)) return;
     ForEachOfKind(go, UIBehaviour::KIND_SAFE_AREA,
                   [](UIBehaviour* u) { static_cast<SafeArea*>(u)->Apply(); });
-    for (engine::Transform* k : go->transform()->Children()) SafeAreasAndFitters(k->gameObject());
-    ForEachOfKind(go, UIBehaviour::KIND_FITTER,
-                  [](UIBehaviour* u) { static_cast<ContentSizeFitter*>(u)->Apply(); });
+    for (engine::Transform* k : go->transform()->Children()) SafeAreasAndFitters(k->gameObject(), fitters);
+    ForEachOfKind(go, UIBehaviour::KIND_FITTER, [&fitters](UIBehaviour* u) {
+        static_cast<ContentSizeFitter*>(u)->Apply();
+        ++fitters;
+    });
 }
 
 void Groups(engine::GameObject* go) {
@@ -40,10 +42,16 @@ void Groups(engine::GameObject* go) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
-    if (!root || !root->gameObject()->activeInHierarchy()) return;
+    Rebuild(root);
+}
+
+int LayoutRebuilder::Rebuild(RectTransform* root) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return 0;
     engine::GameObject* go = root->gameObject();
-    SafeAreasAndFitters(go);
+    int fitters = 0;
+    SafeAreasAndFitters(go, fitters);
     Groups(go);
+    return fitters;
 }
 
 }  // namespace ui

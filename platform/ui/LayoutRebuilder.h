@@ -9,6 +9,8 @@ class RectTransform;
 class LayoutRebuilder {
   public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
+    // The same; returns how many content size fitters it applied.
+    static int Rebuild(RectTransform* root);
 };
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ui {
 
@@ -41,10 +43,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (rectCached_) return rectCache_;
     const Rect p = ParentRect();
     const Vector2 size{p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                        p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCached_ = true;
+    return rectCache_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -78,9 +83,21 @@ void RectTransform::AdoptLocalPosition() {
     lastLocal_ = cur;
 }
 
+void RectTransform::NotifyLayout(bool sizeChanged) {
+    if (UiSystem* ui = UiSystem::Find()) {
+        if (sizeChanged)
+            ui->MarkLayoutDirty(this);
+        else
+            ui->MarkPlacementChanged(this);
+    }
+}
+
 void RectTransform::OnPlacementChanged() {
     // Someone set the local (or world) position directly: it wins over the anchored position.
-    if (!(localPosition() == lastLocal_)) AdoptLocalPosition();
+    if (!(localPosition() == lastLocal_)) {
+        AdoptLocalPosition();
+        NotifyLayout(false);
+    }
 }
 
 void RectTransform::OnParentChanged() {
@@ -91,14 +108,18 @@ void RectTransform::OnParentChanged() {
     else
         ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
+    Graphic::RefreshLayoutWatches(gameObject());
 }
 
 void RectTransform::OnRectChanged() {
+    rectCached_ = false;
     for (engine::Transform* child : Children())
         if (RectTransform* r = Cast(child)) r->OnParentRectChanged();
 }
 
 void RectTransform::OnParentRectChanged() {
+    rectCached_ = false;
     ApplyLocalPosition();
     // Only stretched children change size with their parent.
     if (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y) OnRectChanged();
@@ -117,6 +138,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMax_ = max;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
@@ -124,12 +146,14 @@ void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition_ && localPosition() == lastLocal_) return;
     anchoredPosition_ = v;
     ApplyLocalPosition();
+    NotifyLayout(false);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
@@ -142,6 +166,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
@@ -189,6 +214,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchoredPosition_ = ap;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -206,8 +232,12 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 Rect RectTransform::WorldRect() const {
-    Vector3 c[4];
-    GetWorldCorners(c);
+    return BoundsOf(rect(), localToWorldMatrix());
+}
+
+Rect RectTransform::BoundsOf(const Rect& r, const engine::Affine2D& m) {
+    const Vector3 c[4] = {m.Point({r.xMin(), r.yMin(), 0}), m.Point({r.xMin(), r.yMax(), 0}),
+                          m.Point({r.xMax(), r.yMax(), 0}), m.Point({r.xMax(), r.yMin(), 0})};
     float xmin = c[0].x, xmax = c[0].x, ymin = c[0].y, ymax = c[0].y;
     for (int i = 1; i < 4; ++i) {
         xmin = std::min(xmin, c[i].x);
@@ -229,6 +259,7 @@ void RectTransform::Serialize(engine::Fields& f) {
     f("anchoredPosition", ap);
     f("sizeDelta", sd);
     if (!f.IsReading()) return;
+    rectCached_ = false;
     anchorMin_ = amin;
     anchorMax_ = amax;
     pivot_ = pv;
@@ -264,6 +295,7 @@ void RectTransform::Serialize(engine::Fields& f) {
     }
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 RectTransform* RectTransform::Ensure(engine::GameObject* go) {
@@ -272,6 +304,7 @@ RectTransform* RectTransform::Ensure(engine::GameObject* go) {
     RectTransform* r = made.get();
     go->ReplaceTransform(std::move(made));
     r->AdoptLocalPosition();
+    r->NotifyLayout(true);
     return r;
 }
 
