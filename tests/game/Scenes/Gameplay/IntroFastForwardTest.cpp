@@ -19,7 +19,9 @@ TEST(IntroFastForwardTest, FactorAndRealTimeByIntroLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remaining);
         EXPECT_FLOAT_EQ(Manager::EvalTargetFactor(c.remaining), c.factor);
-        if (c.factor > 1) EXPECT_NEAR(Manager::EvalRealDuration(c.remaining), c.realSeconds, 1e-4);
+        if (c.factor > 1) {
+            EXPECT_NEAR(Manager::EvalRealDuration(c.remaining), c.realSeconds, 1e-4);
+        }
     }
 }
 
