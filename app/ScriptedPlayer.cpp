@@ -8,10 +8,13 @@ namespace app {
 
 namespace {
 constexpr double LOOK_INTERVAL = 0.15;  // seconds of real time between two looks at the screen
+constexpr double PUZZLE_GAP = 0.5;      // seconds after a puzzle gesture before the next
+constexpr int DRAG_STEPS = 6;
+constexpr int PUZZLE_POINTER_ID = 0;
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), puzzle_(options.seed) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 
@@ -23,11 +26,25 @@ void ScriptedPlayer::Press(const Tappable& t, const std::string& why) {
 
 void ScriptedPlayer::AfterFrame() {
     if (done_) return;
+    duel_.Tick();
+    if (!gesture_.empty()) {
+        rt_.GetInput().QueuePointer(gesture_.front());
+        gesture_.erase(gesture_.begin());
+    }
     const double now = rt_.GetClock().unscaledTime;
     if (now - lastLookAt_ < LOOK_INTERVAL) return;
     lastLookAt_ = now;
     const std::string screen = renderer_.Render();
     RememberOutcome(screen);
+    // A duel changes the screen every frame: it is played without waiting for it to settle.
+    if (duel_.Act(screen, renderer_.Tappables(), renderer_)) {
+        candidate_.clear();
+        return;
+    }
+    if (PlayPuzzle(screen, now)) {
+        candidate_.clear();
+        return;
+    }
     if (screen != candidate_) {
         candidate_ = screen;
         candidateSince_ = now;
@@ -35,6 +52,28 @@ void ScriptedPlayer::AfterFrame() {
     }
     if (now - candidateSince_ < SETTLE_SECONDS || now - lastActionAt_ < ACTION_GAP) return;
     Act(screen, renderer_.Tappables());
+}
+
+bool ScriptedPlayer::PlayPuzzle(const std::string& screen, double now) {
+    if (!PuzzlePlayer::Recognizes(screen)) {
+        // What it learnt of one puzzle's items says nothing of the next puzzle's.
+        if (inPuzzle_) puzzle_ = PuzzlePlayer(static_cast<uint32_t>(random_()));
+        inPuzzle_ = false;
+        return false;
+    }
+    inPuzzle_ = true;
+    if (!gesture_.empty() || now - lastActionAt_ < PUZZLE_GAP) return true;
+    const auto g = puzzle_.Next(screen, renderer_.Tappables());
+    if (!g) return true;
+    engine::Debug::Log(fmt::format("[autoplay] {}", g->what));
+    gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Down, g->from});
+    if (g->kind == PuzzlePlayer::Gesture::Kind::Drag)
+        for (int i = 1; i <= DRAG_STEPS; ++i)
+            gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Drag,
+                                engine::Vector2::Lerp(g->from, g->to, static_cast<float>(i) / DRAG_STEPS)});
+    gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Up, g->kind == PuzzlePlayer::Gesture::Kind::Drag ? g->to : g->from});
+    lastActionAt_ = now;
+    return true;
 }
 
 void ScriptedPlayer::RememberOutcome(const std::string& screen) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PuzzlePlayer.h"
+#include "app/ScriptedDuelPlayer.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/UiTextRenderer.h"
 
@@ -40,6 +42,9 @@ class ScriptedPlayer {
     using Tappable = ui::UiTextRenderer::Tappable;
 
     bool Act(const std::string& screen, const std::vector<Tappable>& taps);
+    // A puzzle screen keeps moving (its tutor hand loops), so it is played without waiting for
+    // it to settle: one gesture, then a pause to see what it did.
+    bool PlayPuzzle(const std::string& screen, double now);
     void Press(const Tappable& t, const std::string& why);
     void PickOption(const std::vector<const Tappable*>& options);
     void RememberOutcome(const std::string& screen);
@@ -60,6 +65,10 @@ class ScriptedPlayer {
     int choices_ = 0;
     bool leavingLevel_ = false;
     bool done_ = false;
+    ScriptedDuelPlayer duel_;
+    PuzzlePlayer puzzle_;
+    bool inPuzzle_ = false;
+    std::vector<engine::PointerEvent> gesture_;  // the puzzle gesture's pointer events, one a frame
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/TerminalFrontEnd.h"
 
+#include <algorithm>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -9,7 +11,7 @@
 namespace app {
 
 TerminalFrontEnd::TerminalFrontEnd(engine::Runtime& rt) : rt_(rt) {
-    std::printf("Type a button number, 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' to quit.\n");
+    std::printf("Type a button number ('N K' taps it K times), 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' to quit.\n");
 }
 
 void TerminalFrontEnd::AfterFrame() {
@@ -103,8 +105,14 @@ std::string TerminalFrontEnd::Command(const std::string& line) {
     if (*end == '\0') {
         for (auto& t : shownTaps_)
             if (t.number == number) {
-                Schedule(engine::PointerPhase::Down, t.point);
-                Schedule(engine::PointerPhase::Up, t.point);
+                // "N K" taps it K times, one tap every two frames (a dance duel wants many).
+                int times = 1;
+                if (!(in >> times)) times = 1;
+                times = std::clamp(times, 1, MAX_REPEAT);
+                for (int i = 0; i < times; ++i) {
+                    Schedule(engine::PointerPhase::Down, t.point);
+                    Schedule(engine::PointerPhase::Up, t.point);
+                }
                 return {};
             }
         return "no button " + word;

@@ -2,6 +2,7 @@
 // Plays the game on a terminal: prints the visible screen as text when it has changed and settled,
 // and turns what the player types into pointer input:
 //   N              tap button N
+//   N K            tap button N K times (the dance floor of a duel)
 //   t X Y          tap at screen point (X, Y)
 //   d X1 Y1 X2 Y2  drag from one point to the other
 //   p / f          toggle application pause / focus
@@ -30,6 +31,7 @@ public:
 private:
     static constexpr double SETTLE_SECONDS = 0.25;  // a screen must hold this long to be printed
     static constexpr int DRAG_STEPS = 8;
+    static constexpr int MAX_REPEAT = 200;
 
     void Redraw(bool force);
     void ReadInput();

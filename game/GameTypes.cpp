@@ -47,7 +47,12 @@
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Scenes/DanceGame/DanceGameScene.h"
+#include "game/Scenes/DanceGame/DanceLevel00.h"
+#include "game/Scenes/DanceGame/DanceShakeCameraModifier.h"
+#include "game/Scenes/DanceGame/Debug/DancePlaybackDebugPanel.h"
+#include "game/Scenes/DanceGame/Debug/DebugDanceMenu.h"
+#include "game/Scenes/DanceGame/UI/DanceGameUi.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
@@ -61,6 +66,16 @@
 #include "game/Scenes/Gameplay/PremiumOptionButtonWidget.h"
 #include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
 #include "game/Utils/BuildInfo.h"
+#include "game/Scenes/DanceGame/UI/DanceDuelCountdown.h"
+#include "game/Scenes/DanceGame/UI/DanceProgressWidget.h"
+#include "game/Scenes/DanceGame/UI/DanceRewardEffectWidget.h"
+#include "game/Scenes/DanceGame/UI/TapArea.h"
+#include "game/Scenes/DanceGame/UI/TapToDanceTutor.h"
+#include "game/WorldCamera/WorldCameraController.h"
+#include "game/Timeline/DanceLevel/DancePhaseAsset.h"
+#include "game/Timeline/DanceLevel/DancePhaseSignalReceiver.h"
+#include "game/Timeline/DanceLevel/DancePhaseTrack.h"
+#include "platform/timeline/TimelineTypes.h"
 #include "game/Common/Levels/ChangeOutfitOfferHandler.h"
 #include "game/Common/Levels/Level192Logic.h"
 #include "game/Common/Levels/LevelConfiguration.h"
@@ -76,7 +91,6 @@
 #include "game/Timeline/StageStateAsset.h"
 #include "kit/Runtime/KitTypes.h"
 #include "platform/engine/Runtime.h"
-#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -95,7 +109,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
     types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
     types.RegisterComponent<GameplayScenePlaceholder>(GameplayScenePlaceholder::TYPE_NAME);
-    types.RegisterComponent<DanceGameScenePlaceholder>(DanceGameScenePlaceholder::TYPE_NAME);
+    types.RegisterComponent<DanceGameScene>(DanceGameScene::TYPE_NAME);
+    types.RegisterComponent<DanceGameUi>(DanceGameUi::TYPE_NAME);
+    types.RegisterComponent<DanceLevel00>(DanceLevel00::TYPE_NAME);
+    types.RegisterComponent<DanceShakeCameraModifier>(DanceShakeCameraModifier::TYPE_NAME);
+    types.RegisterComponent<DancePlaybackDebugPanel>(DancePlaybackDebugPanel::TYPE_NAME);
+    types.RegisterComponent<DebugDanceMenu>(DebugDanceMenu::TYPE_NAME);
     types.RegisterDataAsset<BuildInfo>(BuildInfo::RESOURCE_NAME);
     types.RegisterComponent<TimeScaleManager>("TimeScaleManager");
     types.RegisterComponent<DraggableItem>(DraggableItem::TYPE_NAME);
@@ -125,6 +144,28 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TapToPlayScreen>(TapToPlayScreen::TYPE_NAME);
     types.RegisterComponent<TutorialHandOptionButton>(TutorialHandOptionButton::TYPE_NAME);
     types.RegisterComponent<UiRotator>(UiRotator::TYPE_NAME);
+    timeline::RegisterTrackType<DancePhaseTrack>(types, DancePhaseTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<DancePhaseAsset>(types, DancePhaseAsset::TYPE_NAME);
+    types.RegisterComponent<DancePhaseSignalReceiver>(DancePhaseSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<TapArea>(TapArea::TYPE_NAME);
+    types.RegisterComponent<DanceProgressWidget>(DanceProgressWidget::TYPE_NAME);
+    types.RegisterComponent<DanceRewardEffectWidget>(DanceRewardEffectWidget::TYPE_NAME);
+    types.RegisterComponent<TapToDanceTutor>(TapToDanceTutor::TYPE_NAME);
+    types.RegisterComponent<DanceDuelCountdown>(DanceDuelCountdown::TYPE_NAME);
+    types.RegisterComponent<WorldCameraController>(WorldCameraController::TYPE_NAME);
+    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
+    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
+    types.RegisterComponent<SkinnableSkeleton>(SkinnableSkeleton::TYPE_NAME);
+    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
+    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
+    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
+    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     types.RegisterComponent<GameDialogManager>(GameDialogManager::TYPE_NAME);
     types.RegisterComponent<GameplayScene>(GameplayScene::TYPE_NAME);
     types.RegisterComponent<OptionButtonPanel>(OptionButtonPanel::TYPE_NAME);
@@ -139,19 +180,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
-    types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
-    types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
-    types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
-    types.RegisterComponent<SkinnableSkeleton>(SkinnableSkeleton::TYPE_NAME);
-    types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
-    timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
-    timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);
-    timeline::RegisterTrackType<SkeletonSkinTrack>(types, SkeletonSkinTrack::TYPE_NAME);
-    timeline::RegisterClipAsset<SkeletonSkinAsset>(types, SkeletonSkinAsset::TYPE_NAME);
-    timeline::RegisterTrackType<SimpleAudioTrack>(types, SimpleAudioTrack::TYPE_NAME);
-    timeline::RegisterClipAsset<SimpleAudioAsset>(types, SimpleAudioAsset::TYPE_NAME);
-    timeline::RegisterTrackType<CameraFollowTrack>(types, CameraFollowTrack::TYPE_NAME);
-    timeline::RegisterClipAsset<CameraFollowAsset>(types, CameraFollowAsset::TYPE_NAME);
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);

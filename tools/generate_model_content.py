@@ -127,9 +127,9 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Story templates come from generate_level_templates.py; dance ones stay placeholders until
-        # the dance scene authors them. The root is named after the level, as level templates are.
-        if kind != STORY:
+        # Story templates come from generate_level_templates.py, dance ones from
+        # generate_dance_content.py; nothing is left here to write.
+        if kind not in (STORY, DANCE):
             write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})

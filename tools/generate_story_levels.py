@@ -13,7 +13,11 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FIXTURE = ROOT / "tests" / "data" / "game" / "gameplay" / "content"
 OUT = FIXTURE
-LINKED = ["Resources/UI", "Resources/Audio", "Resources/Characters", "Resources/CharacterSkins", "Resources/DragItemGame", "Scenes"]
+DANCE_TEMPLATE = "Levels/ny_street_dance"
+LINKED = ["Resources/UI", "Resources/Audio", "Resources/Characters", "Resources/CharacterSkins", "Resources/DragItemGame",
+          "Scenes",
+          # The dance level plays a shipped dance template (two stages) in the real dance scene.
+          "Resources/Levels/Dance", f"Resources/{DANCE_TEMPLATE}.json"]
 
 INTRO, FAIL, WIN = 0, 1, 2
 ZB, GJ = "Zumbleroo", "Glimmerjay"
@@ -34,7 +38,7 @@ LEVELS = [
          (FAIL, 1.5, {"picture": "second_burn", "order": 0})],
         [(INTRO, 12.0, {}), (WIN, 1.5, {"picture": "second_paint"}), (WIN, 1.5, {"picture": "second_gold", "premium": True}),
          (FAIL, 1.5, {"picture": "second_spill"})],
-        [(INTRO, 2.0, {}), (WIN, 1.5, {"puzzle": "InstantPuzzle"})],
+        [(INTRO, 2.0, {}), (WIN, 1.5, {"puzzle": "SamplePuzzle"})],
         [(INTRO, 2.5, {}), (FAIL, 1.0, {"picture": "second_trip"}), (WIN, 1.0, {"picture": "second_bow"})],
     ]},
     {"id": "dance_one", "character": GJ, "theme": 2, "dance": True, "stages": [[], []]},
@@ -75,7 +79,7 @@ def clip_json(start, phase, duration, o):
     if o.get("noff"):
         data["forbidIntroFastForward"] = True
     if o.get("puzzle"):
-        data["digLevel"] = asset("Levels/Puzzles/" + o["puzzle"])
+        data["digLevel"] = asset("DragItemGame/Levels/" + o["puzzle"])
         data["stageTypeRevealMinProgress"] = 0
     return {"start": start, "duration": duration, "asset": {"type": "StageStateAsset", "template": data}}
 
@@ -86,7 +90,7 @@ def level(spec):
            "stages": [{"hasFailPhase": any(c[0] == FAIL for c in s)} for s in spec["stages"]],
            "mainCharacter": asset(f"Characters/{spec['character']}"), "levelTheme": spec["theme"],
            "gameplayType": 1 if spec.get("dance") else 0,
-           "levelPrefab": {"resourcePath": f"Levels/Templates/{lid}"}}
+           "levelPrefab": {"resourcePath": DANCE_TEMPLATE if spec.get("dance") else f"Levels/Templates/{lid}"}}
     write(f"Resources/Levels/Refs/{lid}.json", ref)
     if spec.get("dance"):
         return
@@ -109,11 +113,6 @@ def level(spec):
              "playableCharacter": asset(f"Characters/{spec['character']}"), "levelTheme": spec["theme"]}]}})
 
 
-def puzzle_template(name):
-    write(f"Resources/Levels/Puzzles/{name}.json", {"type": "prefab", "root": {
-        "name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-        "components": [{"type": "DragItemBaseLevel", "taskText": f"Solve the {name.lower()} puzzle"}]}})
-
 
 def main():
     for rel in LINKED:
@@ -124,7 +123,6 @@ def main():
         link.symlink_to(os.path.relpath(ROOT / "content" / rel, link.parent))
     for spec in LEVELS:
         level(spec)
-    puzzle_template("InstantPuzzle")
     story = [asset(f"Levels/Refs/{s['id']}") for s in LEVELS if not s.get("dance")]
     dance = [asset(f"Levels/Refs/{s['id']}") for s in LEVELS if s.get("dance")]
     write("Resources/BuildLevelIndex.json", {"type": "BuildLevelIndex", "levels": story})

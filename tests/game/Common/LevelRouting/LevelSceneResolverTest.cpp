@@ -5,7 +5,6 @@
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
@@ -65,7 +64,7 @@ TEST_F(LevelSceneResolverTest, DanceLevelCarriesTheFailRecapReturnOnlyWhenAsked)
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
         LevelSceneResolver::ShowScene(&Transitions(), c.request);
-        auto* scene = Arrived<game::DanceGameScenePlaceholder>("DanceGame");
+        auto* scene = Arrived<test::DanceLaunchRecordProbe>("DanceGame");
         ASSERT_NE(scene, nullptr);
         const auto& p = scene->SceneParams();
         EXPECT_EQ(p.levelIndex, DANCE_LEVEL);
@@ -90,7 +89,7 @@ TEST_F(LevelSceneResolverTest, NegativeIndexIsTheCurrentLevelWrittenBack) {
     Request plain;
     LevelSceneResolver::ShowScene(&Transitions(), plain);
     EXPECT_EQ(plain.levelIndex, DANCE_LEVEL);
-    EXPECT_NE(Arrived<game::DanceGameScenePlaceholder>("DanceGame"), nullptr);
+    EXPECT_NE(Arrived<test::DanceLaunchRecordProbe>("DanceGame"), nullptr);
 }
 
 TEST_F(LevelSceneResolverTest, WithoutAManagerTheSceneLoadsAtOnceWithoutFade) {
@@ -100,7 +99,7 @@ TEST_F(LevelSceneResolverTest, WithoutAManagerTheSceneLoadsAtOnceWithoutFade) {
     EXPECT_EQ(Fade().Alpha(), 0.f);
     world.Step();
     EXPECT_EQ(ActiveScene(), "DanceGame");
-    auto* scene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    auto* scene = engine::FindObjectOfType<test::DanceLaunchRecordProbe>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneParams().levelIndex, DANCE_LEVEL);
 }

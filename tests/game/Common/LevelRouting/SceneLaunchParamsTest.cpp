@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/Scenes/DanceGame/DanceGameScene.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayLiveData.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -130,7 +129,7 @@ TEST_F(SceneLaunchParamsTest, DanceSceneTakesItsRecordOnceThenDefaults) {
     DanceGameScene::ShowScene(Transitions(), DanceParams::ForLevel(DANCE_LEVEL).SkipTapToPlay(true));
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "DanceGame");
-    auto* scene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    auto* scene = engine::FindObjectOfType<test::DanceLaunchRecordProbe>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneParams().levelIndex, DANCE_LEVEL);
     EXPECT_TRUE(scene->SceneParams().skipTapToPlay);
@@ -138,7 +137,7 @@ TEST_F(SceneLaunchParamsTest, DanceSceneTakesItsRecordOnceThenDefaults) {
 
     engine::SceneManager::LoadScene("DanceGame");
     world.Step();
-    scene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    scene = engine::FindObjectOfType<test::DanceLaunchRecordProbe>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneParams().levelIndex, -1);
     EXPECT_FALSE(scene->SceneParams().skipTapToPlay);

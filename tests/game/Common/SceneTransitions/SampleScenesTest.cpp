@@ -6,7 +6,8 @@
 
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/LevelRepoModel.h"
-#include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
+#include "game/Model/GameData.h"
+#include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Scene.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
@@ -45,6 +46,12 @@ TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
     world.Step();
     for (const char* scene : {"Gameplay", "DanceGame", "FailRecap", "TheEnd", "ChapterMap", "Lobby"}) {
         SCOPED_TRACE(scene);
+        // Without a launch record a level scene plays the current level; one of the other kind
+        // would be sent on to its own scene.
+        game::ModelController::Instance().GameData().SetCurrentLevelIndex(
+            FirstLevelOfType(std::string(scene) == "DanceGame" ? LevelAssetRef::GameplayType::DanceBattle
+                                                               : LevelAssetRef::GameplayType::StoryChoice),
+            false);
         Transitions().ScheduleSceneChange(scene);
         EXPECT_FALSE(InputOn());
         world.RunFor(0.4f);
@@ -77,10 +84,10 @@ TEST_F(SampleScenesTest, LobbyRoutesAStoryAndADanceLevel) {
                                         game::LevelSceneResolver::SceneParams::ForLevel(dance));
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "DanceGame");
-    auto* danceScene = engine::FindObjectOfType<game::DanceGameScenePlaceholder>();
+    auto* danceScene = engine::FindObjectOfType<game::DanceGameScene>();
     ASSERT_NE(danceScene, nullptr);
-    EXPECT_EQ(danceScene->SceneParams().levelIndex, dance);
-    EXPECT_FALSE(danceScene->SceneParams().skipTapToPlay);
+    EXPECT_EQ(danceScene->GetSceneParams().levelIndex, dance);
+    EXPECT_FALSE(danceScene->GetSceneParams().skipTapToPlay);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The real dance scene: its states and transitions, a duel won, a duel lost with the fail banner,
+// the revive and the longer timer, and the level completed through the dialog to the next level.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/Config/GameConfig.h"
+#include "game/Config/GameConfigWrapper.h"
+#include "game/Model/FailRecapModel.h"
+#include "game/Scenes/DanceGame/DanceState/LevelCompletedDanceState.h"
+#include "game/Scenes/DanceGame/DanceState/LevelFailedDanceState.h"
+#include "game/Scenes/DanceGame/DanceState/LevelOutroDanceState.h"
+#include "game/Scenes/DanceGame/DanceState/PreGameDanceState.h"
+#include "game/Scenes/DanceGame/DanceState/StageIntroDanceState.h"
+#include "platform/engine/Time.h"
+#include "tests/game/Scenes/DanceGame/DanceSceneWorld.h"
+
+namespace {
+
+using game::LevelCompletedDanceState;
+using game::LevelFailedDanceState;
+using game::LevelOutroDanceState;
+using game::PreGameDanceState;
+using game::StageDuelDanceState;
+using game::StageIntroDanceState;
+
+class DanceGameSceneTest : public gametest::DanceSceneWorld {
+  protected:
+    game::DanceGameConfig& Tuning() { return game::GameConfigWrapper::GetConfig().danceGameConfig; }
+    std::string StateName() {
+        game::IDanceState* s = State();
+        if (!s) return "none";
+        if (dynamic_cast<PreGameDanceState*>(s)) return "PreGame";
+        if (auto* i = dynamic_cast<StageIntroDanceState*>(s)) return "Intro " + std::to_string(i->StageIndex());
+        if (auto* d = dynamic_cast<StageDuelDanceState*>(s)) return "Duel " + std::to_string(d->StageIndex());
+        if (dynamic_cast<LevelOutroDanceState*>(s)) return "Outro";
+        if (dynamic_cast<LevelCompletedDanceState*>(s)) return "Completed";
+        if (dynamic_cast<LevelFailedDanceState*>(s)) return "Failed";
+        return "other";
+    }
+    int level = 0;
+    void SetUp() override {
+        auto levels = DanceLevels();
+        ASSERT_FALSE(levels.empty());
+        level = levels[0];  // two stages
+    }
+};
+
+TEST_F(DanceGameSceneTest, TransitionsApplyAtTheManagersNextUpdateOnly) {
+    struct Row {
+        const char* from;
+        std::function<void()> reach;
+        std::function<void()> event;
+        const char* to;
+    } rows[] = {
+        {"PreGame", [&] { Enter(level, false); },
+         [&] { Scene()->GetDanceGameUi()->tapToPlayScreen->OnUserTap.Invoke(); }, "Intro 0"},
+        {"Duel 0", [&] { Enter(level); ReachDuel(0); },
+         [&] { StateAs<StageDuelDanceState>()->OnPlayerReachesGoal(); }, "Intro 1"},
+        {"Duel 1", [&] { Enter(level); Scene()->GoNextStageDebug(); ReachDuel(1); },
+         [&] { StateAs<StageDuelDanceState>()->OnPlayerReachesGoal(); }, "Outro"},
+        {"Duel 0", [&] { Enter(level); ReachDuel(0); },
+         [&] { StateAs<StageDuelDanceState>()->OnEnemyReachesGoal(); world.RunFor(1.45f); }, "Failed"},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        r.reach();
+        ASSERT_EQ(StateName(), r.from);
+        r.event();
+        EXPECT_EQ(StateName(), r.from);  // requested, not yet applied
+        world.RunFor(0.1f);
+        EXPECT_EQ(StateName(), r.to);
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(DanceGameSceneTest, WonDuelScoresTheTutorTapAndMovesOnAtTheNextFrame) {
+    Enter(level);
+    auto* duel = ReachDuel(0);
+    ASSERT_NE(duel, nullptr);
+    const auto keep = duel->shared_from_this();  // read after the state has ended
+    const float timeLeft = duel->GetEnemyGoalTimer()->TimeLeft();
+    world.RunFor(1);
+    EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->TimeLeft(), timeLeft);  // the tutor holds the opponent
+    EXPECT_TRUE(Scene()->GetDanceGameUi()->tapToDanceTutor.IsShown());
+    TapFloor();  // lands on the tutor overlay and scores
+    world.Step();
+    EXPECT_FALSE(Scene()->GetDanceGameUi()->tapToDanceTutor.IsShown());
+    EXPECT_FLOAT_EQ(duel->GetTapHandler()->ScoreCurrent(), 1);
+    TapDuel(200);
+    EXPECT_TRUE(duel->HasPlayerWon());
+    EXPECT_EQ(duel->GetTapHandler()->ScoreCurrent(), 61);
+    world.Step();
+    EXPECT_EQ(StateName(), "Intro 1");
+    EXPECT_EQ(CountLogs("LevelCompleteEvent"), 1) << Joined(world.Logs());
+    ExpectNoErrors();
+}
+
+TEST_F(DanceGameSceneTest, LostDuelShowsTheBannerRevivesOnTheStageWithTheLastIntroSecondsAndALongerTimer) {
+    Enter(level);
+    auto* duel = ReachDuel(0);
+    ASSERT_NE(duel, nullptr);
+    TapFloor();  // dismiss the tutor; the opponent starts
+    ASSERT_TRUE(world.RunUntil([&] { return StateName() == "Failed"; }, 30));
+    EXPECT_EQ(CountLogs("LevelFailEvent"), 1);
+    EXPECT_NE(Screen().find("\"Oops!\""), std::string::npos);
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);  // the banner pauses the game
+    ASSERT_TRUE(world.RunUntil([&] { return StateName() == "Intro 0"; }, 4));
+    EXPECT_TRUE(Scene()->GetLiveData().wasUserRevived);
+    const auto& intro = Scene()->GetPlaybackDirector()->PhaseRegistry().stages[0].intro;
+    EXPECT_NEAR(Scene()->GetPlaybackDirector()->PlayableDirector()->time(), intro.endTime - 3, 0.05);
+    duel = ReachDuel(0, 10);
+    ASSERT_NE(duel, nullptr);
+    EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->TotalDuration(), 50);
+    ExpectNoErrors();
+}
+
+TEST_F(DanceGameSceneTest, EnemyTimerOfZeroEndsAtOnceWithAFullBar) {
+    Tuning().enemyTimer = 0;
+    Enter(level);
+    auto* duel = ReachDuel(0);
+    ASSERT_NE(duel, nullptr);
+    EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->GetProgress(), 1);
+    TapFloor();
+    world.RunFor(0.2f);
+    EXPECT_TRUE(duel->IsStateCompleted());
+    EXPECT_FALSE(duel->HasPlayerWon());
+}
+
+TEST_F(DanceGameSceneTest, CompletedLevelGoesThroughTheDialogToTheNextLevel) {
+    Enter(level);
+    for (int stage = 0; stage < 2; ++stage) {
+        ASSERT_NE(ReachDuel(stage), nullptr) << stage;
+        TapDuel(200);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return StateName() == "Completed"; }, 20)) << StateName();
+    EXPECT_EQ(Model().GameData().GetMaxCompletedLevelIndex(), level);
+    // The sequence shows its rewards, then its Next button.
+    ui::UiTextRenderer r;
+    auto next = [&]() -> int {
+        r.Render();
+        for (const auto& t : r.Tappables())
+            if (t.label == "\"Next\"" && t.interactable && t.reachable) return t.number;
+        return 0;
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return Screen().find("\"Level complete!\"") != std::string::npos && next(); }, 15))
+        << Screen();
+    // Next, as often as the sequence shows it, until the scene leaves.
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            if (world.rt().ActiveScene().name() != "DanceGame") return true;
+            if (const int n = next()) world.Tap(*r.PointOf(n));
+            return false;
+        },
+        10))
+        << Screen();
+    EXPECT_EQ(Model().GameData().GetCurrentLevelIndex(), level + 1);
+    ExpectNoErrors();
+}
+
+TEST_F(DanceGameSceneTest, StoryLevelSentHereGoesToItsOwnSceneWithTheSameSkipFlag) {
+    Model().GameData().SetCurrentLevelIndex(0, false);
+    game::DanceGameScene::ShowScene(game::DanceGameScene::SceneParams::ForLevel(0).SkipTapToPlay(true));
+    world.RunFor(0.1f);
+    EXPECT_EQ(world.rt().ActiveScene().name(), "Gameplay");
+    EXPECT_TRUE(world.HasLogContaining("isn't compatible with GameplayScene. Resolving proper screen..."));
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""Writes the dance duel content: the "DanceGame" scene document, the dance screen's templates
+under Resources/UI/Dance, and one level template with its timeline for every dance level of the
+level tables (tools/generate_model_content.py): the dance phase track (an intro and a duel per
+stage, then the winning outro), the player's skeleton with its dance animation sets, one opponent
+per stage and the two music tracks.
+
+    tools/generate_dance_content.py [content-dir]    # default: content/ next to tools/
+"""
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from generate_model_content import DANCE, LEVELS, dumps  # noqa: E402
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
+UI = "UI/Dance"
+
+# --- Levels -----------------------------------------------------------------------------------
+
+# Seconds of each stage's intro (the first is longer), of a duel phase and of the outro. A duel
+# lasts until a winner is decided; its phase only holds the picture once it ends.
+FIRST_INTRO, INTRO, DUEL, OUTRO = 5.0, 3.5, 40.0, 4.0
+
+# Opponents: (name, skeleton, face sprite, dance animations); a level's stages take them in turn.
+OPPONENTS = [
+    ("Breaker", "Glimmerjay", "face_breaker", ["dance", "happy"]),
+    ("Popper", "GlimmerjayBack", "face_popper", ["dance"]),
+    ("Voguer", "Glimmerjay", "face_voguer", ["dance", "happy", "surprised"]),
+]
+PLAYER_SKELETON = "Zumbleroo"
+PLAYER_SETS = {
+    "animationsIdle": ["idle"],
+    "animationsRegular": ["dance"],
+    "animationsIntensive": ["dance", "happy"],
+    "animationsBrutal": ["happy", "surprised", "dance"],
+}
+MUSIC_INTRO, MUSIC_DANCE = "Audio/MusicLoopMain", "Audio/MusicLoopDanceFloor"
+
+
+def asset(path):
+    return {"$asset": "Resources/" + path}
+
+
+def ref(path, component=None):
+    out = {"$ref": path}
+    if component:
+        out["component"] = component
+    return out
+
+
+def anim_ref(skeleton, animation):
+    return "Levels/Dance/Animations/{}_{}".format(skeleton, animation)
+
+
+def timeline_doc(stage_count):
+    clips, player = [], []
+    t = 0.0
+    for stage in range(stage_count):
+        intro = FIRST_INTRO if stage == 0 else INTRO
+        clips.append({"start": t, "duration": intro, "displayName": "Intro {}".format(stage + 1),
+                      "asset": {"type": "DancePhaseAsset", "template": {"phaseType": 0}}})
+        player.append({"start": t, "duration": intro, "displayName": "walk in",
+                       "asset": {"type": "SkeletonAnimationAsset", "animationName": "walk", "loop": True}})
+        t += intro
+        clips.append({"start": t, "duration": DUEL, "displayName": "Duel {}".format(stage + 1),
+                      "asset": {"type": "DancePhaseAsset", "template": {"phaseType": 10}}})
+        t += DUEL
+    clips.append({"start": t, "duration": OUTRO, "displayName": "Outro",
+                  "asset": {"type": "DancePhaseAsset", "template": {"phaseType": 20}}})
+    player.append({"start": t, "duration": OUTRO, "displayName": "celebrate",
+                   "asset": {"type": "SkeletonAnimationAsset", "animationName": "happy", "loop": True}})
+    return {"type": "timeline", "tracks": [
+        {"type": "DancePhaseTrack", "name": "Phases", "clips": clips},
+        {"type": "SkeletonAnimationTrack", "name": "Player", "trackIndex": 0, "clips": player},
+    ]}
+
+
+def skeleton_node(name, skeleton, x, animation, skinnable=False):
+    components = [{"type": "SkeletonAnimation", "skeletonDataAsset": asset("Characters/Skeletons/" + skeleton),
+                   "startingAnimation": animation, "startingLoop": True}]
+    if skinnable:  # the player wears the outfit chosen for the character
+        components.append({"type": "SkinnableSkeleton", "skeletonType": 0})
+    return {"name": name, "transform": {"position": [x, -4, 0]}, "components": components}
+
+
+def level_doc(uid, stage_count):
+    opponents = [OPPONENTS[i % len(OPPONENTS)] for i in range(stage_count)]
+    children = [{"name": "PhaseReceiver", "components": [{"type": "DancePhaseSignalReceiver"}]},
+                skeleton_node("Player", PLAYER_SKELETON, -2, "idle", skinnable=True)]
+    contestants = []
+    for i, (name, skeleton, face, anims) in enumerate(opponents):
+        node_name = "Contestant{}_{}".format(i + 1, name)
+        children.append(skeleton_node(node_name, skeleton, 2.5, "idle"))
+        contestants.append({"skeleton": ref(node_name, "SkeletonAnimation"), "faceIcon": asset("Levels/Dance/Faces/" + face),
+                            "danceAnimations": [asset(anim_ref(skeleton, a)) for a in anims]})
+    player = {"skeleton": ref("Player", "SkeletonAnimation"), "faceIcon": asset("Levels/Dance/Faces/face_zumbleroo")}
+    player.update({k: [asset(anim_ref(PLAYER_SKELETON, a)) for a in v] for k, v in PLAYER_SETS.items()})
+    return {"type": "prefab", "root": {"name": uid, "components": [
+        {"type": "PlayableDirector", "playableAsset": asset("Levels/Dance/Timelines/" + uid), "timeUpdateMode": 2,
+         "playOnAwake": False, "bindings": [{"track": "Phases", "target": ref("PhaseReceiver")},
+                                            {"track": "Player", "target": ref("Player", "SkeletonAnimation")}]},
+        {"type": "DanceLevel00", "signalReceiver": ref("PhaseReceiver", "DancePhaseSignalReceiver"),
+         "playableCharacter": asset("Characters/Zumbleroo"), "musicTrackCommon": asset(MUSIC_INTRO),
+         "musicTrackDance": asset(MUSIC_DANCE), "playableDirector": ref("", "PlayableDirector"),
+         "playerDanceAnimations": player, "contestantStageConfigArray": contestants},
+    ], "children": children}}
+
+
+# --- Dance screen templates -------------------------------------------------------------------
+
+def node(name, rect, components=(), children=(), active=True):
+    out = {"name": name, "rect": rect, "components": list(components), "children": list(children)}
+    if not active:
+        out["active"] = False
+    return out
+
+
+def image(color, sprite=None, raycast=False):
+    out = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        out["sprite"] = asset(UI + "/Sprites/" + sprite)
+    return out
+
+
+def text(name, value, size, rect=FULL):
+    return node(name, rect, [{"type": "Text", "text": value, "fontSize": size, "alignment": 4, "raycastTarget": False}])
+
+
+def button(name, path, rect, label):
+    return node(name, rect, [image([0.9, 0.9, 0.9, 1], raycast=True), {"type": "Button", "targetGraphic": ref(path, "Image")}],
+                [text("Label", label, 28)])
+
+
+# (template name, sprite name, size); the two knob frames share a name, so the screen's text
+# reads the same while the knob blinks.
+SPRITES = [("KnobPlayer0", "knob_player", 96), ("KnobPlayer1", "knob_player", 96), ("KnobEnemy", "knob_enemy", 96),
+           ("GoalStage1", "goal_stage_1", 96), ("GoalStage2", "goal_stage_2", 96), ("GoalStage3", "goal_stage_3", 96),
+           ("GoalTrophy", "goal_trophy", 96), ("BadgePlayer", "badge_player", 160), ("BadgeEnemy", "badge_enemy", 160),
+           ("Bill", "bill", 48)]
+
+LINEAR = {"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
+                   {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]}
+EASE_IN = {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                    {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]}
+
+BAR_W = 460
+PROGRESS = node("DanceProgressWidget", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                        "anchoredPosition": [0, -120], "sizeDelta": [1000, 200]}, [
+    {"type": "DanceProgressWidget", "rootGroup": ref("Root"), "fillPlayer": ref("Root/FillPlayer", "RectTransform"),
+     "fillEnemy": ref("Root/FillEnemy", "RectTransform"), "imgKnobPlayer": ref("Root/KnobPlayer", "Image"),
+     "imgKnobEnemy": ref("Root/KnobEnemy", "Image"), "imgKnobCharacterPlayer": ref("Root/KnobPlayer/Face", "Image"),
+     "imgKnobCharacterEnemy": ref("Root/KnobEnemy/Face", "Image"), "imgGoal": ref("Root/Goal", "Image"),
+     "spriteKnobPlayer0": asset(UI + "/Sprites/KnobPlayer0"), "spriteKnobPlayer1": asset(UI + "/Sprites/KnobPlayer1"),
+     "spriteGoalStage1": asset(UI + "/Sprites/GoalStage1"), "spriteGoalStage2": asset(UI + "/Sprites/GoalStage2"),
+     "spriteGoalStage3": asset(UI + "/Sprites/GoalStage3"), "spriteGoalTrophy": asset(UI + "/Sprites/GoalTrophy"),
+     "imgWinnerBadgeBody": ref("Badge", "Image"), "imgWinnerBadgeCharacter": ref("Badge/Face", "Image"),
+     "spriteWinnerBadgePlayer": asset(UI + "/Sprites/BadgePlayer"), "spriteWinnerBadgeEnemy": asset(UI + "/Sprites/BadgeEnemy"),
+     "enemyProgressCurves": [LINEAR, EASE_IN]},
+], [
+    node("Root", FULL, [], [
+        node("FillPlayer", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [20, 40],
+                            "sizeDelta": [BAR_W, 40]}, [image([0.3, 0.7, 1, 1])]),
+        node("FillEnemy", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [20, -40],
+                           "sizeDelta": [BAR_W, 40]}, [image([1, 0.4, 0.4, 1])]),
+        node("KnobPlayer", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [BAR_W + 60, 40],
+                            "sizeDelta": [96, 96]}, [image([1, 1, 1, 1], "KnobPlayer0")],
+             [node("Face", {"sizeDelta": [64, 64]}, [image([1, 1, 1, 1])])]),
+        node("KnobEnemy", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [BAR_W + 60, -40],
+                           "sizeDelta": [96, 96]}, [image([1, 1, 1, 1], "KnobEnemy")],
+             [node("Face", {"sizeDelta": [64, 64]}, [image([1, 1, 1, 1])])]),
+        node("Goal", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-60, 0], "sizeDelta": [96, 96]},
+             [image([1, 1, 1, 1], "GoalStage1")]),
+    ], active=False),
+    node("Badge", {"anchoredPosition": [0, -160], "sizeDelta": [160, 160]}, [image([1, 1, 1, 0], "BadgePlayer")],
+         [node("Face", {"sizeDelta": [96, 96]}, [image([1, 1, 1, 0])])]),
+])
+
+TUTOR = node("TapToDanceTutor", FULL, [
+    {"type": "CanvasGroup"},
+    {"type": "TapToDanceTutor", "canvasGroup": ref("", "CanvasGroup"), "tapTarget": ref("", "Image")},
+    image([0, 0, 0, 0.3], raycast=True),
+], [text("Hint", "Tap to dance!", 56, {"anchoredPosition": [0, -200], "sizeDelta": [700, 100]})])
+
+COUNTDOWN = node("DanceDuelCountdown", FULL, [
+    {"type": "CanvasGroup"},
+    {"type": "DanceDuelCountdown", "contentGroup": ref("", "CanvasGroup"), "countdownRoot": ref("Number"),
+     "lblCount": ref("Number", "Text"), "imgCircleProgress": ref("Ring", "Image"), "cameraShift": [0, 1.5]},
+], [
+    node("Ring", {"sizeDelta": [260, 260]}, [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False,
+                                               "imageType": 3}]),
+    node("Number", {"sizeDelta": [240, 240]}, [{"type": "Text", "text": "3", "fontSize": 160, "alignment": 4,
+                                                 "raycastTarget": False}]),
+])
+
+TAP_BURST_SKELETON = {"type": "skeleton", "name": "TapBurst", "bones": [{"name": "root"}],
+                      "animations": {"animation": {"duration": 0.6}}}
+TAP_BURST = node("TapBurst", {"sizeDelta": [120, 120]}, [
+    {"type": "SkeletonGraphic", "skeletonDataAsset": asset(UI + "/TapBurstSkeleton"), "unscaledTime": True,
+     "raycastTarget": False, "material": {"name": "TapBurst", "color": [1, 0.85, 0.3, 1]}},
+])
+
+
+def slider(name, lo, hi, value):
+    return node(name, {"sizeDelta": [400, 40]}, [image([0.5, 0.5, 0.5, 1], raycast=True),
+                                                 {"type": "Slider", "minValue": lo, "maxValue": hi, "value": value}])
+
+
+def toggle(name, label):
+    return node(name, {"sizeDelta": [400, 50]}, [image([0.8, 0.8, 0.8, 1], raycast=True),
+                                                 {"type": "Toggle", "isOn": True}], [text("Label", label, 26)])
+
+
+DEBUG_MENU = node("DebugDanceMenu", FULL, [
+    image([0, 0, 0, 0.8], raycast=True),
+    {"type": "DebugDanceMenu", "btnClose": ref("Panel/BtnClose", "Button"), "chbAdsEnabled": ref("Panel/ChbAds", "Toggle"),
+     "chbAllowDragInput": ref("Panel/ChbDrag", "Toggle"), "chbLimitMultitouch": ref("Panel/ChbMultitouch", "Toggle"),
+     "lblPgValue": ref("Panel/LblPg", "Text"), "sliderPg": ref("Panel/SliderPg", "Slider"),
+     "lblEtValue": ref("Panel/LblEt", "Text"), "sliderEt": ref("Panel/SliderEt", "Slider"),
+     "lblIntensityThr": ref("Panel/LblThr", "Text"), "sliderIntensityThr0": ref("Panel/SliderThr0", "Slider"),
+     "sliderIntensityThr1": ref("Panel/SliderThr1", "Slider"), "btnLobby": ref("Panel/BtnLobby", "Button"),
+     "btnLevelList": ref("Panel/BtnLevels", "Button"), "btnRandomSkins": ref("Panel/BtnSkins", "Button")},
+], [
+    node("Panel", {"sizeDelta": [900, 1500]}, [{"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": 1,
+                                                 "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+        text("Title", "Dance debug", 40, {"sizeDelta": [600, 60]}),
+        toggle("ChbAds", "Real ads"), toggle("ChbDrag", "Drag input"), toggle("ChbMultitouch", "Limit multitouch"),
+        text("LblPg", "60", 28, {"sizeDelta": [400, 40]}), slider("SliderPg", 1, 200, 60),
+        text("LblEt", "25", 28, {"sizeDelta": [400, 40]}), slider("SliderEt", 0, 120, 25),
+        text("LblThr", "290 / 370", 28, {"sizeDelta": [400, 40]}), slider("SliderThr0", 0, 1000, 290),
+        slider("SliderThr1", 0, 1000, 370),
+        button("BtnLobby", "Panel/BtnLobby", {"sizeDelta": [400, 70]}, "Lobby"),
+        button("BtnLevels", "Panel/BtnLevels", {"sizeDelta": [400, 70]}, "Level list"),
+        button("BtnSkins", "Panel/BtnSkins", {"sizeDelta": [400, 70]}, "Random skins"),
+        button("BtnClose", "Panel/BtnClose", {"sizeDelta": [400, 70]}, "Close"),
+    ]),
+])
+
+PREFABS = {"DanceProgressWidget": PROGRESS, "TapToDanceTutor": TUTOR, "DanceDuelCountdown": COUNTDOWN,
+           "TapBurst": TAP_BURST, "DebugDanceMenu": DEBUG_MENU}
+
+# --- Scene ------------------------------------------------------------------------------------
+
+
+def bill(i):
+    return node("Bill{}".format(i), {"sizeDelta": [48, 24]}, [image([0.4, 0.85, 0.4, 1], "Bill")], active=False)
+
+
+def scene_doc():
+    canvas_children = [
+        node("LevelProgressHost", FULL, [], [{"name": "LevelProgressWidget", "instance": "Resources/UI/Gameplay/LevelProgressWidget"}]),
+        node("DanceFloor", FULL, [{"type": "Image", "color": [1, 1, 1, 0.02], "raycastTarget": False},
+                                  {"type": "TapArea", "image": ref("Canvas/DanceFloor", "Image")}]),
+        node("DanceProgressHost", FULL),
+        node("TapEffectHost", FULL),
+        node("RewardParticlesPlayer", FULL, [{"type": "DanceRewardEffectWidget",
+                                              "particlePrototypes": [ref("Canvas/RewardParticlesPlayer/Bill{}".format(i), "Image") for i in range(2)]}],
+             [bill(i) for i in range(2)]),
+        node("RewardParticlesEnemy", FULL, [{"type": "DanceRewardEffectWidget",
+                                             "particlePrototypes": [ref("Canvas/RewardParticlesEnemy/Bill{}".format(i), "Image") for i in range(2)]}],
+             [bill(i) for i in range(2)]),
+        {"name": "TapToPlayScreen", "instance": "Resources/UI/TapToPlayScreen"},
+        node("PopupHost", FULL),
+        text("DebugMetrics", "", 24, {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 160]}),
+    ]
+    canvas_children[-1]["active"] = False
+    ui = {"type": "DanceGameUi", "tapArea": ref("Canvas/DanceFloor", "TapArea"),
+          "danceRewardParticlesPlayer": ref("Canvas/RewardParticlesPlayer", "DanceRewardEffectWidget"),
+          "danceRewardParticlesEnemy": ref("Canvas/RewardParticlesEnemy", "DanceRewardEffectWidget"),
+          "tapEffectManager": {"effectHost": ref("Canvas/TapEffectHost"), "effectPrefab": asset(UI + "/TapBurst")},
+          "tapToPlayScreen": ref("Canvas/TapToPlayScreen", "TapToPlayScreen"),
+          "levelProgress": ref("Canvas/LevelProgressHost/LevelProgressWidget", "LevelProgressWidget"),
+          "fadeScreen": ref("SceneTransitionFade/FadeScreen", "UiFadeScreen"), "popupHost": ref("Canvas/PopupHost"),
+          "levelFailedZbDialogPrefab": asset("UI/Gameplay/LevelFailedDialogZb"),
+          "danceProgressPrefab": asset(UI + "/DanceProgressWidget"), "danceProgressHost": ref("Canvas/DanceProgressHost"),
+          "levelCompletedDialog": {**{"dialogPrefab" + style: asset("UI/LevelCompleted/LevelCompletedDialog" + style)
+                                      for style in ("Zb", "Gj", "ZbGj", "GjZb")}, "popupHost": ref("Canvas/PopupHost")},
+          "mysteryBoxOpenPopup": {"popupPrefab": asset("UI/MysteryBox/MysteryBoxOpenPopup"), "popupHost": ref("Canvas/PopupHost")},
+          "noConnectionPopup": {"popupPrefab": asset("UI/NoConnectionPopup"), "popupHost": ref("Canvas/PopupHost")},
+          "tapToDanceTutor": {"popupPrefab": asset(UI + "/TapToDanceTutor"), "popupHost": ref("Canvas/PopupHost")},
+          "danceDuelCountdown": {"popupPrefab": asset(UI + "/DanceDuelCountdown"), "popupHost": ref("Canvas/PopupHost")},
+          "lblDebugMetrics": ref("Canvas/DebugMetrics", "Text")}
+    return {"roots": [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        {"name": "SceneTransitionFade", "instance": "Resources/UI/SceneTransitionFade"},
+        {"name": "SceneTransitions", "components": [
+            {"type": "SceneTransitionManager", "fadeScreen": ref("SceneTransitionFade/FadeScreen", "UiFadeScreen"),
+             "sceneEvents": ref("EventSystem", "EventSystem"), "initiallyConcealed": True}]},
+        {"name": "MainCamera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 9.6}]},
+        {"name": "CameraRig", "components": [
+            {"type": "WorldCameraController", "camera": ref("MainCamera", "Camera"), "applyTransform": True},
+            {"type": "DanceShakeCameraModifier", "cameraPositionAnchor": ref("CameraRig/ShakeAnchor")}],
+         "children": [{"name": "ShakeAnchor"}]},
+        {"name": "LevelContentHost"},
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "scaleFactor": 1}],
+         "children": canvas_children},
+        {"name": "DanceGameUi", "components": [ui]},
+        {"name": "DanceGameScene", "components": [
+            {"type": "DanceGameScene", "cameraController": ref("CameraRig", "WorldCameraController"),
+             "danceCameraShaker": ref("CameraRig", "DanceShakeCameraModifier"),
+             "sceneTransitions": ref("SceneTransitions", "SceneTransitionManager"),
+             "levelContentHost": ref("LevelContentHost"), "danceGameUi": ref("DanceGameUi", "DanceGameUi"),
+             "musicManager": {"levelCompleted": asset("Audio/JingleLevelCompleted"),
+                              "levelFailed": asset("Audio/JingleLevelFailed")}}]},
+    ]}
+
+
+def write(root, path, doc):
+    file = root / (path + ".json")
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text(dumps(doc) + "\n")
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    res = root / "Resources"
+    skeletons = {PLAYER_SKELETON: set(a for v in PLAYER_SETS.values() for a in v)}
+    for _, skeleton, _, anims in OPPONENTS:
+        skeletons.setdefault(skeleton, set()).update(anims)
+    for skeleton, anims in skeletons.items():
+        for a in sorted(anims):
+            write(res, anim_ref(skeleton, a), {"type": "animationReference",
+                                               "skeletonDataAsset": asset("Characters/Skeletons/" + skeleton),
+                                               "animationName": a})
+    for face in ["face_zumbleroo"] + [o[2] for o in OPPONENTS]:
+        write(res, "Levels/Dance/Faces/" + face, {"type": "sprite", "name": face, "width": 64, "height": 64})
+    for uid, _, _, kind, stages in LEVELS:
+        if kind != DANCE:
+            continue
+        write(res, "Levels/Dance/Timelines/" + uid, timeline_doc(len(stages)))
+        write(res, "Levels/" + uid, level_doc(uid, len(stages)))
+    for name, sprite, size in SPRITES:
+        write(res, UI + "/Sprites/" + name, {"type": "sprite", "name": sprite, "width": size, "height": size})
+    write(res, UI + "/TapBurstSkeleton", TAP_BURST_SKELETON)
+    for name, tree in PREFABS.items():
+        write(res, UI + "/" + name, {"type": "prefab", "root": tree})
+    write(root, "Scenes/DanceGame", scene_doc())
+
+
+if __name__ == "__main__":
+    main()
