@@ -1,0 +1,41 @@
+#pragma once
+// A thought-bubble view on the interface layer. Both kinds share the placement over a world point
+// and the appear and disappear animations of their content group.
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class Fields;
+class GameObject;
+}  // namespace engine
+namespace ui {
+class CanvasGroup;
+}
+
+namespace game {
+
+class IThoughtBubble : public engine::Behaviour {
+  public:
+    virtual engine::GameObject* GetRoot();
+    virtual void SetWorldPosition(engine::Vector3 worldPos);
+    virtual void AnimateAppear();
+    virtual void AnimateDisappear(std::function<void()> completionAction);
+    virtual void SetBodyFlipped(bool isFlipped) = 0;
+
+    engine::Ref<ui::CanvasGroup> groupContent;
+
+    void Serialize(engine::Fields& f) override;
+
+  protected:
+    void OnDestroy() override;
+    // Mirrors a part horizontally (scale x -1), keeping its y and z scale.
+    static void SetFlippedX(engine::Transform* t, bool flipped);
+
+    tween::Tween tweenAppearance;
+};
+
+}  // namespace game
