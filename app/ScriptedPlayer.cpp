@@ -7,7 +7,7 @@
 namespace app {
 
 namespace {
-constexpr double LOOK_INTERVAL = 0.05;  // seconds of real time between two looks at the screen
+constexpr double LOOK_INTERVAL = 0.1;  // seconds of real time between two looks at the screen
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)

@@ -1,5 +1,6 @@
 // Frame cost of a steady UI of 300 elements (images, texts and buttons under nested canvases,
-// with layout groups) while one pointer event a frame is routed to a button.
+// with layout groups) while one pointer event a frame is routed to a button; the same screen
+// with one text changing every frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,6 +36,7 @@ engine::RuntimeOptions Options() {
 struct Screen {
     ui::EventSystem* events = nullptr;
     ui::Button* target = nullptr;
+    ui::Text* changing = nullptr;  // a row's label in a column that sizes its rows
     Vector2 targetPoint;
     int elements = 0;
     int clicks = 0;
@@ -80,6 +82,7 @@ Screen Build() {
             ct->raycastTarget = false;
             s.elements += 4;
             if (c == 1 && r == 12) s.target = button;
+            if (c == 0 && r == 7) s.changing = text;
         }
     }
     return s;
@@ -110,6 +113,33 @@ void BM_UiFrameWithOnePointerEvent(benchmark::State& state) {
     state.counters["clicks_per_frame"] = static_cast<double>(s.clicks) / static_cast<double>(frames + 10);
 }
 BENCHMARK(BM_UiFrameWithOnePointerEvent);
+
+// The same frame while a label changes every frame, so that its column is laid out again.
+void BM_UiFrameWithOneTextChanging(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    ui::RegisterTypes(rt.Types());
+    Screen s = Build();
+    // The label sizes its row, which the column sizes: a change of text is a change of layout.
+    s.changing->rectTransform()->parent()->gameObject()->AddComponent<ui::VerticalLayoutGroup>()->childControlHeight =
+        true;
+    for (int i = 0; i < 10; ++i) rt.Step(1.f / 60);
+    s.targetPoint = s.target->rectTransform()->WorldRect().center();
+    static constexpr const char* TEXTS[2] = {"Row seven", "Row 7 (new)"};
+
+    int64_t frames = 0;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const PointerEvent e{0, frames % 2 ? PointerPhase::Up : PointerPhase::Down, s.targetPoint};
+        const uint64_t before = bench::AllocationCount();
+        s.changing->text = TEXTS[frames % 2];
+        rt.GetInput().QueuePointer(e);
+        rt.Step(1.f / 60);
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+BENCHMARK(BM_UiFrameWithOneTextChanging);
 
 // The UI's own share of a frame: the refresh before routing, one event routed, the refresh after.
 void BM_UiRefreshAndRoute(benchmark::State& state) {

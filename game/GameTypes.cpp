@@ -57,7 +57,9 @@
 #include "game/Utils/BuildInfo.h"
 #include "game/Common/DragItemGame/DragItemBaseLevel.h"
 #include "game/Common/Levels/ChangeOutfitOfferHandler.h"
+#include "game/Common/Levels/Level192Logic.h"
 #include "game/Common/Levels/LevelConfiguration.h"
+#include "game/CharacterSkins/SkinnableSkeleton.h"
 #include "game/CensorRect/CensorRect.h"
 #include "game/CensorRect/CensorRectAsset.h"
 #include "game/CensorRect/CensorRectController.h"
@@ -134,6 +136,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
     types.RegisterComponent<LevelStateSignalReceiver>(LevelStateSignalReceiver::TYPE_NAME);
     types.RegisterComponent<LevelConfiguration>(LevelConfiguration::TYPE_NAME);
+    types.RegisterComponent<Level192Logic>(Level192Logic::TYPE_NAME);
+    types.RegisterComponent<SkinnableSkeleton>(SkinnableSkeleton::TYPE_NAME);
     types.RegisterDataAsset<ChangeOutfitOfferHandler>(ChangeOutfitOfferHandler::TYPE_NAME);
     timeline::RegisterTrackType<LevelStateTrack>(types, LevelStateTrack::TYPE_NAME);
     timeline::RegisterClipAsset<StageStateAsset>(types, StageStateAsset::TYPE_NAME);

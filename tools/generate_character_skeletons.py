@@ -51,6 +51,9 @@ GJ_BONES = [
 # order. Outfit attachments are named after their part; their paths are the attach sets' keys.
 
 
+ACCESSORY = "accessory"
+
+
 def outfit(skeleton, part):
     """The texture path of a part of a skeleton's own outfit (one the skins replace)."""
     [path] = [p for p in TEXTURE_PATHS[skeleton] if p.rsplit("/", 1)[1] == part]
@@ -65,7 +68,7 @@ def face_slots(prefix):
     return [
         ("head", "head", "head", {"head": prefix + "/head"}),
         ("mouth", "head", "mouth_smile", {m: prefix + "/face/" + m for m in ("mouth_smile", "mouth_open", "mouth_sad")}),
-        ("accessory", "head", None, {}),
+        ("accessory", "head", ACCESSORY, {}),
     ]
 
 
@@ -110,22 +113,23 @@ GJ_BACK_SLOTS = [
     outfit_slot(GJ_BACK, "arm_r", "arm_r"),
     outfit_slot(GJ_BACK, "forearm_r", "forearm_r"),
     ("head", "head", "head", {"head": "jay_back/head"}),
-    ("accessory", "head", None, {}),
+    ("accessory", "head", ACCESSORY, {}),
 ]
 
-# Skins of the skeleton data itself, besides "default": accessories that skin tracks put on.
+# Skins of the skeleton data itself, besides "default": accessories that skin tracks put on. Each
+# fills the accessory slot's setup attachment, which the default skin leaves empty.
 # {skin: {slot: (attachment, texture path)}}
 ZB_EXTRA_SKINS = {
-    "Sunglasses": {"accessory": ("sunglasses", "zumbleroo/accessory/sunglasses")},
-    "PartyHat": {"accessory": ("party_hat", "zumbleroo/accessory/party_hat")},
+    "Sunglasses": {"accessory": (ACCESSORY, "zumbleroo/accessory/sunglasses")},
+    "PartyHat": {"accessory": (ACCESSORY, "zumbleroo/accessory/party_hat")},
 }
 GJ_EXTRA_SKINS = {
-    "Sunglasses": {"accessory": ("sunglasses", "jay/accessory/sunglasses")},
-    "Flower": {"accessory": ("flower", "jay/accessory/flower")},
+    "Sunglasses": {"accessory": (ACCESSORY, "jay/accessory/sunglasses")},
+    "Flower": {"accessory": (ACCESSORY, "jay/accessory/flower")},
 }
 GJ_BACK_EXTRA_SKINS = {
-    "Sunglasses": {"accessory": ("sunglasses_strap", "jay_back/accessory/sunglasses_strap")},
-    "Flower": {"accessory": ("flower", "jay_back/accessory/flower")},
+    "Sunglasses": {"accessory": (ACCESSORY, "jay_back/accessory/sunglasses_strap")},
+    "Flower": {"accessory": (ACCESSORY, "jay_back/accessory/flower")},
 }
 
 # --- Animations -------------------------------------------------------------------------------

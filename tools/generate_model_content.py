@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample content the game-state models load: the two playable characters, the level
-records with their placeholder templates and thumbnails, the story and dance level indices, the
+records with their thumbnails (and placeholder templates for dance levels), the story and dance level indices, the
 default level sequence, and the character skins with their attach sets and atlases.
 
 The tables below are the whole design; edit them and run this script again:
@@ -15,13 +15,9 @@ import sys
 
 ZB, GJ = "Zumbleroo", "Glimmerjay"
 CHARACTERS = {
-    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo", "dialogs": ("Zb", "ZbGj")},
-    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay", "dialogs": ("Gj", "GjZb")},
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
 }
-
-def dialog_asset(style):
-    return {"$asset": f"Resources/UI/LevelCompleted/LevelCompletedDialog{style}"}
-
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -131,8 +127,8 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Story templates come from generate_story_levels.py; dance levels keep a placeholder until
-        # the dance scene authors them. The root is named after the level, as templates are.
+        # Story templates come from generate_level_templates.py; dance ones stay placeholders until
+        # the dance scene authors them. The root is named after the level, as level templates are.
         if kind != STORY:
             write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
         write(root, "Levels/Thumbnails/" + uid,
@@ -149,8 +145,7 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": dialog_asset(c["dialogs"][0]),
-                   "levelCompletedSwitchDialogPrefab": dialog_asset(c["dialogs"][1]),
+            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
                    "reviveButtonText": c["reviveButtonText"]},
         })
 

@@ -9,14 +9,9 @@ own, linked from content/.
 import json
 import os
 import pathlib
-import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
-import generate_model_content as model  # noqa: E402
-
 FIXTURE = ROOT / "tests" / "data" / "game" / "gameplay" / "content"
-CONTENT = ROOT / "content"
 OUT = FIXTURE
 LINKED = ["Resources/UI", "Resources/Audio", "Resources/Characters", "Resources/CharacterSkins", "Scenes"]
 
@@ -85,15 +80,14 @@ def clip_json(start, phase, duration, o):
     return {"start": start, "duration": duration, "asset": {"type": "StageStateAsset", "template": data}}
 
 
-def level(spec, template_dir="Levels/Templates", write_ref=True):
+def level(spec):
     lid = spec["id"]
     ref = {"type": "LevelAssetRef", "uniqueId": lid,
            "stages": [{"hasFailPhase": any(c[0] == FAIL for c in s)} for s in spec["stages"]],
            "mainCharacter": asset(f"Characters/{spec['character']}"), "levelTheme": spec["theme"],
            "gameplayType": 1 if spec.get("dance") else 0,
-           "levelPrefab": {"resourcePath": f"{template_dir}/{lid}"}}
-    if write_ref:
-        write(f"Resources/Levels/Refs/{lid}.json", ref)
+           "levelPrefab": {"resourcePath": f"Levels/Templates/{lid}"}}
+    write(f"Resources/Levels/Refs/{lid}.json", ref)
     if spec.get("dance"):
         return
     clips, t = [], 0.0
@@ -104,7 +98,7 @@ def level(spec, template_dir="Levels/Templates", write_ref=True):
     write(f"Resources/Levels/Timelines/{lid}.json",
           {"type": "timeline", "durationMode": 1, "fixedDuration": t + 1,
            "tracks": [{"type": "LevelStateTrack", "name": "LevelState", "clips": clips}]})
-    write(f"Resources/{template_dir}/{lid}.json", {"type": "prefab", "root": {
+    write(f"Resources/Levels/Templates/{lid}.json", {"type": "prefab", "root": {
         "name": lid, "components": [
             {"type": "LevelStateSignalReceiver"},
             {"type": "PlayableDirector", "playableAsset": asset(f"Levels/Timelines/{lid}"), "timeUpdateMode": 2,
@@ -115,32 +109,6 @@ def level(spec, template_dir="Levels/Templates", write_ref=True):
              "playableCharacter": asset(f"Characters/{spec['character']}"), "levelTheme": spec["theme"]}]}})
 
 
-# Intro lengths of the game's own levels by stage: the later stages run long enough to be sped up.
-CONTENT_INTROS = [3.0, 5.5, 8.0, 4.5]
-PICTURES = [("wave", "slip"), ("hug", "shrug"), ("dance", "trip"), ("bow", "yawn")]
-
-
-def content_levels():
-    """The game's story levels as stage tables, from the model's level table."""
-    out = []
-    for uid, character, theme, kind, stages in model.LEVELS + model.EXTRA_STORY_LEVELS:
-        if kind != model.STORY:
-            continue
-        table = []
-        for i, stage in enumerate(stages):
-            win, fail = PICTURES[i % len(PICTURES)]
-            clips = [(INTRO, CONTENT_INTROS[i % len(CONTENT_INTROS)], {})]
-            if stage.get("hasFailPhase"):
-                clips.append((FAIL, 1.5, {"picture": f"{uid}_{i}_{fail}"}))
-            if stage.get("digLevelId"):
-                clips.append((WIN, 1.5, {"puzzle": stage["digLevelId"]}))
-            else:
-                clips.append((WIN, 1.5, {"picture": f"{uid}_{i}_{win}"}))
-            table.append(clips)
-        out.append({"id": uid, "character": character, "theme": theme, "stages": table})
-    return out
-
-
 def puzzle_template(name):
     write(f"Resources/Levels/Puzzles/{name}.json", {"type": "prefab", "root": {
         "name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
@@ -148,15 +116,6 @@ def puzzle_template(name):
 
 
 def main():
-    global OUT
-    OUT = CONTENT
-    for spec in content_levels():
-        level(spec, template_dir="Levels", write_ref=False)
-        for stage in spec["stages"]:
-            for _, _, options in stage:
-                if "puzzle" in options:
-                    puzzle_template(options["puzzle"])
-    OUT = FIXTURE
     for rel in LINKED:
         link = OUT / rel
         link.parent.mkdir(parents=True, exist_ok=True)

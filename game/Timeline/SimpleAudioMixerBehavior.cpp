@@ -3,9 +3,8 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/SettingsData.h"
 #include "game/Timeline/SimpleAudioBehavior.h"
-#include "platform/engine/GameObject.h"
+#include "game/Timeline/TrackBinding.h"
 #include "platform/timeline/Playable.h"
-#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -13,10 +12,7 @@ void SimpleAudioMixerBehavior::ProcessFrame(timeline::Playable& playable, const 
                                             engine::Object* playerData) {
     if (!sourceLookedUp_) {
         sourceLookedUp_ = true;
-        auto* source = dynamic_cast<audio::AudioSource*>(playerData);
-        if (!source)
-            if (engine::GameObject* go = timeline::GameObjectOf(playerData)) source = go->GetComponent<audio::AudioSource>();
-        audioSource_ = source;
+        audioSource_ = BoundComponent<audio::AudioSource>(playerData);
     }
     if (!info.isPlayMode || info.deltaTime < MIN_DELTA_TIME) return;
     if (ModelController::IsInitialized() && !ModelController::Instance().SettingsData().IsSoundOn()) return;
@@ -31,6 +27,8 @@ void SimpleAudioMixerBehavior::ProcessFrame(timeline::Playable& playable, const 
     activeInputId_ = active;
     timeline::Playable& input = playable.GetInput(active);
     const auto* data = input.GetBehaviour<SimpleAudioBehavior>();
+    // A new clip stops the old one first, so that the position below is the new clip's.
+    source->Stop();
     source->clip = data ? data->clip.Get() : nullptr;
     source->SetTime(static_cast<float>(input.GetTime()));
     source->volume = data ? data->volume : 1.f;

@@ -4,12 +4,11 @@
 #include <cctype>
 
 #include "game/Timeline/SkeletonSkinBehavior.h"
+#include "game/Timeline/TrackBinding.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/timeline/Playable.h"
-#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
@@ -43,10 +42,7 @@ void SkeletonSkinMixerBehavior::ProcessFrame(timeline::Playable& playable, const
                                              engine::Object* playerData) {
     if (!skeletonLookedUp_) {
         skeletonLookedUp_ = true;
-        auto* skel = dynamic_cast<skeleton::SkeletonComponent*>(playerData);
-        if (!skel)
-            if (engine::GameObject* go = timeline::GameObjectOf(playerData))
-                skel = go->GetComponent<skeleton::SkeletonComponent>();
+        auto* skel = BoundComponent<skeleton::SkeletonComponent>(playerData);
         skeletonAnimation_ = skel;
     }
     if (playable.GetInputCount() == 0) return;

@@ -2,19 +2,15 @@
 
 #include "game/Timeline/LevelStateSignalReceiver.h"
 #include "game/Timeline/StageStateBehavior.h"
-#include "platform/engine/GameObject.h"
+#include "game/Timeline/TrackBinding.h"
 #include "platform/engine/Math.h"
 #include "platform/timeline/Playable.h"
-#include "platform/timeline/TimelineTypes.h"
 
 namespace game {
 
 LevelStateSignalReceiver* StageStateMixerBehaviour::ObtainSignalReceiver(engine::Object* playerData) {
     if (!hasReceiver_) {
-        auto* receiver = dynamic_cast<LevelStateSignalReceiver*>(playerData);
-        if (!receiver)
-            if (engine::GameObject* go = timeline::GameObjectOf(playerData))
-                receiver = go->GetComponent<LevelStateSignalReceiver>();
+        auto* receiver = BoundComponent<LevelStateSignalReceiver>(playerData);
         signalReceiver_ = receiver;
         hasReceiver_ = receiver != nullptr;
     }

@@ -98,11 +98,13 @@ void AudioSystem::Track(AudioSource* source) {
 
 void AudioSystem::Tick() {
     const double now = Now();
-    // Sources started by a stop handler join the list and are advanced next frame.
-    std::vector<engine::Ref<AudioSource>> current;
+    // Sources started by a stop handler join the list and are advanced next frame. The three
+    // lists trade their buffers, so a steady frame allocates nothing.
+    std::vector<engine::Ref<AudioSource>>& current = tickCurrent_;
+    std::vector<engine::Ref<AudioSource>>& keep = tickKeep_;
+    current.clear();
+    keep.clear();
     current.swap(sounding_);
-    std::vector<engine::Ref<AudioSource>> keep;
-    keep.reserve(current.size());
     for (auto& ref : current) {
         AudioSource* s = ref.Get();
         if (!s) continue;
@@ -111,6 +113,8 @@ void AudioSystem::Tick() {
     for (auto& ref : sounding_)
         if (std::find(keep.begin(), keep.end(), ref) == keep.end()) keep.push_back(ref);
     sounding_.swap(keep);
+    keep.clear();
+    current.clear();
 }
 
 std::vector<std::string> AudioSystem::ClipsPlayed() const {

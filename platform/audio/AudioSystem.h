@@ -89,6 +89,7 @@ class AudioSystem {
     uint64_t dropped_ = 0;  // ids below dropped_ + 1 are no longer held
     uint64_t nextId_ = 1;
     std::vector<engine::Ref<AudioSource>> sounding_;
+    std::vector<engine::Ref<AudioSource>> tickCurrent_, tickKeep_;  // Tick's reused buffers
     bool listenerPaused_ = false;
     float listenerVolume_ = 1;
     engine::Subscription frameHook_;

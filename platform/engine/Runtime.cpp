@@ -176,7 +176,9 @@ void Runtime::Step(float dt) {
     const size_t n = updating_.size();
     for (size_t i = 0; i < n && i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+        // Listed means enabled on an active object (the list drops a behaviour as it goes inactive),
+        // so no walk up the hierarchy is needed for each one each frame.
+        if (!b || b->started_ || !b->enabledCalled_) continue;
         b->started_ = true;
         try {
             b->Start();
@@ -186,7 +188,7 @@ void Runtime::Step(float dt) {
     }
     for (size_t i = 0; i < n && i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->started_ || !b->enabledCalled_) continue;
         try {
             b->Update();
         } catch (const std::exception& e) {
@@ -198,7 +200,7 @@ void Runtime::Step(float dt) {
     const size_t m = updating_.size();
     for (size_t i = 0; i < m && i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->started_ || !b->enabledCalled_) continue;
         try {
             b->LateUpdate();
         } catch (const std::exception& e) {

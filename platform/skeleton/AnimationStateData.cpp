@@ -31,4 +31,13 @@ float AnimationStateData::GetMix(const Animation* from, const Animation* to) con
     return it == mixes_.end() ? defaultMix_ : it->second;
 }
 
+void AnimationStateData::CopyMixesFrom(const AnimationStateData& other) {
+    defaultMix_ = other.defaultMix_;
+    for (const auto& [pair, duration] : other.mixes_) {
+        const Animation* from = data_->FindAnimation(pair.first->Name());
+        const Animation* to = data_->FindAnimation(pair.second->Name());
+        if (from && to) mixes_[{from, to}] = duration;
+    }
+}
+
 }  // namespace skeleton

@@ -28,6 +28,10 @@ class AnimationStateData {
     // The pair's mix, else the default.
     float GetMix(const Animation* from, const Animation* to) const;
 
+    // The default and the pair mixes of another state data, matched to this data's animations by
+    // name (pairs whose animations this data lacks are left out).
+    void CopyMixesFrom(const AnimationStateData& other);
+
     // The named animation; unknown names raise engine::ArgumentException naming it.
     Animation& RequireAnimation(std::string_view name) const;
 

@@ -88,4 +88,32 @@ Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return FindNamed(animations_, name);
 }
 
+std::shared_ptr<SkeletonData> SkeletonData::Clone() const {
+    auto copy = std::make_shared<SkeletonData>();
+    copy->name_ = name_;
+    for (const auto& b : bones_) {
+        BoneData& bone = copy->AddBone(b->Name(), b->Parent() ? copy->bones_[b->Parent()->Index()].get() : nullptr);
+        bone.x = b->x;
+        bone.y = b->y;
+        bone.rotation = b->rotation;
+        bone.scaleX = b->scaleX;
+        bone.scaleY = b->scaleY;
+        bone.length = b->length;
+    }
+    for (const auto& s : slots_)
+        copy->AddSlot(s->Name(), *copy->bones_[s->GetBoneData().Index()], s->AttachmentName()).color = s->color;
+    for (const auto& skin : skins_) {
+        Skin& into = copy->AddSkin(skin->Name());
+        for (const auto& entry : skin->GetAttachments()) into.SetAttachment(entry.slotIndex, entry.name, entry.attachment);
+    }
+    for (const auto& e : events_) {
+        EventData& event = copy->AddEvent(e->Name());
+        event.intValue = e->intValue;
+        event.floatValue = e->floatValue;
+        event.stringValue = e->stringValue;
+    }
+    for (const auto& a : animations_) copy->animations_.push_back(std::make_unique<Animation>(*a));
+    return copy;
+}
+
 }  // namespace skeleton

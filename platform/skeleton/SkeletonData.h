@@ -51,6 +51,10 @@ class SkeletonData {
     // The skin named "default", whose attachments every skeleton falls back on; may be null.
     Skin* DefaultSkin() const { return FindSkin(DEFAULT_SKIN_NAME); }
 
+    // A copy whose skins and slot setups change without touching this data: bones, slots, events
+    // and animations are copied; skin entries share their (never changed) attachments.
+    std::shared_ptr<SkeletonData> Clone() const;
+
   private:
     std::string name_;
     std::vector<std::unique_ptr<BoneData>> bones_;

@@ -35,4 +35,11 @@ std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(const nlohmann::j
     return asset;
 }
 
+std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::CloneWithOwnData() const {
+    auto copy = std::make_unique<SkeletonDataAsset>(data_->Clone(), atlas_);
+    copy->SetName(name());
+    copy->stateData_->CopyMixesFrom(*stateData_);
+    return copy;
+}
+
 }  // namespace skeleton

@@ -25,6 +25,10 @@ class SkeletonDataAsset : public engine::Asset {
     // naming `file`.
     static std::unique_ptr<SkeletonDataAsset> FromJson(const nlohmann::json& doc, const std::string& file);
 
+    // An asset over a copy of this data (SkeletonData::Clone) with the same atlas and mixes, for a
+    // skeleton whose skins must not reach the other skeletons of this asset.
+    std::unique_ptr<SkeletonDataAsset> CloneWithOwnData() const;
+
     SkeletonData& GetSkeletonData() const { return *data_; }
     const std::shared_ptr<SkeletonData>& SkeletonDataShared() const { return data_; }
     const std::shared_ptr<AnimationStateData>& GetAnimationStateData() const { return stateData_; }

@@ -40,4 +40,10 @@ void ContentSizeFitter::Awake() {
     RectTransform::Ensure(gameObject());
 }
 
+bool ContentSizeFitter::PollLayoutChange() {
+    LayoutKey key;
+    key << static_cast<float>(horizontalFit) << static_cast<float>(verticalFit);
+    return KeyChanged(key);
+}
+
 }  // namespace ui

@@ -17,9 +17,12 @@ class ContentSizeFitter : public UIBehaviour {
 
     void Apply();
     void Serialize(engine::Fields& f) override;
+    bool PollLayoutChange() override;
 
   protected:
     void Awake() override;
+    void OnEnable() override { WatchLayout(true); }
+    void OnDisable() override { WatchLayout(false); }
 };
 
 const char* ToString(ContentSizeFitter::FitMode m);

@@ -30,4 +30,12 @@ void Graphic::Awake() {
     RectTransform::Ensure(gameObject());
 }
 
+void Graphic::OnEnable() {
+    WatchLayout(true);
+}
+
+void Graphic::OnDisable() {
+    WatchLayout(false);
+}
+
 }  // namespace ui

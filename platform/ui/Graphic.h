@@ -25,6 +25,8 @@ class Graphic : public UIBehaviour {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace ui

@@ -25,6 +25,12 @@ class GridLayoutGroup : public LayoutGroup {
     void SetLayout() override;
     void Serialize(engine::Fields& f) override;
 
+  protected:
+    void AddLayoutSettings(LayoutKey& key) const override {
+        key << cellSize.x << cellSize.y << spacing.x << spacing.y << static_cast<float>(startCorner)
+            << static_cast<float>(startAxis) << static_cast<float>(constraint) << static_cast<float>(constraintCount);
+    }
+
   private:
     // Columns and rows the children take at the group's current size.
     void CellCounts(int n, int& columns, int& rows) const;

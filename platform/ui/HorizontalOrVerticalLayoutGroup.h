@@ -24,6 +24,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
+    void AddLayoutSettings(LayoutKey& key) const override {
+        key << spacing << (childForceExpandWidth ? 1.f : 0.f) << (childForceExpandHeight ? 1.f : 0.f)
+            << (childControlWidth ? 1.f : 0.f) << (childControlHeight ? 1.f : 0.f) << (reverseArrangement ? 1.f : 0.f);
+    }
 
   private:
     struct Sizes {

@@ -72,4 +72,14 @@ void Image::Serialize(engine::Fields& f) {
     f("preserveAspect", preserveAspect);
 }
 
+bool Image::PollLayoutChange() {
+    // The native size follows the sprite; the canvas's pixels per unit are read when it changes.
+    const Sprite* s = sprite.Get();
+    const engine::Vector3 spriteSize = s ? engine::Vector3{s->width, s->height, s->pixelsPerUnit} : engine::Vector3{};
+    if (s == laidSprite_ && spriteSize == laidSpriteSize_) return false;
+    laidSprite_ = s;
+    laidSpriteSize_ = spriteSize;
+    return true;
+}
+
 }  // namespace ui

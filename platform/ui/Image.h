@@ -28,6 +28,12 @@ class Image : public Graphic {
     engine::Vector2 NativeSize() const;
 
     void Serialize(engine::Fields& f) override;
+    bool PollLayoutChange() override;
+
+  private:
+    // The sprite and its size as the last poll saw them.
+    const Sprite* laidSprite_ = nullptr;
+    engine::Vector3 laidSpriteSize_{};
 };
 
 const char* ToString(Image::Type t);

@@ -15,4 +15,11 @@ void LayoutElement::Serialize(engine::Fields& f) {
     f("flexibleHeight", flexibleHeight);
 }
 
+bool LayoutElement::PollLayoutChange() {
+    LayoutKey key;
+    key << (ignoreLayout ? 1.f : 0.f) << minWidth << minHeight << preferredWidth << preferredHeight << flexibleWidth
+        << flexibleHeight;
+    return KeyChanged(key);
+}
+
 }  // namespace ui

@@ -18,6 +18,11 @@ class LayoutElement : public UIBehaviour {
     float flexibleHeight = -1;
 
     void Serialize(engine::Fields& f) override;
+    bool PollLayoutChange() override;
+
+  protected:
+    void OnEnable() override { WatchLayout(true); }
+    void OnDisable() override { WatchLayout(false); }
 };
 
 }  // namespace ui

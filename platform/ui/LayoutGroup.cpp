@@ -43,6 +43,30 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
     SetChildAlongAxis(child, axis, pos, axis == 0 ? r.width : r.height);
 }
 
+bool LayoutGroup::PollLayoutChange() {
+    LayoutKey key;
+    key << static_cast<float>(padding.left) << static_cast<float>(padding.right) << static_cast<float>(padding.top)
+        << static_cast<float>(padding.bottom) << static_cast<float>(childAlignment);
+    AddLayoutSettings(key);
+    bool changed = KeyChanged(key);
+    // Compared in place; the list is remade only when the children changed.
+    size_t i = 0;
+    bool same = true;
+    for (engine::Transform* t : transform()->Children()) {
+        if (!LaidOut(t)) continue;
+        if (i >= laidChildren_.size() || laidChildren_[i] != t) {
+            same = false;
+            break;
+        }
+        ++i;
+    }
+    if (same && i == laidChildren_.size()) return changed;
+    laidChildren_.clear();
+    for (engine::Transform* t : transform()->Children())
+        if (LaidOut(t)) laidChildren_.push_back(t);
+    return true;
+}
+
 void LayoutGroup::Serialize(engine::Fields& f) {
     engine::Behaviour::Serialize(f);
     f("padding", padding);

@@ -1,9 +1,11 @@
 #pragma once
 // Base of the layout groups: they place (and may size) their active children that do not
-// ignore layout, in child order, anchoring each to the group's top-left corner. Layouts are
-// rebuilt by the UI system at the end of every frame (and before routing input), and at once by
-// LayoutRebuilder::ForceRebuildLayoutImmediate; fields can be changed (and tweened) freely.
+// ignore layout, in child order, anchoring each to the group's top-left corner. The UI system
+// lays a group out again when its settings or children change (polled) or a child's rectangle
+// does, at the end of the frame and before routing input; LayoutRebuilder lays it out at once.
 // Axes are 0 (horizontal) and 1 (vertical).
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectOffset.h"
@@ -29,9 +31,15 @@ class LayoutGroup : public UIBehaviour {
     virtual void SetLayout() = 0;
 
     void Serialize(engine::Fields& f) override;
+    // Settings, and which children it lays out in which order.
+    bool PollLayoutChange() override;
 
   protected:
     void Awake() override;
+    void OnEnable() override { WatchLayout(true); }
+    void OnDisable() override { WatchLayout(false); }
+    // The derived group's own settings, after the shared ones.
+    virtual void AddLayoutSettings(LayoutKey& key) const = 0;
 
     // Visits the children the layout arranges, in order (reversed when asked).
     template <typename F>
@@ -56,6 +64,8 @@ class LayoutGroup : public UIBehaviour {
 
   private:
     static RectTransform* LaidOut(engine::Transform* t);
+
+    std::vector<const engine::Transform*> laidChildren_;  // as the last poll saw them
 };
 
 }  // namespace ui

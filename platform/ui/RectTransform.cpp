@@ -4,6 +4,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ui {
 
@@ -41,10 +42,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (rectCached_) return rectCache_;
     const Rect p = ParentRect();
     const Vector2 size{p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                        p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCached_ = true;
+    return rectCache_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -78,9 +82,21 @@ void RectTransform::AdoptLocalPosition() {
     lastLocal_ = cur;
 }
 
+void RectTransform::NotifyLayout(bool sizeChanged) {
+    if (UiSystem* ui = UiSystem::Find()) {
+        if (sizeChanged)
+            ui->MarkLayoutDirty(this);
+        else
+            ui->MarkPlacementChanged(this);
+    }
+}
+
 void RectTransform::OnPlacementChanged() {
     // Someone set the local (or world) position directly: it wins over the anchored position.
-    if (!(localPosition() == lastLocal_)) AdoptLocalPosition();
+    if (!(localPosition() == lastLocal_)) {
+        AdoptLocalPosition();
+        NotifyLayout(false);
+    }
 }
 
 void RectTransform::OnParentChanged() {
@@ -91,14 +107,17 @@ void RectTransform::OnParentChanged() {
     else
         ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::OnRectChanged() {
+    rectCached_ = false;
     for (engine::Transform* child : Children())
         if (RectTransform* r = Cast(child)) r->OnParentRectChanged();
 }
 
 void RectTransform::OnParentRectChanged() {
+    rectCached_ = false;
     ApplyLocalPosition();
     // Only stretched children change size with their parent.
     if (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y) OnRectChanged();
@@ -117,6 +136,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMax_ = max;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
@@ -124,12 +144,14 @@ void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition_ && localPosition() == lastLocal_) return;
     anchoredPosition_ = v;
     ApplyLocalPosition();
+    NotifyLayout(false);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
@@ -142,6 +164,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
@@ -189,6 +212,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchoredPosition_ = ap;
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -229,6 +253,7 @@ void RectTransform::Serialize(engine::Fields& f) {
     f("anchoredPosition", ap);
     f("sizeDelta", sd);
     if (!f.IsReading()) return;
+    rectCached_ = false;
     anchorMin_ = amin;
     anchorMax_ = amax;
     pivot_ = pv;
@@ -264,6 +289,7 @@ void RectTransform::Serialize(engine::Fields& f) {
     }
     ApplyLocalPosition();
     OnRectChanged();
+    NotifyLayout(true);
 }
 
 RectTransform* RectTransform::Ensure(engine::GameObject* go) {
@@ -272,6 +298,7 @@ RectTransform* RectTransform::Ensure(engine::GameObject* go) {
     RectTransform* r = made.get();
     go->ReplaceTransform(std::move(made));
     r->AdoptLocalPosition();
+    r->NotifyLayout(true);
     return r;
 }
 

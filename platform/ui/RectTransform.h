@@ -79,6 +79,10 @@ class RectTransform final : public engine::Transform {
         return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
     }
 
+    // Waiting in the UI system's list of layouts to rebuild.
+    bool IsLayoutQueued() const { return layoutQueued_; }
+    void SetLayoutQueued(bool queued) { layoutQueued_ = queued; }
+
   protected:
     void OnPlacementChanged() override;
     void OnParentChanged() override;
@@ -91,6 +95,8 @@ class RectTransform final : public engine::Transform {
     void AdoptLocalPosition();
     void OnRectChanged();        // own size, pivot or anchors changed
     void OnParentRectChanged();  // the parent's rectangle changed
+    // Tells the UI system what the layout must redo: the subtree (size) or only the placement.
+    void NotifyLayout(bool sizeChanged);
 
     engine::Vector2 anchorMin_{0.5f, 0.5f};
     engine::Vector2 anchorMax_{0.5f, 0.5f};
@@ -98,6 +104,11 @@ class RectTransform final : public engine::Transform {
     engine::Vector2 anchoredPosition_{};
     engine::Vector2 sizeDelta_{};
     engine::Vector3 lastLocal_{};  // the local position as this class last wrote or saw it
+    // rect() is asked for all the time and walks up its stretched ancestors: kept until the
+    // element or a parent whose size it follows changes.
+    mutable engine::Rect rectCache_{};
+    mutable bool rectCached_ = false;
+    bool layoutQueued_ = false;
 };
 
 const char* ToString(RectTransform::Axis a);

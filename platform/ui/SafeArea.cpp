@@ -35,6 +35,15 @@ void SafeArea::Awake() {
 
 void SafeArea::OnEnable() {
     Apply();
+    WatchLayout(true);
+}
+
+bool SafeArea::PollLayoutChange() {
+    const engine::Rect safe = ScreenSafeArea();
+    LayoutKey key;
+    key << (conformX ? 1.f : 0.f) << (conformY ? 1.f : 0.f) << safe.x << safe.y << safe.width << safe.height
+        << static_cast<float>(engine::Screen::width()) << static_cast<float>(engine::Screen::height());
+    return KeyChanged(key);
 }
 
 }  // namespace ui

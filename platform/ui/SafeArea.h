@@ -18,10 +18,13 @@ class SafeArea : public UIBehaviour {
     static engine::Rect ScreenSafeArea();
     void Apply();
     void Serialize(engine::Fields& f) override;
+    // The screen's safe area and size are inputs too.
+    bool PollLayoutChange() override;
 
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override { WatchLayout(false); }
 };
 
 }  // namespace ui

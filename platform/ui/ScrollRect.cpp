@@ -5,8 +5,8 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ui {
 
@@ -127,7 +127,7 @@ float ScrollRect::NormalizedOnAxis(int axis) const {
 
 void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     // Content filled in this same step has not been laid out yet; its bounds must be.
-    if (RectTransform* c = content.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(c);
+    if (UiSystem* ui = UiSystem::Find()) ui->UpdateLayouts();
     Bounds view, cb;
     if (!ComputeBounds(view, cb)) return;
     const float hidden = At(cb.size(), axis) - At(view.size(), axis);

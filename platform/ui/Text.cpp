@@ -73,4 +73,12 @@ void Text::Serialize(engine::Fields& f) {
     f("supportRichText", supportRichText);
 }
 
+bool Text::PollLayoutChange() {
+    if (fontSize == laidFontSize_ && supportRichText == laidRichText_ && text == laidText_) return false;
+    laidFontSize_ = fontSize;
+    laidRichText_ = supportRichText;
+    laidText_ = text;
+    return true;
+}
+
 }  // namespace ui

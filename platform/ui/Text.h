@@ -23,9 +23,16 @@ class Text : public Graphic {
     float PreferredHeight() const;
 
     void Serialize(engine::Fields& f) override;
+    bool PollLayoutChange() override;
 
     // Removes <tag> and </tag> markup of the usual rich-text kinds.
     static std::string StripRichText(const std::string& s);
+
+  private:
+    // The inputs of the preferred size as the last poll saw them.
+    std::string laidText_;
+    int laidFontSize_ = -1;
+    bool laidRichText_ = true;
 };
 
 }  // namespace ui

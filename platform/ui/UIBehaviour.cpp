@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "platform/engine/Runtime.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
 namespace ui {
 
 namespace {
@@ -36,6 +40,18 @@ UIBehaviour* UIBehaviour::Of(engine::Component* c) {
         }
     }
     return dynamic_cast<UIBehaviour*>(c);
+}
+
+void UIBehaviour::WatchLayout(bool watch) {
+    if (watch) {
+        UiSystem& ui = UiSystem::Get();
+        ui.AddLayoutWatch(this);
+        // Whatever it lays out or sizes changed by its coming.
+        ui.MarkLayoutDirty(RectTransform::Of(gameObject()));
+    } else if (UiSystem* ui = UiSystem::Find()) {
+        ui->RemoveLayoutWatch(this);
+        ui->MarkLayoutDirty(RectTransform::Of(gameObject()));
+    }
 }
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace ui {
@@ -15,6 +17,9 @@ UiSystem::UiSystem() {
     canvases_.reserve(16);
     layers_.reserve(16);
     eventSystems_.reserve(4);
+    dirtyLayouts_.reserve(64);
+    rebuilding_.reserve(64);
+    layoutWatches_.reserve(256);
     inputHook_ = rt->AddFrameHook(engine::FramePhase::Input, [this] { OnInputPhase(); });
     lateHook_ = rt->AddFrameHook(engine::FramePhase::LateFrame, [this] { UpdateCanvases(); });
 }
@@ -67,8 +72,85 @@ void UiSystem::UpdateCanvases() {
         Canvas* c = canvases_[i].Get();
         if (!c || c->IsDestroying() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->UpdateRootPlacement();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
     }
+    UpdateLayouts();
+}
+
+void UiSystem::UpdateLayouts() {
+    // By index: a poll never changes the list, but marks may be added while it runs.
+    for (size_t i = 0; i < layoutWatches_.size(); ++i) {
+        UIBehaviour* u = layoutWatches_[i];
+        if (u->PollLayoutChange()) MarkLayoutDirty(RectTransform::Of(u->gameObject()));
+    }
+    RebuildDirtyLayouts();
+}
+
+bool UiSystem::HasLayoutGroup(const engine::GameObject* go) {
+    return go && UIBehaviour::Find<LayoutGroup>(go, UIBehaviour::KIND_LAYOUT_GROUP) != nullptr;
+}
+
+void UiSystem::MarkLayoutDirty(RectTransform* rect) {
+    if (!rect) return;
+    if (isRebuilding_) {
+        ++marksWhileRebuilding_;
+        return;
+    }
+    // Up to the highest ancestor whose group reads this element's sizes.
+    RectTransform* root = rect;
+    while (RectTransform* p = RectTransform::Cast(root->parent())) {
+        if (!HasLayoutGroup(p->gameObject())) break;
+        root = p;
+    }
+    if (root->IsLayoutQueued()) return;
+    // Already covered by a queued ancestor (a new ancestor's subtree covers earlier ones at rebuild).
+    for (engine::Transform* t = root->parent(); t; t = t->parent())
+        if (RectTransform* r = RectTransform::Cast(t); r && r->IsLayoutQueued()) return;
+    root->SetLayoutQueued(true);
+    dirtyLayouts_.emplace_back(root);
+}
+
+void UiSystem::MarkPlacementChanged(RectTransform* rect) {
+    if (isRebuilding_ || !rect) return;
+    if (RectTransform* p = RectTransform::Cast(rect->parent()); p && HasLayoutGroup(p->gameObject()))
+        MarkLayoutDirty(p);
+}
+
+void UiSystem::AddLayoutWatch(UIBehaviour* u) {
+    if (std::find(layoutWatches_.begin(), layoutWatches_.end(), u) == layoutWatches_.end())
+        layoutWatches_.push_back(u);
+}
+
+void UiSystem::RemoveLayoutWatch(UIBehaviour* u) {
+    layoutWatches_.erase(std::remove(layoutWatches_.begin(), layoutWatches_.end(), u), layoutWatches_.end());
+}
+
+void UiSystem::RebuildDirtyLayouts() {
+    if (dirtyLayouts_.empty()) return;
+    rebuilding_.clear();
+    rebuilding_.swap(dirtyLayouts_);
+    // A root below another queued root is rebuilt with it.
+    auto covered = [](const RectTransform* root) {
+        for (const engine::Transform* t = root->parent(); t; t = t->parent())
+            if (const RectTransform* r = RectTransform::Cast(t); r && r->IsLayoutQueued()) return true;
+        return false;
+    };
+    for (size_t i = 0; i < rebuilding_.size(); ++i) {
+        RectTransform* root = rebuilding_[i].Get();
+        if (!root || root->gameObject()->IsDestroying() || !root->gameObject()->activeInHierarchy() ||
+            covered(root))
+            continue;
+        // A second pass settles what the first changed (a fitter sized before its group placed it).
+        for (int pass = 0; pass < 2; ++pass) {
+            isRebuilding_ = true;
+            marksWhileRebuilding_ = 0;
+            LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+            isRebuilding_ = false;
+            if (marksWhileRebuilding_ == 0) break;
+        }
+    }
+    for (auto& r : rebuilding_)
+        if (RectTransform* root = r.Get()) root->SetLayoutQueued(false);
+    rebuilding_.clear();
 }
 
 const std::vector<Canvas*>& UiSystem::DrawLayers() {
@@ -108,14 +190,47 @@ engine::GameObject* UiSystem::Raycast(engine::Vector2 p) {
         WalkLayer(layers[i], [&](engine::GameObject* go, const DrawState& st) {
             // Masks only shrink, so nothing below an excluding mask can be hit.
             if (st.clipped && !st.clip.Contains(p)) return false;
-            if (st.blocksRaycasts && st.graphic && st.graphic->raycastTarget &&
-                st.graphic->ContainsScreenPoint(p))
-                hit = go;
+            if (st.blocksRaycasts && st.graphic && st.graphic->raycastTarget)
+                if (const RectTransform* r = RectTransform::Of(go); r && Contains(r->rect(), st.world, p)) hit = go;
             return true;
         });
         if (hit) return hit;
     }
     return nullptr;
+}
+
+engine::Affine2D UiSystem::Combine(const engine::Affine2D& parent, const engine::Transform* t) {
+    const float rot = t->localRotationZ();
+    const engine::Vector3 pos = t->localPosition(), s = t->localScale();
+    if (rot != 0 || parent.b != 0 || parent.c != 0) return parent * engine::Affine2D::TRS(pos, rot, s);
+    engine::Affine2D m;
+    m.a = parent.a * s.x;
+    m.d = parent.d * s.y;
+    m.tx = parent.a * pos.x + parent.tx;
+    m.ty = parent.d * pos.y + parent.ty;
+    m.sz = parent.sz * s.z;
+    m.tz = parent.sz * pos.z + parent.tz;
+    return m;
+}
+
+engine::Rect UiSystem::WorldBounds(const engine::Rect& r, const engine::Affine2D& m) {
+    const engine::Vector3 c[4] = {m.Point({r.xMin(), r.yMin(), 0}), m.Point({r.xMin(), r.yMax(), 0}),
+                                  m.Point({r.xMax(), r.yMax(), 0}), m.Point({r.xMax(), r.yMin(), 0})};
+    float xmin = c[0].x, xmax = c[0].x, ymin = c[0].y, ymax = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        xmin = std::min(xmin, c[i].x);
+        xmax = std::max(xmax, c[i].x);
+        ymin = std::min(ymin, c[i].y);
+        ymax = std::max(ymax, c[i].y);
+    }
+    return engine::Rect::MinMax(xmin, ymin, xmax, ymax);
+}
+
+bool UiSystem::Contains(const engine::Rect& r, const engine::Affine2D& m, engine::Vector2 p) {
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-20f) return false;
+    if (m.b == 0 && m.c == 0) return r.Contains({(p.x - m.tx) / m.a, (p.y - m.ty) / m.d});
+    const engine::Vector3 local = m.Inverse().Point({p.x, p.y, 0});
+    return r.Contains({local.x, local.y});
 }
 
 engine::Rect UiSystem::Intersect(const engine::Rect& a, const engine::Rect& b) {

@@ -1,9 +1,15 @@
 #pragma once
 // The runtime service behind the UI: it knows the enabled canvases and event systems, keeps
-// root canvases fitted to the screen and layouts rebuilt (after LateUpdate each frame, and
+// root canvases fitted to the screen and layouts up to date (after LateUpdate each frame, and
 // before input is routed in a frame that has pointer events), gives the draw order, and finds
 // the topmost raycast target under a screen point. Made on first use by the first canvas or
 // event system.
+//
+// Layout is incremental. An element is marked dirty when an input of its layout changes: its
+// rectangle (size, anchors, pivot, parent), the laid-out children of a group (activation,
+// order, destruction), or a watched field (text, sprite, layout settings, safe area), which is
+// polled. A mark goes up to the highest ancestor whose layout groups depend on the element, and
+// only those subtrees are rebuilt. A position alone dirties only the group that places it.
 //
 // Draw order: layers (root canvases and nested canvases that override sorting) by ascending
 // sortingOrder, ties in hierarchy order (objects kept across scenes after the active scene's);
@@ -36,6 +42,7 @@ class UiSystem {
         int depth = 0;  // below the layer's root
         Canvas* layer = nullptr;
         Graphic* graphic = nullptr;  // the object's first enabled graphic
+        engine::Affine2D world;      // the object's local-to-world matrix, built on the way down
     };
 
     UiSystem();
@@ -54,8 +61,20 @@ class UiSystem {
     // The most recently enabled event system that is still active and enabled, or null.
     EventSystem* CurrentEventSystem() const;
 
-    // Fits root canvases to the screen and rebuilds safe areas and layouts under them.
+    // Fits root canvases to the screen and rebuilds the dirty layouts.
     void UpdateCanvases();
+    // Polls the watched components and rebuilds the dirty layouts (and nothing else).
+    void UpdateLayouts();
+
+    // The element's size or its layout's inputs changed: its subtree, and the groups above that
+    // depend on it, must be laid out again.
+    void MarkLayoutDirty(RectTransform* rect);
+    // Only the element's position changed: the group that places it must place it again.
+    void MarkPlacementChanged(RectTransform* rect);
+    void AddLayoutWatch(UIBehaviour* u);
+    void RemoveLayoutWatch(UIBehaviour* u);
+    // Dirty layout roots waiting for the next update (for tests and benchmarks).
+    size_t DirtyLayoutCount() const { return dirtyLayouts_.size(); }
     // The layers in draw order, bottom first (valid until the next call).
     const std::vector<Canvas*>& DrawLayers();
     // The topmost raycast target under the point, or null.
@@ -74,11 +93,24 @@ class UiSystem {
     template <typename F>
     static void WalkNode(engine::GameObject* go, const DrawState& parent, F& visit, bool isLayerRoot);
     static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);
+    // parent × the transform's local matrix, without trigonometry or a full product when
+    // neither is rotated (nearly always, in a UI).
+    static engine::Affine2D Combine(const engine::Affine2D& parent, const engine::Transform* t);
+    // Screen bounds of a rectangle placed by `world`.
+    static engine::Rect WorldBounds(const engine::Rect& r, const engine::Affine2D& world);
+    static bool Contains(const engine::Rect& r, const engine::Affine2D& world, engine::Vector2 p);
     void OnInputPhase();
+    void RebuildDirtyLayouts();
+    static bool HasLayoutGroup(const engine::GameObject* go);
 
     std::vector<engine::Ref<Canvas>> canvases_;
     std::vector<Canvas*> layers_;
     std::vector<engine::Ref<EventSystem>> eventSystems_;
+    std::vector<engine::Ref<RectTransform>> dirtyLayouts_;
+    std::vector<engine::Ref<RectTransform>> rebuilding_;  // scratch, kept for its capacity
+    std::vector<UIBehaviour*> layoutWatches_;
+    bool isRebuilding_ = false;
+    int marksWhileRebuilding_ = 0;
     engine::Subscription inputHook_;
     engine::Subscription lateHook_;
 };
@@ -95,6 +127,7 @@ void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
         st.interactable = CanvasGroup::AllowsInteraction(p->gameObject());
     }
     st.depth = -1;
+    if (const engine::Transform* p = layer->transform()->parent()) st.world = p->localToWorldMatrix();
     WalkNode(layer->gameObject(), st, visit, true);
 }
 
@@ -104,6 +137,7 @@ void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visi
     DrawState st = parent;
     ++st.depth;
     st.graphic = nullptr;
+    st.world = Combine(parent.world, go->transform());
     const auto& comps = go->Components();
     for (size_t i = 1; i < comps.size(); ++i) {
         UIBehaviour* u = UIBehaviour::Of(comps[i].get());
@@ -130,7 +164,7 @@ void UiSystem::WalkNode(engine::GameObject* go, const DrawState& parent, F& visi
             }
         } else if (kind & UIBehaviour::KIND_MASK) {
             if (RectTransform* r = RectTransform::Of(go)) {
-                const engine::Rect w = r->WorldRect();
+                const engine::Rect w = WorldBounds(r->rect(), st.world);
                 st.clip = st.clipped ? Intersect(st.clip, w) : w;
                 st.clipped = true;
             }

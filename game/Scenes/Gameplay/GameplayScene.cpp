@@ -409,6 +409,9 @@ void GameplayScene::OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlay
             JumpToIntroAndLimitDuration(*self->playbackDirector_, start, firstIntroLimit);
         });
     }
+    characterSkinManager_ = std::make_unique<game::CharacterSkinManager>(*config->transform());
+    characterSkinManager_->UseUserSkins();
+    characterSkinManager_->SetAutoSyncWithCurrentModelSkinEnabled(true);
     JumpToIntroAndLimitDuration(*playbackDirector_, start, firstIntroLimit);
     if (sceneTransitions) sceneTransitions->RevealInitialScene();
 
@@ -714,6 +717,8 @@ void GameplayScene::OnDestroy() {
     if (timeScaleHandle_) timeScaleHandle_->TryFreeHandle();
     timeScaleHandle_.reset();
     if (introFastForward_) introFastForward_->Dispose();
+    if (characterSkinManager_) characterSkinManager_->Dispose();
+    characterSkinManager_.reset();
     subscriptions_.clear();
     tapSubscription_.Reset();
 }

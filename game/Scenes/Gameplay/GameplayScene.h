@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/SceneTransitions/ISceneTransitionManager.h"
 #include "game/Common/SceneTransitions/SceneTransitionManager.h"
 #include "game/Common/SceneTransitions/UiFadeScreen.h"
@@ -187,6 +188,7 @@ class GameplayScene : public engine::Behaviour {
     LevelConfiguration* LevelConfig() const { return levelConfig_.Get(); }
     LevelProgress* GetLevelProgress() const { return levelProgress_.get(); }
     IntroFastForwardManager* IntroFastForward() const { return introFastForward_.get(); }
+    game::CharacterSkinManager* CharacterSkinManager() const { return characterSkinManager_.get(); }
     int EvalStageGlobalTrackingNumber() const;
 
     void ShowOptions();
@@ -239,6 +241,7 @@ class GameplayScene : public engine::Behaviour {
     std::unique_ptr<LevelPlaybackDirector> playbackDirector_;
     std::unique_ptr<LevelProgress> levelProgress_;
     std::unique_ptr<LevelPhaseController> levelPhaseController_;
+    std::unique_ptr<game::CharacterSkinManager> characterSkinManager_;
     bool isRedirected_ = false;
     std::vector<engine::Subscription> subscriptions_;
     engine::Subscription tapSubscription_;

@@ -8,6 +8,7 @@
 #include "game/Common/Levels/LevelProgress.h"
 #include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
 #include "game/Timeline/LevelStageRegistryProducer.h"
+#include "game/Timeline/SkeletonSkinAsset.h"
 #include "game/Timeline/SkeletonSkinTrack.h"
 #include "game/Timeline/StagePhaseDef.h"
 #include "platform/engine/Errors.h"
@@ -131,6 +132,18 @@ TEST_F(LevelStageRegistryTest, BrokenLayoutsFailWhileTheLevelLoads) {
     }
 }
 
+TEST_F(LevelStageRegistryTest, ACharacterTrackBoundToNothingFailsTheLevelNamingTrackAndClip) {
+    Build(THREE_STAGES);
+    timeline::TimelineClip* hat = asset->CreateTrack<game::SkeletonSkinTrack>("Hero Skin")->CreateClip<game::SkeletonSkinAsset>();
+    hat->displayName = "hat";
+    try {
+        LevelPlaybackDirector director(*config);
+        ADD_FAILURE();
+    } catch (const engine::ContentException& e) {
+        EXPECT_STREQ(e.what(), "Level \"test_level\", timeline \"Level1\": track \"Hero Skin\" (clip \"hat\") is bound to nothing");
+    }
+}
+
 TEST_F(LevelStageRegistryTest, ATimelineWithoutALevelStateTrackNamesTheMixerItLacks) {
     Build({});
     asset->CreateTrack<game::SkeletonSkinTrack>("Skin");
@@ -140,6 +153,17 @@ TEST_F(LevelStageRegistryTest, ATimelineWithoutALevelStateTrackNamesTheMixerItLa
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr("Cannot find a StageStateMixerBehaviour playable in the playable graph: "));
+    }
+}
+
+TEST_F(LevelStageRegistryTest, AnUnknownPuzzleTemplateFailsTheTimelineNamingFileAndClip) {
+    try {
+        engine::Resources::LoadAny("Levels/UnknownPuzzle");
+        ADD_FAILURE();
+    } catch (const engine::ContentException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("UnknownPuzzle.json"));
+        EXPECT_THAT(e.what(), HasSubstr("Resources/DragItemGame/Levels/NoSuchPuzzle"));
+        EXPECT_THAT(e.what(), HasSubstr("(track \"LevelState\", clip 1)"));
     }
 }
 

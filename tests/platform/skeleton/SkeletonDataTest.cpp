@@ -9,6 +9,7 @@
 #include "platform/skeleton/JsonReader.h"
 #include "platform/skeleton/MeshAttachment.h"
 #include "platform/skeleton/RegionAttachment.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 #include "tests/platform/skeleton/SkeletonFixture.h"
 
 using namespace skeleton;
@@ -79,6 +80,37 @@ TEST(SkeletonData, AtlasResolvesAttachmentRegionsAndMixesAreRead) {
     EXPECT_FLOAT_EQ(mixes.DefaultMix(), 0.f);
     EXPECT_FLOAT_EQ(mixes.GetMix(data->FindAnimation("idle"), data->FindAnimation("walk")), 0.2f);
     EXPECT_FLOAT_EQ(mixes.GetMix(data->FindAnimation("walk"), data->FindAnimation("idle")), 0.f);
+}
+
+// A copy's skins and slot setups change apart from the original; everything else reads the same.
+TEST(SkeletonData, ACloneChangesApartFromItsOriginal) {
+    auto data = LoadHero();
+    auto original = std::make_unique<SkeletonDataAsset>(data);
+    original->GetAnimationStateData()->SetDefaultMix(0.4f);
+    original->GetAnimationStateData()->SetMix("idle", "walk", 0.2f);
+    std::unique_ptr<SkeletonDataAsset> copyAsset = original->CloneWithOwnData();
+    SkeletonData& copy = copyAsset->GetSkeletonData();
+    ASSERT_NE(&copy, data.get());
+    EXPECT_EQ(copy.Name(), "hero");
+    ASSERT_EQ(copy.Bones().size(), data->Bones().size());
+    EXPECT_EQ(copy.FindBone("arm")->Parent(), copy.FindBone("torso"));
+    EXPECT_FLOAT_EQ(copy.FindBone("arm")->rotation, -90.f);
+    EXPECT_EQ(copy.FindSlot("eyes")->AttachmentName(), "eyes_open");
+    EXPECT_EQ(&copy.FindSlot("eyes")->GetBoneData(), copy.FindBone("head"));
+    EXPECT_EQ(copy.FindAnimation("walk")->Events().size(), data->FindAnimation("walk")->Events().size());
+    ASSERT_NE(copy.FindEvent("shout"), nullptr);
+    EXPECT_NE(copy.FindEvent("shout"), data->FindEvent("shout"));
+    const float mix = copyAsset->GetAnimationStateData()->GetMix(copy.FindAnimation("idle"), copy.FindAnimation("walk"));
+    EXPECT_FLOAT_EQ(mix, 0.2f);
+    EXPECT_FLOAT_EQ(copyAsset->GetAnimationStateData()->DefaultMix(), 0.4f);
+
+    const int body = data->FindSlotIndex("body");
+    Attachment* before = data->DefaultSkin()->GetAttachment(body, "body");
+    copy.DefaultSkin()->SetAttachment(body, "body", before->Copy());
+    copy.FindSlot("eyes")->SetAttachmentName("eyes_closed");
+    EXPECT_EQ(data->DefaultSkin()->GetAttachment(body, "body"), before);
+    EXPECT_NE(copy.DefaultSkin()->GetAttachment(body, "body"), before);
+    EXPECT_EQ(data->FindSlot("eyes")->AttachmentName(), "eyes_open");
 }
 
 struct MalformedCase {

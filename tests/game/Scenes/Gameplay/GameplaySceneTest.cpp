@@ -219,6 +219,36 @@ TEST_F(GameplaySceneTest, RandomFailRecapCarriesTheLevelAndComesBackToTheNextLev
     NoExceptions();
 }
 
+TEST_F(GameplaySceneTest, PremiumChoiceGoesThroughARewardedAd) {
+    constexpr const char* PREMIUM_AD = "ShowRewardedAd ad_rwd_premium_fake_option_choice";
+    Open(GameplayScene::SceneParams::ForLevel(FIRST).SkipTapToPlay(true));
+    ASSERT_TRUE(Choose("first_wave"));
+    ASSERT_TRUE(RunUntil([&] { return Options().size() == 4; }, 20)) << Screen();
+    // No ad ready: the notice, and the choice stays open.
+    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    ASSERT_TRUE(WaitAndPress("\"OK\"")) << Screen();
+    EXPECT_EQ(ads->Count(PREMIUM_AD), 0);
+    // Not earned: every button stays available.
+    ads->rewardedReady = true;
+    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    Step(2);
+    ASSERT_EQ(ads->Count(PREMIUM_AD), 1);
+    ads->Close(false);
+    Step(2);
+    EXPECT_EQ(Options().size(), 4u);
+    // Earned: 0.2 s later the choice goes on as the premium success.
+    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    Step(2);
+    ads->Close(true);
+    world.RunFor(0.15f);
+    EXPECT_FALSE(world.HasLog("Stage 2 choice: correct"));
+    ASSERT_TRUE(RunUntil([&] { return world.HasLog("Stage 2 choice: correct"); }, 1));
+    EXPECT_TRUE(Scene()->LiveData()->WasFakePremiumChoiceSelected());
+    // A premium button shows no mark; the stage still succeeds.
+    ASSERT_TRUE(RunUntil([&] { return world.HasLog("Stage 2 passed"); }, 5));
+    NoExceptions();
+}
+
 TEST_F(GameplaySceneTest, ReviveAndChoiceWhileLeavingDoNothing) {
     Open(GameplayScene::SceneParams::ForLevel(FIRST).SkipTapToPlay(true));
     ASSERT_TRUE(WaitForOptions());

@@ -1,0 +1,152 @@
+// The "Gameplay" scene on the largest sample story level: one steady frame while a stage's intro
+// plays and while the option panel waits for a choice (goal: under 100 us and no allocation per
+// frame), and a whole level played headless by the scripted player (goal: at least 1000 times
+// faster than real time).
+//   bench_gameplay [--benchmark_filter=...]     (content from ZB_CONTENT, else the repository's content/)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/ScriptedPlayer.h"
+#include "game/Config/GameConfig.h"
+#include "game/Config/GameConfigWrapper.h"
+#include "game/GameTypes.h"
+#include "game/Model/GameData.h"
+#include "game/Model/LevelRepoModel.h"
+#include "game/Model/ModelController.h"
+#include "game/Scenes/Gameplay/GameplayScene.h"
+#include "platform/timeline/PlayableDirector.h"
+#include "platform/PlatformTypes.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Runtime.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float FRAME = 1.f / 60.f;
+
+fs::path ContentDir() {
+    if (const char* env = std::getenv("ZB_CONTENT")) return env;
+    return fs::path(__FILE__).parent_path().parent_path() / "content";
+}
+
+struct Game {
+    std::unique_ptr<engine::Runtime> rt;
+    int levelIndex = 0;
+
+    Game() {
+        engine::RuntimeOptions o;
+        o.contentDir = ContentDir();
+        o.inMemoryPrefs = true;
+        o.developmentMode = true;
+        rt = std::make_unique<engine::Runtime>(o);
+        platform::RegisterTypes(rt->Types());
+        game::RegisterTypes(rt->Types());
+        game::RegisterStartup(*rt);
+        rt->Boot("Lobby");
+        if (!game::ModelController::IsInitialized()) game::ModelController::Initialize();
+        levelIndex = LargestStoryLevel();
+        game::ModelController::Instance().GameData().SetCurrentLevelIndex(levelIndex, false);
+        game::GameplayScene::ShowScene(game::GameplayScene::SceneParams::ForLevel(levelIndex).SkipTapToPlay(true));
+        for (int i = 0; i < 5; ++i) rt->Step(FRAME);
+    }
+
+    // The story level with the most stages (the first of them).
+    static int LargestStoryLevel() {
+        const auto& levels = game::ModelController::Instance().LevelRepoModel().Levels();
+        int best = 0;
+        size_t stages = 0;
+        for (const auto& level : levels) {
+            if (level.levelRef->LevelGameplayType() != game::LevelAssetRef::GameplayType::StoryChoice) continue;
+            if (level.levelRef->Stages().size() > stages) {
+                stages = level.levelRef->Stages().size();
+                best = level.globalLevelIndex;
+            }
+        }
+        return best;
+    }
+
+    game::GameplayScene* Scene() const { return engine::FindObjectOfType<game::GameplayScene>(); }
+    bool OptionsShown() const { return Scene()->optionButtons.ActivePanel() != nullptr; }
+    // Whether the next frame still plays inside the current stage's intro (not its last frames,
+    // where the intro ends and the option panel is built).
+    bool InsideIntro(game::GameplayScene* scene) const {
+        auto* director = scene->PlaybackDirector();
+        const game::StagePhaseDef intro(scene->LiveData()->CurrentStageIndex(), game::StagePhaseType::StageIntro);
+        const auto& phase = director->LevelStageRegistry().FindStagePhaseInfoOrThrow(intro);
+        const double time = director->PlayableDirector().time();
+        return time >= phase.startTime && time < phase.endTime - 0.25;
+    }
+};
+
+void ReportFrames(benchmark::State& state, uint64_t allocs, int64_t frames) {
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+
+void BM_GameplayFrameWhileIntroPlays(benchmark::State& state) {
+    Game g;
+    game::GameplayScene* scene = g.Scene();
+    uint64_t allocs = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (!g.InsideIntro(scene)) {
+            // The intro is ending: play the stage again from its intro, outside the measure.
+            state.PauseTiming();
+            scene->RestartStageDebug();
+            for (int i = 0; i < 30; ++i) g.rt->Step(FRAME);
+            state.ResumeTiming();
+            continue;
+        }
+        const uint64_t before = bench::AllocationCount();
+        g.rt->Step(FRAME);
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    ReportFrames(state, allocs, frames > 0 ? frames : 1);
+}
+BENCHMARK(BM_GameplayFrameWhileIntroPlays)->Unit(benchmark::kMicrosecond);
+
+void BM_GameplayFrameWhileOptionsWait(benchmark::State& state) {
+    Game g;
+    for (int i = 0; i < 60 * 60 && !g.OptionsShown(); ++i) g.rt->Step(FRAME);
+    for (int i = 0; i < 180; ++i) g.rt->Step(FRAME);  // buttons popped in, tutorial hand up
+    uint64_t allocs = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocationCount();
+        g.rt->Step(FRAME);
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    ReportFrames(state, allocs, frames);
+}
+BENCHMARK(BM_GameplayFrameWhileOptionsWait)->Unit(benchmark::kMicrosecond);
+
+void BM_ScriptedStoryLevel(benchmark::State& state) {
+    double simulated = 0, wall = 0;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        Game g;
+        app::ScriptedPlayer player(*g.rt, {seed++, 1});
+        const double startSim = g.rt->GetClock().unscaledTime;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60 * 60 * 10 && !player.Done(); ++i) {
+            g.rt->Step(FRAME);
+            player.AfterFrame();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += g.rt->GetClock().unscaledTime - startSim;
+        if (!player.Done()) state.SkipWithError("the level was not completed");
+    }
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["speedup_vs_real_time"] = wall > 0 ? simulated / wall : 0;
+}
+BENCHMARK(BM_ScriptedStoryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

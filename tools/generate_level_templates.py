@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Writes the story level templates: for every story level of the sample content, a level template
+(the root with its LevelConfiguration, signal receiver and timeline player, the characters'
+skeletons, a voice source) and its timeline: the level-state track with each stage's intro, fail
+and success clips, a skeleton animation track, a skin track per character on stage, a stock sound
+track (played through its simple-audio twin), a voice track and a camera-follow track. Also the
+option pictures, the sounds, the outfit-offer handler and the placeholder puzzle template.
+
+A designer edits the STAGES tables below and runs this script again:
+
+    tools/generate_level_templates.py [content-dir]    # default: content/ next to tools/
+
+The stage count, the fail outcomes and the puzzle stages of each level follow its level record
+(generate_model_content.py): this script reads them from there, so the two cannot disagree.
+"""
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from generate_model_content import EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, asset, write  # noqa: E402
+
+INTRO, FAIL, SUCCESS = 0, 1, 2
+PUZZLE_TEMPLATE = "DragItemGame/Levels/SamplePuzzle"
+OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
+
+# --- Stages -----------------------------------------------------------------------------------
+# One row per stage of a level; every field is optional:
+#   intro      seconds of the intro (default 5; more than 4 can be fast-forwarded, more than 7.5 at 3x)
+#   fail, win  seconds of the fail and success outcomes (default 3)
+#   noFF       the intro is never sped up
+#   dup        the success also offers a second correct button
+#   fake       the success also offers a fake premium button
+#   premium    a second success clip: a regular premium win (seconds)
+#   order      wished button places: {"fail": i, "win": j}
+#   handler    the success runs the outfit offer when picked
+#   skin       skeleton skin put on the main character when the success plays
+#   talk       animation of the main character in the intro (default "talk")
+#   react      the other character's animation in the intro (default "idle")
+
+STAGES = {
+    "ny_rooftop_date": [
+        {"intro": 9, "talk": "walk"},
+        {"dup": True, "order": {"fail": 0, "win": 1}},
+        {"skin": "PartyHat", "react": "dance"},
+    ],
+    "ny_subway_rush": [
+        {"noFF": True},
+        {"intro": 4.5},
+        {"fake": True},
+    ],
+    "tokyo_sushi_bar": [
+        {"react": "surprised"},
+        {"premium": 3},
+        {"skin": "Sunglasses", "order": {"fail": 1, "win": 0}},
+        {"intro": 8, "dup": True, "fake": True},
+    ],
+    "tokyo_zen_garden": [
+        {},
+        {"talk": "idle"},
+        {"react": "happy"},
+    ],
+    "paris_bakery": [
+        {"handler": True},
+        {"premium": 2.5},
+        {"fake": True, "react": "sad"},
+    ],
+    "paris_eiffel_picnic": [
+        {"intro": 7.5},
+        {"skin": "Flower"},
+        {"dup": True},
+    ],
+    "rio_beach_day": [
+        {"react": "dance"},
+        {},
+        {"noFF": True, "fake": True},
+    ],
+    "rio_farewell": [
+        {},
+        {"premium": 3, "order": {"win": 2}},
+        {"talk": "walk"},
+        {"intro": 6, "skin": "Sunglasses"},
+    ],
+    "rio_bonus_sunset": [
+        {"react": "dance", "skin": "Flower"},
+        {"dup": True, "fake": True},
+    ],
+}
+
+# Who stands on stage in each level; the main character comes first. A Glimmerjay seen from the
+# back is named so that its skins pick the back attach sets.
+CAST = {
+    ZB: ["Zumbleroo", "GlimmerjayFront"],
+    GJ: ["GlimmerjayFront", "GlimmerjayBack", "Zumbleroo"],
+}
+SKELETONS = {"Zumbleroo": "Zumbleroo", "GlimmerjayFront": "Glimmerjay", "GlimmerjayBack": "GlimmerjayBack"}
+SOUNDS = {"Cheer": 1.5, "Boo": 1.2, "Chatter": 2.0, "Whoosh": 0.6}
+
+
+# --- Writing ----------------------------------------------------------------------------------
+
+def ref(path, component=None):
+    r = {"$ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def clip(start, duration, name, asset_doc):
+    return {"start": start, "duration": duration, "clipIn": 0, "easeInDuration": 0, "easeOutDuration": 0,
+            "displayName": name, "asset": asset_doc}
+
+
+def track(kind, name, clips, **fields):
+    return dict({"type": kind, "name": name, "muted": False, "clips": clips, "markers": [], "children": []}, **fields)
+
+
+class Level:
+    def __init__(self, root, uid, character, theme, stage_records):
+        self.root, self.uid, self.character, self.theme = root, uid, character, theme
+        self.records = stage_records
+        self.rows = STAGES[uid]
+        if len(self.rows) != len(stage_records):
+            raise SystemExit("{}: {} stage rows for {} stages".format(uid, len(self.rows), len(stage_records)))
+        self.cast = CAST[character]
+        self.state, self.sfx, self.voice, self.camera = [], [], [], []
+        self.anims = {c: [] for c in self.cast}
+        self.skins = {c: [] for c in self.cast}
+
+    def picture(self, stage, kind):
+        path = "Levels/Options/{}_{}_{}".format(self.uid, stage, kind)
+        write(self.root, path, {"type": "sprite", "name": "opt_{}_{}_{}".format(self.uid, stage, kind),
+                                "width": 256, "height": 256})
+        return asset(path)
+
+    def phase(self, start, duration, name, template):
+        self.state.append(clip(start, duration, name, {"type": "StageStateAsset", "template": template}))
+
+    def animate(self, who, start, duration, animation):
+        self.anims[who].append(clip(start, duration, animation, {
+            "type": "SkeletonAnimationAsset", "animationName": animation, "loop": True, "mixDuration": 0.2}))
+
+    def build(self):
+        t = 0.0
+        main, other = self.cast[0], self.cast[1]
+        for i, (row, record) in enumerate(zip(self.rows, self.records)):
+            order = row.get("order", {})
+            intro = row.get("intro", 5)
+            self.phase(t, intro, "s{} intro".format(i), {
+                "phaseType": INTRO, "forbidIntroFastForward": bool(row.get("noFF"))})
+            self.animate(main, t, intro, row.get("talk", "talk"))
+            for who in self.cast[1:]:
+                self.animate(who, t, intro, row.get("react", "idle"))
+            self.voice.append(clip(t, min(intro, SOUNDS["Chatter"]), "chatter",
+                                   {"type": "SimpleAudioAsset", "behavior": {"clip": asset("Audio/Levels/Chatter"),
+                                                                             "volume": 0.8}}))
+            self.camera.append(clip(t, intro, "follow {}".format(main), {"type": "CameraFollowAsset", "template": {}}))
+            t += intro
+            if record["hasFailPhase"]:
+                fail = row.get("fail", 3)
+                self.phase(t, fail, "s{} fail".format(i), {
+                    "phaseType": FAIL, "optionSprite": self.picture(i, "fail"), "buttonOrderIndex": order.get("fail", -1)})
+                self.animate(main, t, fail, "sad")
+                self.animate(other, t, fail, "surprised")
+                self.sfx.append(clip(t, SOUNDS["Boo"], "boo", {"type": "AudioPlayableAsset", "clip": asset("Audio/Levels/Boo")}))
+                t += fail
+            win = row.get("win", 3)
+            if record.get("digLevelId"):
+                # A puzzle success reveals at once and shows no picture of its own.
+                template = {"phaseType": SUCCESS, "digLevel": asset(PUZZLE_TEMPLATE), "stageTypeRevealMinProgress": 0}
+            else:
+                template = {"phaseType": SUCCESS, "optionSprite": self.picture(i, "win"),
+                            "buttonOrderIndex": order.get("win", -1)}
+                if row.get("dup"):
+                    template["optionSpriteDuplicate"] = self.picture(i, "win_dup")
+                if row.get("fake"):
+                    template["optionFakePremiumSprite"] = self.picture(i, "win_fake")
+                if row.get("handler"):
+                    template["specialHandler"] = asset(OFFER_HANDLER)
+            self.phase(t, win, "s{} win".format(i), template)
+            self.animate(main, t, win, "happy")
+            self.animate(other, t, win, "dance")
+            self.sfx.append(clip(t, SOUNDS["Cheer"], "cheer", {"type": "AudioPlayableAsset", "clip": asset("Audio/Levels/Cheer")}))
+            if row.get("skin"):
+                self.skins[main].append(clip(t, win, row["skin"], {"type": "SkeletonSkinAsset",
+                                                                    "template": {"skinName": row["skin"]}}))
+            t += win
+            if row.get("premium"):
+                self.phase(t, row["premium"], "s{} premium".format(i), {
+                    "phaseType": SUCCESS, "optionSprite": self.picture(i, "premium"), "isRegularPremiumWin": True})
+                self.animate(main, t, row["premium"], "dance")
+                self.sfx.append(clip(t, SOUNDS["Whoosh"], "whoosh", {"type": "AudioPlayableAsset",
+                                                                      "clip": asset("Audio/Levels/Whoosh")}))
+                t += row["premium"]
+
+        tracks = [track("LevelStateTrack", "LevelState", self.state)]
+        for who in self.cast:
+            tracks.append(track("SkeletonAnimationTrack", who + " Anim", self.anims[who], trackIndex=0))
+            if self.skins[who]:
+                tracks.append(track("SkeletonSkinTrack", who + " Skin", self.skins[who]))
+        tracks += [track("AudioTrack", "Sfx", self.sfx), track("SimpleAudioTrack", "Voice", self.voice),
+                   track("CameraFollowTrack", "Camera", self.camera)]
+        timeline_path = "Levels/Timelines/" + self.uid
+        write(self.root, timeline_path, {"type": "timeline", "durationMode": 0, "fixedDuration": 0, "markers": [],
+                                         "tracks": tracks})
+
+        bindings = [{"track": "LevelState", "target": ref(".")}]
+        for who in self.cast:
+            bindings.append({"track": who + " Anim", "target": ref("Characters/" + who, "SkeletonAnimation")})
+            if self.skins[who]:
+                bindings.append({"track": who + " Skin", "target": ref("Characters/" + who, "SkeletonAnimation")})
+        bindings += [{"track": "Voice", "target": ref("Voice", "AudioSource")},
+                     {"track": "Camera", "target": ref("Characters/" + main)}]
+        characters = [{"name": who, "transform": {"position": [3 * n, 0, 0]}, "components": [
+            {"type": "SkeletonAnimation", "skeletonDataAsset": asset("Characters/Skeletons/" + SKELETONS[who]),
+             "startingAnimation": "idle", "startingLoop": True},
+            {"type": "SkinnableSkeleton"},
+        ]} for n, who in enumerate(self.cast)]
+        write(self.root, "Levels/" + self.uid, {"type": "prefab", "root": {
+            "name": self.uid,
+            "components": [
+                {"type": "LevelConfiguration", "playableDirector": ref(".", "PlayableDirector"),
+                 "levelStateSignalReceiver": ref(".", "LevelStateSignalReceiver"),
+                 "playableCharacter": asset("Characters/" + self.character), "levelTheme": self.theme,
+                 "levelThumbnail": asset("Levels/Thumbnails/" + self.uid), "forceUiCharacterSkin": None},
+                {"type": "LevelStateSignalReceiver"},
+                {"type": "PlayableDirector", "playableAsset": asset(timeline_path), "timeUpdateMode": 2,
+                 "wrapMode": 0, "playOnAwake": False, "initialTime": 0, "bindings": bindings},
+            ],
+            "children": [
+                {"name": "Characters", "components": [], "children": characters},
+                {"name": "Voice", "components": [{"type": "AudioSource", "playOnAwake": False}]},
+            ],
+        }})
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    for name, length in SOUNDS.items():
+        write(root, "Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
+    write(root, OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})
+    # Stands in for the scripted puzzles until each stage names its own.
+    write(root, PUZZLE_TEMPLATE, {"type": "prefab", "root": {
+        "name": "SamplePuzzle", "components": [{"type": "DragItemBaseLevel", "taskText": "Put the item in its place"}]}})
+    for uid, character, theme, kind, stages in LEVELS + EXTRA_STORY_LEVELS:
+        if kind == STORY:
+            Level(root, uid, character, theme, stages).build()
+
+
+if __name__ == "__main__":
+    main()
