@@ -37,8 +37,9 @@ void CensorRect::RefreshSize() {
     const engine::Camera* cam = camWorld.Get();
     const engine::Vector3 a = UiWorldPlacement::ToParentLocal(cam, parent, {0, 0, 0});
     const engine::Vector3 b = UiWorldPlacement::ToParentLocal(cam, parent, {sizeWorld.x, sizeWorld.y, 0});
-    if (auto* rect = dynamic_cast<ui::RectTransform*>(image->transform()))
-        rect->SetSizeDelta({std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    const engine::Vector2 size{std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (auto* rect = dynamic_cast<ui::RectTransform*>(image->transform()); rect && rect->sizeDelta() != size)
+        rect->SetSizeDelta(size);
 }
 
 }  // namespace game

@@ -18,12 +18,16 @@ void IThoughtBubble::Serialize(engine::Fields& f) {
     f("groupContent", groupContent);
 }
 
+void IThoughtBubble::SetCamera(engine::Camera* camera) {
+    camWorld_ = camera;
+}
+
 engine::GameObject* IThoughtBubble::GetRoot() {
     return gameObject();
 }
 
 void IThoughtBubble::SetWorldPosition(engine::Vector3 worldPos) {
-    UiWorldPlacement::PlaceOver(transform(), engine::Camera::main(), worldPos);
+    UiWorldPlacement::PlaceOver(transform(), camWorld_ ? camWorld_.Get() : engine::Camera::main(), worldPos);
 }
 
 void IThoughtBubble::AnimateAppear() {

@@ -2,6 +2,7 @@
 
 #include "game/ThoughtBubbles/IconThoughtBubble.h"
 #include "game/ThoughtBubbles/PictureThoughtBubble.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -79,6 +80,7 @@ IThoughtBubble* ThoughtBubbleController::CreateView(const BubbleParams& bubblePa
         }
         default: throw engine::ArgumentOutOfRangeException("type");
     }
+    view->SetCamera(engine::Camera::main());
     view->SetBodyFlipped(bubbleParams.flip);
     view->AnimateAppear();
     return view;

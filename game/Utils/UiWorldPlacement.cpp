@@ -13,7 +13,9 @@ engine::Vector3 UiWorldPlacement::ToParentLocal(const engine::Camera* camera, co
 
 void UiWorldPlacement::PlaceOver(engine::Transform* element, const engine::Camera* camera, engine::Vector3 world) {
     if (!element) return;
-    element->SetLocalPosition(ToParentLocal(camera, element->parent(), world));
+    // An unchanged place marks nothing for layout.
+    const engine::Vector3 local = ToParentLocal(camera, element->parent(), world);
+    if (local != element->localPosition()) element->SetLocalPosition(local);
 }
 
 }  // namespace game
