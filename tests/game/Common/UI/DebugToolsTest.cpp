@@ -5,6 +5,7 @@
 #include "game/Common/UI/Debug/DebugGameplayMenu.h"
 #include "game/Common/UI/Debug/DebugLevelMenu.h"
 #include "game/Common/UI/Debug/DebugOnlyObject.h"
+#include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Common/UI/Debug/TutorialHelper.h"
 #include "game/Model/GameData.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -152,6 +153,88 @@ TEST_F(DebugToolsTest, DebugOnlyObjectsGoOutsideDevelopmentMode) {
         world.Step();
         EXPECT_EQ(static_cast<bool>(ref), dev) << dev;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Records what the panel asks of the game.
+struct RecordingAdapter : game::PlaybackDebugPanel::IGameManagerAdapter {
+    explicit RecordingAdapter(std::vector<std::string>& l, float& s) : log(l), scale(s) {}
+    void Dispose() override { log.push_back("dispose"); }
+    void OnEnable() override { log.push_back("enable"); }
+    void OnDisable() override { log.push_back("disable"); }
+    void GoPrevStage() override { log.push_back("prev"); }
+    void GoNextStage() override { log.push_back("next"); }
+    void Revive() override { log.push_back("revive"); }
+    void SetTimeScale(float s) override { scale = s; }
+    std::vector<std::string>& log;
+    float& scale;
+};
+
+class PlaybackDebugPanelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game::RegisterTypes(world.rt().Types());
+        auto* root = engine::GameObject::Create("PlaybackDebugPanel");
+        root->SetActive(false);
+        layout = engine::GameObject::Create("Layout", root->transform());
+        next = engine::GameObject::Create("Next", layout->transform())->AddComponent<ui::Button>();
+        panel = root->AddComponent<game::PlaybackDebugPanel>();
+        panel->layoutRoot = layout;
+        panel->btnNextStage = next;
+        root->SetActive(true);
+        panel->Init(std::make_unique<RecordingAdapter>(log, scale));
+    }
+    // The adapter records into these until the world (declared after them) goes.
+    std::vector<std::string> log;
+    float scale = 1;
+    test::World world;
+    engine::GameObject* layout = nullptr;
+    ui::Button* next = nullptr;
+    game::PlaybackDebugPanel* panel = nullptr;
+};
+
+TEST_F(PlaybackDebugPanelTest, StartsHiddenAndHoldsTheGameOnlyWhileShown) {
+    // Created shown: the game is taken and given back as the panel hides.
+    EXPECT_EQ(log, (std::vector<std::string>{"enable", "disable"}));
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(layout->activeSelf());
+    panel->Show();
+    panel->Show();
+    next->onClick.Invoke();
+    panel->Hide();
+    panel->Hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"enable", "disable", "enable", "next", "disable"}));
+    engine::DestroyImmediate(panel->gameObject());
+    EXPECT_EQ(log.back(), "dispose");
+}
+
+TEST_F(PlaybackDebugPanelTest, FastForwardRampsOnRealTimeAndReleaseGoesBackToOne) {
+    panel->Show();
+    engine::Time::SetTimeScale(0);  // the ramp runs on real time, whatever the game's scale
+    panel->OnFastForwardButtonDown();
+    world.RunFor(0.5f);
+    EXPECT_GT(scale, 1.f);
+    EXPECT_LT(scale, 4.f);
+    panel->OnFastForwardButtonUp();
+    EXPECT_EQ(scale, 1.f);
+    world.RunFor(1);
+    EXPECT_EQ(scale, 1.f);
+
+    panel->OnFastForwardButtonDown();
+    world.RunFor(1.5f);
+    EXPECT_EQ(scale, 4.f);  // held past the ramp: it stays at 4
+
+    // Hiding while held kills the ramp and lets the game go.
+    panel->OnFastForwardButtonDown();
+    world.RunFor(0.2f);
+    const float held = scale;
+    panel->Hide();
+    world.RunFor(1);
+    EXPECT_EQ(scale, held);
+    EXPECT_EQ(log.back(), "disable");
 }
 
 }  // namespace
