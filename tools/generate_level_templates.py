@@ -97,7 +97,9 @@ CAST = {
 }
 SKELETONS = {"Zumbleroo": "Zumbleroo", "GlimmerjayFront": "Glimmerjay", "GlimmerjayBack": "GlimmerjayBack"}
 SOUNDS = {"Cheer": 1.5, "Boo": 1.2, "Chatter": 2.0, "Whoosh": 0.6}
-# Thought bubbles of the intros, taken in turn; sprites of the gameplay interface.
+# Thought bubbles of the intros, taken in turn; sprites of the gameplay interface. The characters'
+# skeletons are authored in pixels, and so are the story scene's world frame (1080 by 1920), the
+# bubble offsets and the censor bar sizes.
 THOUGHTS = [("Icon", "BubbleHeart"), ("Picture", "PictureCake"), ("Icon", "BubbleIdea"), ("Icon", "BubbleStorm")]
 BUBBLE_TYPES = {"Icon": 0, "Picture": 1}
 
@@ -167,7 +169,7 @@ class Level:
                 self.thoughts.append(clip(t + 0.5, min(2.5, intro - 1), "thinks " + sprite, {
                     "type": "ThoughtBubbleAsset", "template": {
                         "bubbleType": BUBBLE_TYPES[kind], "image": asset("UI/Gameplay/Sprites/" + sprite),
-                        "offset": [0.5, 1.5] if kind == "Icon" else [-0.5, 2.0], "flip": kind == "Picture"}}))
+                        "offset": [50, 150] if kind == "Icon" else [-50, 200], "flip": kind == "Picture"}}))
             t += intro
             if record["hasFailPhase"]:
                 fail = row.get("fail", 3)
@@ -179,7 +181,7 @@ class Level:
                 bone = row.get("censor", "head")
                 if bone:
                     self.censors.append(clip(t + 0.3, fail - 0.8, "censor " + bone, {
-                        "type": "CensorRectAsset", "template": {"anchoredBone": bone, "size": [1.6, 0.8]}}))
+                        "type": "CensorRectAsset", "template": {"anchoredBone": bone, "size": [160, 80]}}))
                 t += fail
             win = row.get("win", 3)
             if record.get("digLevelId"):
