@@ -39,6 +39,10 @@
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
+#include "game/Scenes/LevelEditor/LevelEditorEnvironmentController.h"
+#include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
+#include "game/Scenes/LevelEditor/SimpleGameManager.h"
+#include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
@@ -168,6 +172,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<PlaybackDebugPanel>(PlaybackDebugPanel::TYPE_NAME);
     types.RegisterComponent<PlaybackDebugPanel::FastForwardButton>(PlaybackDebugPanel::FastForwardButton::TYPE_NAME);
     types.RegisterComponent<DebugPanelToggle>(DebugPanelToggle::TYPE_NAME);
+    types.RegisterDataAsset<LevelEditorLocalConfig>(LevelEditorLocalConfig::TYPE_NAME);
+    types.RegisterComponent<LevelEditorEnvironmentController>(LevelEditorEnvironmentController::TYPE_NAME);
+    types.RegisterComponent<SimpleGameManager>(SimpleGameManager::TYPE_NAME);
+    types.RegisterComponent<SimpleOptionController>(SimpleOptionController::TYPE_NAME);
     (void)types;
 }
 

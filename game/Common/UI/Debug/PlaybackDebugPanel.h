@@ -22,6 +22,7 @@ class Button;
 namespace game {
 
 class GameplayScene;
+class SimpleGameManager;
 
 class PlaybackDebugPanel : public engine::Behaviour {
   public:
@@ -39,6 +40,7 @@ class PlaybackDebugPanel : public engine::Behaviour {
         virtual void SetTimeScale(float timeScale) = 0;
     };
     class RegularGameManagerAdapter;
+    class SimpleGameManagerAdapter;
     class FastForwardButton;
 
     engine::Ref<engine::GameObject> layoutRoot;
@@ -47,6 +49,7 @@ class PlaybackDebugPanel : public engine::Behaviour {
     engine::Ref<ui::Button> btnRevive;
 
     void Init(GameplayScene& gameManager);
+    void Init(SimpleGameManager& gameManager);
     void Init(std::unique_ptr<IGameManagerAdapter> adapter);
     void Show();
     void Hide();
