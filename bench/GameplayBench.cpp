@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/ScriptedPlayer.h"
+#include "game/CensorRect/CensorRectController.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/GameTypes.h"
@@ -18,6 +19,8 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
+#include "game/ThoughtBubbles/ThoughtBubbleController.h"
+#include "platform/skeleton/SkeletonComponent.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Objects.h"
@@ -87,14 +90,13 @@ void ReportFrames(benchmark::State& state, uint64_t allocs, int64_t frames) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 
-void BM_GameplayFrameWhileIntroPlays(benchmark::State& state) {
-    Game g;
-    game::GameplayScene* scene = g.Scene();
+// Steady frames inside a stage's intro; when the intro ends the stage plays again from its intro,
+// outside the measure.
+void MeasureIntroFrames(benchmark::State& state, Game& g, game::GameplayScene* scene) {
     uint64_t allocs = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         if (!g.InsideIntro(scene)) {
-            // The intro is ending: play the stage again from its intro, outside the measure.
             state.PauseTiming();
             scene->RestartStageDebug();
             for (int i = 0; i < 30; ++i) g.rt->Step(FRAME);
@@ -107,6 +109,12 @@ void BM_GameplayFrameWhileIntroPlays(benchmark::State& state) {
         ++frames;
     }
     ReportFrames(state, allocs, frames > 0 ? frames : 1);
+}
+
+void BM_GameplayFrameWhileIntroPlays(benchmark::State& state) {
+    Game g;
+    game::GameplayScene* scene = g.Scene();
+    MeasureIntroFrames(state, g, scene);
 }
 BENCHMARK(BM_GameplayFrameWhileIntroPlays)->Unit(benchmark::kMicrosecond);
 
@@ -125,6 +133,29 @@ void BM_GameplayFrameWhileOptionsWait(benchmark::State& state) {
     ReportFrames(state, allocs, frames);
 }
 BENCHMARK(BM_GameplayFrameWhileOptionsWait)->Unit(benchmark::kMicrosecond);
+
+// Several live thought bubbles and censor rectangles following the characters' bones, and the
+// world camera's pass, while the intro plays.
+void BM_GameplayFrameWithOverlays(benchmark::State& state) {
+    Game g;
+    game::GameplayScene* scene = g.Scene();
+    auto& bubbles = game::ThoughtBubbleController::Instance();
+    auto& rects = game::CensorRectController::Instance();
+    std::vector<game::ThoughtBubbleController::BubbleNodePtr> liveBubbles;
+    std::vector<game::CensorRectController::CensorRectNodePtr> liveRects;
+    for (auto* skel : engine::FindObjectsOfType<skeleton::SkeletonComponent>()) {
+        liveBubbles.push_back(bubbles.CreateBubble({}, skel, "head", {0.5f, 1.5f}));
+        liveBubbles.push_back(bubbles.CreateBubble({game::ThoughtBubbleController::BubbleType::Picture, nullptr, true},
+                                                   skel, "hip", {-0.5f, 2.f}));
+        liveRects.push_back(rects.CreateRect({1.6f, 0.8f}, skel, "head", {0, 0}));
+        liveRects.push_back(rects.CreateRect({1.2f, 0.6f}, skel->transform(), {0, -1}));
+    }
+    for (int i = 0; i < 40; ++i) g.rt->Step(FRAME);  // the appear animations end
+    MeasureIntroFrames(state, g, scene);
+    state.counters["bubbles"] = static_cast<double>(bubbles.BubbleNodes().size());
+    state.counters["rects"] = static_cast<double>(rects.RectNodes().size());
+}
+BENCHMARK(BM_GameplayFrameWithOverlays)->Unit(benchmark::kMicrosecond);
 
 void BM_ScriptedStoryLevel(benchmark::State& state) {
     double simulated = 0, wall = 0;

@@ -6,6 +6,11 @@
 #include "game/Common/UI/ButtonWithPressedContentOffset.h"
 #include "game/Common/UI/CreatePrefabButton.h"
 #include "game/Common/UI/DynamicPosition.h"
+#include "game/Common/UI/Debug/DebugGameplayMenu.h"
+#include "game/Common/UI/Debug/DebugLevelMenu.h"
+#include "game/Common/UI/Debug/DebugOnlyObject.h"
+#include "game/Common/UI/Debug/DebugPanelToggle.h"
+#include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/FullScreenSafeArea.h"
 #include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
@@ -46,6 +51,10 @@
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
 #include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
+#include "game/Scenes/LevelEditor/LevelEditorEnvironmentController.h"
+#include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
+#include "game/Scenes/LevelEditor/SimpleGameManager.h"
+#include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Scenes/Loader/LoaderPlaceholder.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/DanceGame/DanceLevel00.h"
@@ -80,7 +89,19 @@
 #include "game/Common/Levels/Level192Logic.h"
 #include "game/Common/Levels/LevelConfiguration.h"
 #include "game/CharacterSkins/SkinnableSkeleton.h"
+#include "game/CensorRect/CensorRect.h"
+#include "game/CensorRect/CensorRectAsset.h"
+#include "game/CensorRect/CensorRectController.h"
+#include "game/CensorRect/CensorRectTrack.h"
+#include "game/ThoughtBubbles/IconThoughtBubble.h"
+#include "game/ThoughtBubbles/PictureThoughtBubble.h"
+#include "game/ThoughtBubbles/ThoughtBubbleAsset.h"
+#include "game/ThoughtBubbles/ThoughtBubbleController.h"
+#include "game/ThoughtBubbles/ThoughtBubbleTrack.h"
 #include "game/Timeline/CameraFollowAsset.h"
+#include "game/WorldCamera/BannerCameraShiftProcessor.h"
+#include "game/WorldCamera/WorldCameraController.h"
+#include "game/WorldCamera/WorldCameraProxy.h"
 #include "game/Timeline/CameraFollowTrack.h"
 #include "game/Timeline/LevelStateSignalReceiver.h"
 #include "game/Timeline/LevelStateTrack.h"
@@ -183,6 +204,28 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);
+    types.RegisterComponent<ThoughtBubbleController>(ThoughtBubbleController::TYPE_NAME);
+    types.RegisterComponent<IconThoughtBubble>(IconThoughtBubble::TYPE_NAME);
+    types.RegisterComponent<PictureThoughtBubble>(PictureThoughtBubble::TYPE_NAME);
+    timeline::RegisterTrackType<ThoughtBubbleTrack>(types, ThoughtBubbleTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<ThoughtBubbleAsset>(types, ThoughtBubbleAsset::TYPE_NAME);
+    types.RegisterComponent<CensorRectController>(CensorRectController::TYPE_NAME);
+    types.RegisterComponent<CensorRect>(CensorRect::TYPE_NAME);
+    timeline::RegisterTrackType<CensorRectTrack>(types, CensorRectTrack::TYPE_NAME);
+    timeline::RegisterClipAsset<CensorRectAsset>(types, CensorRectAsset::TYPE_NAME);
+    types.RegisterComponent<WorldCameraController>(WorldCameraController::TYPE_NAME);
+    types.RegisterComponent<WorldCameraProxy>(WorldCameraProxy::TYPE_NAME);
+    types.RegisterComponent<BannerCameraShiftProcessor>(BannerCameraShiftProcessor::TYPE_NAME);
+    types.RegisterComponent<DebugOnlyObject>(DebugOnlyObject::TYPE_NAME);
+    types.RegisterComponent<DebugLevelMenu>(DebugLevelMenu::TYPE_NAME);
+    types.RegisterComponent<DebugGameplayMenu>(DebugGameplayMenu::TYPE_NAME);
+    types.RegisterComponent<PlaybackDebugPanel>(PlaybackDebugPanel::TYPE_NAME);
+    types.RegisterComponent<PlaybackDebugPanel::FastForwardButton>(PlaybackDebugPanel::FastForwardButton::TYPE_NAME);
+    types.RegisterComponent<DebugPanelToggle>(DebugPanelToggle::TYPE_NAME);
+    types.RegisterDataAsset<LevelEditorLocalConfig>(LevelEditorLocalConfig::TYPE_NAME);
+    types.RegisterComponent<LevelEditorEnvironmentController>(LevelEditorEnvironmentController::TYPE_NAME);
+    types.RegisterComponent<SimpleGameManager>(SimpleGameManager::TYPE_NAME);
+    types.RegisterComponent<SimpleOptionController>(SimpleOptionController::TYPE_NAME);
     (void)types;
 }
 

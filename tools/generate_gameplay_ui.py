@@ -57,6 +57,10 @@ SPRITES = {
     "MarkCorrect": ("correct", 96), "MarkWrong": ("wrong", 96),
     "SegmentLeft": ("segment_left", 64), "SegmentRight": ("segment_right", 64),
     "SegmentMiddle": ("segment_middle", 64),
+    # What the characters think of, and the censor bar: each reads as one line on a terminal.
+    "BubbleHeart": ("thinks of a heart", 128), "BubbleIdea": ("thinks of an idea", 128),
+    "BubbleStorm": ("thinks of a storm", 128), "PictureCake": ("dreams of a cake", 256),
+    "CensorBar": ("censored", 64),
 }
 
 # --- Option panel -----------------------------------------------------------------------------
@@ -175,7 +179,84 @@ REVIVE_DIALOG = node("LevelReviveDialog", FULL, [
     ]),
 ])
 
+# --- Thought bubbles and censor rectangles ---------------------------------------------------
+
+def thought_bubble(kind):
+    """A bubble whose content group the appear and disappear animations drive; only the
+    content's image is drawn, so a live bubble is one line on a terminal."""
+    if kind == "Icon":
+        parts = [node("Body", FULL), node("Label", FULL, [{"type": "Text", "text": "", "fontSize": 28,
+                                                              "raycastTarget": False}], active=False),
+                 node("Icon", {"sizeDelta": [120, 120]}, [image([1, 1, 1, 1])], active=False)]
+        fields = {"type": "IconThoughtBubble", "frameBody": ref("Content/Body"),
+                  "lblBubbleText": ref("Content/Label", "Text"), "imgBubbleContent": ref("Content/Icon", "Image")}
+    else:
+        parts = [node("Bubble", FULL), node("Picture", {"sizeDelta": [240, 240]}, [image([1, 1, 1, 1])])]
+        fields = {"type": "PictureThoughtBubble", "groupBubble": ref("Content/Bubble"),
+                  "imgPicture": ref("Content/Picture", "Image")}
+    fields["groupContent"] = ref("Content", "CanvasGroup")
+    size = [160, 160] if kind == "Icon" else [280, 280]
+    return node(f"{kind}ThoughtBubble", {"sizeDelta": size, "pivot": [0.5, 0]}, [fields],
+                [node("Content", FULL, [{"type": "CanvasGroup", "blocksRaycasts": False}], parts)])
+
+
+CENSOR_RECT = node("CensorRect", {"sizeDelta": [0, 0]}, [
+    {"type": "CensorRect", "groupContent": ref("Content", "CanvasGroup"), "imgRect": ref("Content/Bar", "Image")}], [
+    node("Content", FULL, [{"type": "CanvasGroup", "blocksRaycasts": False}], [
+        node("Bar", {"sizeDelta": [64, 32]}, [image([0, 0, 0, 1], "CensorBar")])])])
+
+# --- Developer menus (development mode only: each root carries DebugOnlyObject) -----------------
+
+DEBUG_LEVEL_MENU = node("DebugLevelMenu", FULL, [
+    image([0, 0, 0, 0.85], raycast=True), {"type": "DebugOnlyObject"},
+    {"type": "DebugLevelMenu", "scrollRect": ref("Scroll", "ScrollRect"), "parent": ref("Scroll/Viewport/Content"),
+     "protoItem": ref("Scroll/Viewport/Content/Level", "Button"), "btnClose": ref("BtnClose", "Button")}], [
+    text("Title", "Levels", 40, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]}),
+    node("Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 140], "offsetMax": [-40, -100]}, [
+        {"type": "ScrollRect", "content": ref("Scroll/Viewport/Content", "RectTransform"),
+         "viewport": ref("Scroll/Viewport", "RectTransform"), "horizontal": False, "vertical": True,
+         "movementType": 1}], [
+        node("Viewport", FULL, [{"type": "Mask"}, image([1, 1, 1, 0.01])], [
+            node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}, [
+                {"type": "VerticalLayoutGroup", "spacing": 8, "childForceExpandHeight": False},
+                {"type": "ContentSizeFitter", "verticalFit": 2}], [
+                button("Level", "Scroll/Viewport/Content/Level", {"sizeDelta": [0, 90]}, [0.3, 0.3, 0.45, 1],
+                       "level")])])]),
+    button("BtnClose", "BtnClose", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                    "anchoredPosition": [0, 30], "sizeDelta": [300, 90]}, [0.5, 0.2, 0.2, 1],
+           "Close levels"),
+])
+
+
+def debug_button(name, label, y):
+    return button(name, name, {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                               "anchoredPosition": [0, y], "sizeDelta": [560, 90]}, [0.25, 0.25, 0.35, 1], label)
+
+
+DEBUG_GAMEPLAY_MENU = node("DebugGameplayMenu", FULL, [
+    image([0, 0, 0, 0.85], raycast=True), {"type": "DebugOnlyObject"},
+    {"type": "DebugGameplayMenu", "btnClose": ref("BtnClose", "Button"), "cbxAdsEnabled": ref("CbxAds", "Toggle"),
+     "btnLobby": ref("BtnLobby", "Button"), "btnLevelList": ref("BtnLevelList", "Button"),
+     "btnLevelResetTutorials": ref("BtnResetTutorials", "Button"),
+     "btnThrowException": ref("BtnThrowException", "Button"), "btnRandomSkins": ref("BtnRandomSkins", "Button"),
+     "levelMenuPrefab": asset("DebugLevelMenu")}], [
+    text("Title", "Debug menu", 40, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]}),
+    node("CbxAds", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -120],
+                    "sizeDelta": [560, 90]},
+         [image([0.25, 0.35, 0.25, 1], raycast=True), {"type": "Toggle", "targetGraphic": ref("CbxAds", "Image")}],
+         [text("Label", "Ads enabled", 32)]),
+    debug_button("BtnLobby", "Lobby", -230),
+    debug_button("BtnLevelList", "Level list", -340),
+    debug_button("BtnResetTutorials", "Reset tutorials", -450),
+    debug_button("BtnThrowException", "Throw test exception", -560),
+    debug_button("BtnRandomSkins", "Random skins", -670),
+    debug_button("BtnClose", "Close debug menu", -800),
+])
+
 PREFABS = {
+    "DebugLevelMenu": DEBUG_LEVEL_MENU, "DebugGameplayMenu": DEBUG_GAMEPLAY_MENU,
+    "IconThoughtBubble": thought_bubble("Icon"), "PictureThoughtBubble": thought_bubble("Picture"),
+    "CensorRect": CENSOR_RECT,
     "OptionButtonWidget": OPTION_BUTTON, "PremiumOptionButtonWidget": PREMIUM_BUTTON,
     "OptionButtonPanel": OPTION_PANEL, "LevelProgressWidgetSegment": PROGRESS_SEGMENT,
     "LevelProgressSeparator": PROGRESS_SEPARATOR, "LevelProgressWidget": PROGRESS_WIDGET,

@@ -36,6 +36,9 @@ OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
 #   skin       skeleton skin put on the main character when the success plays
 #   talk       animation of the main character in the intro (default "talk")
 #   react      the other character's animation in the intro (default "idle")
+#   think      the main character's thought bubble in the intro: (kind, sprite) or None for none
+#              (default: the level's turn in THOUGHTS)
+#   censor     the bone the censor bar covers during the fail (default "head"; None for none)
 
 STAGES = {
     "ny_rooftop_date": [
@@ -94,6 +97,11 @@ CAST = {
 }
 SKELETONS = {"Zumbleroo": "Zumbleroo", "GlimmerjayFront": "Glimmerjay", "GlimmerjayBack": "GlimmerjayBack"}
 SOUNDS = {"Cheer": 1.5, "Boo": 1.2, "Chatter": 2.0, "Whoosh": 0.6}
+# Thought bubbles of the intros, taken in turn; sprites of the gameplay interface. The characters'
+# skeletons are authored in pixels, and so are the story scene's world frame (1080 by 1920), the
+# bubble offsets and the censor bar sizes.
+THOUGHTS = [("Icon", "BubbleHeart"), ("Picture", "PictureCake"), ("Icon", "BubbleIdea"), ("Icon", "BubbleStorm")]
+BUBBLE_TYPES = {"Icon": 0, "Picture": 1}
 
 
 # --- Writing ----------------------------------------------------------------------------------
@@ -123,6 +131,7 @@ class Level:
             raise SystemExit("{}: {} stage rows for {} stages".format(uid, len(self.rows), len(stage_records)))
         self.cast = CAST[character]
         self.state, self.sfx, self.voice, self.camera = [], [], [], []
+        self.thoughts, self.censors = [], []
         self.anims = {c: [] for c in self.cast}
         self.skins = {c: [] for c in self.cast}
 
@@ -154,6 +163,13 @@ class Level:
                                    {"type": "SimpleAudioAsset", "behavior": {"clip": asset("Audio/Levels/Chatter"),
                                                                              "volume": 0.8}}))
             self.camera.append(clip(t, intro, "follow {}".format(main), {"type": "CameraFollowAsset", "template": {}}))
+            think = row.get("think", THOUGHTS[(i + len(self.uid)) % len(THOUGHTS)])
+            if think:
+                kind, sprite = think
+                self.thoughts.append(clip(t + 0.5, min(2.5, intro - 1), "thinks " + sprite, {
+                    "type": "ThoughtBubbleAsset", "template": {
+                        "bubbleType": BUBBLE_TYPES[kind], "image": asset("UI/Gameplay/Sprites/" + sprite),
+                        "offset": [50, 150] if kind == "Icon" else [-50, 200], "flip": kind == "Picture"}}))
             t += intro
             if record["hasFailPhase"]:
                 fail = row.get("fail", 3)
@@ -162,6 +178,10 @@ class Level:
                 self.animate(main, t, fail, "sad")
                 self.animate(other, t, fail, "surprised")
                 self.sfx.append(clip(t, SOUNDS["Boo"], "boo", {"type": "AudioPlayableAsset", "clip": asset("Audio/Levels/Boo")}))
+                bone = row.get("censor", "head")
+                if bone:
+                    self.censors.append(clip(t + 0.3, fail - 0.8, "censor " + bone, {
+                        "type": "CensorRectAsset", "template": {"anchoredBone": bone, "size": [160, 80]}}))
                 t += fail
             win = row.get("win", 3)
             if record.get("digLevelId"):
@@ -199,6 +219,10 @@ class Level:
                 tracks.append(track("SkeletonSkinTrack", who + " Skin", self.skins[who]))
         tracks += [track("AudioTrack", "Sfx", self.sfx), track("SimpleAudioTrack", "Voice", self.voice),
                    track("CameraFollowTrack", "Camera", self.camera)]
+        if self.thoughts:
+            tracks.append(track("ThoughtBubbleTrack", "Thoughts", self.thoughts))
+        if self.censors:
+            tracks.append(track("CensorRectTrack", "Censor", self.censors))
         timeline_path = "Levels/Timelines/" + self.uid
         write(self.root, timeline_path, {"type": "timeline", "durationMode": 0, "fixedDuration": 0, "markers": [],
                                          "tracks": tracks})
@@ -210,6 +234,10 @@ class Level:
                 bindings.append({"track": who + " Skin", "target": ref("Characters/" + who, "SkeletonAnimation")})
         bindings += [{"track": "Voice", "target": ref("Voice", "AudioSource")},
                      {"track": "Camera", "target": ref("Characters/" + main)}]
+        if self.thoughts:
+            bindings.append({"track": "Thoughts", "target": ref("Characters/" + main, "SkeletonAnimation")})
+        if self.censors:
+            bindings.append({"track": "Censor", "target": ref("Characters/" + main, "SkeletonAnimation")})
         characters = [{"name": who, "transform": {"position": [3 * n, 0, 0]}, "components": [
             {"type": "SkeletonAnimation", "skeletonDataAsset": asset("Characters/Skeletons/" + SKELETONS[who]),
              "startingAnimation": "idle", "startingLoop": True},

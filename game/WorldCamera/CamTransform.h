@@ -13,7 +13,12 @@ struct CamTransform {
     float scale = 1;
 
     engine::Vector2 Position() const { return {x, y}; }
-    // Its world position's x and y, its local angle about z, its local scale's x.
+    // Radians about z.
+    float RotationRadians() const { return rotation * 0.017453292f; }
+    engine::Affine2D EvalTransformMatrix(float z) const {
+        return engine::Affine2D::TRS({x, y, z}, rotation, {scale, scale, 1});
+    }
+    // A scene transform read as a pose: world x and y, local angle about z, local x scale.
     static CamTransform FromTransform(const engine::Transform& transform);
 };
 

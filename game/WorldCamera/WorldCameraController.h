@@ -1,13 +1,19 @@
 #pragma once
-// Drives the scene's orthographic camera: keeps a reference rectangle of the world visible
-// whatever the screen's aspect, and passes the base pose through an ordered chain of processors
-// once per frame, after all frame updates.
+// The scene's world camera. It sizes the orthographic camera so that the reference rectangle
+// (minWidth by minHeight) is always fully visible, then passes the pose through an ordered chain
+// of processors and writes it to the camera once a frame, after all frame updates. Processors
+// added or removed while the chain runs join or leave it after that pass. One per scene.
 #include <vector>
 
 #include "game/WorldCamera/CamTransform.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+
+namespace engine {
+class Camera;
+class Fields;
+}  // namespace engine
 
 namespace game {
 
@@ -19,41 +25,45 @@ class WorldCameraController : public engine::Behaviour {
       public:
         virtual ~ICamTransformProcessor() = default;
         virtual int GetOrder() const = 0;
-        virtual void OnAddedToController(WorldCameraController& controller) = 0;
-        virtual void OnRemovedFromController(WorldCameraController& controller) = 0;
+        virtual void OnAddedToController(WorldCameraController& cameraController) = 0;
+        virtual void OnRemovedFromController(WorldCameraController& cameraController) = 0;
         virtual CamTransform ProcessCamTransform(CamTransform camTransform, float camWidth, float camHeight) = 0;
     };
+
+    // The scene's live controller, or null.
+    static WorldCameraController* Instance();
 
     engine::Ref<engine::Camera> camera;
     float minWidth = 10.8f;
     float minHeight = 19.2f;
-    // The base pose is this object's transform instead of the camera's.
     bool applyTransform = false;
 
-    static WorldCameraController* Instance();
-
-    // Queued while the chain runs; otherwise added, the chain sorted by order, and notified.
-    void AddCamTransformProcessor(ICamTransformProcessor* processor);
-    // Queued while the chain runs; otherwise the first occurrence leaves and is notified.
-    void RemoveCamTransformProcessor(ICamTransformProcessor* processor);
-
     engine::Camera* Camera() const { return camera.Get(); }
-    const std::vector<ICamTransformProcessor*>& TransformProcessors() const { return transformProcessors_; }
+    float MinWidth() const { return minWidth; }
+    float MinHeight() const { return minHeight; }
     float CurrentWidth() const { return currentWidth_; }
     float CurrentHeight() const { return currentHeight_; }
+    engine::Rect CurrentBounds() const;
+    const std::vector<ICamTransformProcessor*>& TransformProcessors() const { return transformProcessors_; }
+
+    void AddCamTransformProcessor(ICamTransformProcessor* processor);
+    void RemoveCamTransformProcessor(ICamTransformProcessor* processor);
+
+    // The visible size at scale 1 for a camera aspect (width over height).
+    static engine::Vector2 VisibleSize(float minWidth, float minHeight, float aspect);
+    // The camera pass; the engine runs it in the late-frame step.
+    void ProcessCamera();
 
     void Serialize(engine::Fields& f) override;
 
   protected:
     void Awake() override;
-    void LateUpdate() override;
+    void LateUpdate() override { ProcessCamera(); }
     void OnDestroy() override;
 
   private:
-    struct Statics {
-        engine::Ref<WorldCameraController> instance;
-    };
-    static Statics& State();
+    void AddNow(ICamTransformProcessor* processor);
+    void RemoveNow(ICamTransformProcessor* processor);
 
     std::vector<ICamTransformProcessor*> transformProcessors_;
     std::vector<ICamTransformProcessor*> transformProcessorsToAdd_;
@@ -61,6 +71,7 @@ class WorldCameraController : public engine::Behaviour {
     bool isProcessing_ = false;
     float currentWidth_ = 0;
     float currentHeight_ = 0;
+    bool registered_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// A thought-bubble view on the interface layer. Both kinds share the placement over a world point
+// and the appear and disappear animations of their content group.
+#include <functional>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class Camera;
+class Fields;
+class GameObject;
+}  // namespace engine
+namespace ui {
+class CanvasGroup;
+}
+
+namespace game {
+
+class IThoughtBubble : public engine::Behaviour {
+  public:
+    virtual engine::GameObject* GetRoot();
+    virtual void SetWorldPosition(engine::Vector3 worldPos);
+    virtual void AnimateAppear();
+    virtual void AnimateDisappear(std::function<void()> completionAction);
+    virtual void SetBodyFlipped(bool isFlipped) = 0;
+    // The camera that projects its world points; the main camera when none is set. Looking the
+    // main camera up walks every object, so the controller hands it over once.
+    void SetCamera(engine::Camera* camera);
+
+    engine::Ref<ui::CanvasGroup> groupContent;
+
+    void Serialize(engine::Fields& f) override;
+
+  protected:
+    void OnDestroy() override;
+    // Mirrors a part horizontally (scale x -1), keeping its y and z scale.
+    static void SetFlippedX(engine::Transform* t, bool flipped);
+
+    tween::Tween tweenAppearance;
+
+  private:
+    engine::Ref<engine::Camera> camWorld_;
+};
+
+}  // namespace game

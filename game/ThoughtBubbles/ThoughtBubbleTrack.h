@@ -1,0 +1,16 @@
+#pragma once
+// Shows thought bubbles over the bound skeleton while its clips last.
+#include "platform/timeline/TrackAsset.h"
+
+namespace game {
+
+class ThoughtBubbleTrack : public timeline::TrackAsset {
+  public:
+    static constexpr const char* TYPE_NAME = "ThoughtBubbleTrack";
+
+    std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(timeline::PlayableGraph& graph,
+                                                                  engine::GameObject* owner,
+                                                                  std::span<timeline::TimelineClip* const> clips) override;
+};
+
+}  // namespace game
