@@ -55,7 +55,8 @@ def dialog(style, characters, long_intro):
     skeletons = [{"name": c, "rect": rect(anchoredPosition=[first + i * step, 0], sizeDelta=[200, 300]),
                   "components": [{"type": "SkeletonGraphic",
                                   "skeletonDataAsset": {"$asset": f"Resources/Characters/Skeletons/{c}"},
-                                  "startingAnimation": "happy", "startingLoop": True, "unscaledTime": True}]}
+                                  "startingAnimation": "happy", "startingLoop": True, "unscaledTime": True},
+                                 {"type": "SkinnableSkeleton"}]}
                  for i, c in enumerate(characters)]
     children = [
         text("Title", "Level complete!", 48, [0, 400], [500, 70]),

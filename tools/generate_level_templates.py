@@ -266,9 +266,6 @@ def main():
     for name, length in SOUNDS.items():
         write(root, "Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
     write(root, OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})
-    # Stands in for the scripted puzzles until each stage names its own.
-    write(root, PUZZLE_TEMPLATE, {"type": "prefab", "root": {
-        "name": "SamplePuzzle", "components": [{"type": "DragItemBaseLevel", "taskText": "Put the item in its place"}]}})
     for uid, character, theme, kind, stages in LEVELS + EXTRA_STORY_LEVELS:
         if kind == STORY:
             Level(root, uid, character, theme, stages).build()

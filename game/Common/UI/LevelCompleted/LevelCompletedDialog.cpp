@@ -219,6 +219,7 @@ void LevelCompletedDialog::Init(MysteryBoxOpenManager* mysteryBoxPopupManager,
 
 void LevelCompletedDialog::UseCharacterSkin(CharacterSkinModel::SkinEntry* skin) {
     characterSkinOverride_ = skin;
+    if (skinManager_) skinManager_->UseSkin(skin, SkinnableSkeleton::SkinPart::BOTTOM);
 }
 
 void LevelCompletedDialog::Hide() {
@@ -242,6 +243,13 @@ void LevelCompletedDialog::Start() {
     groupFailRecapTeaser.Init(*this, a);
     groupFailRecapPermanent.Init(*this, a);
     groupNextButton.Init(*this, a);
+    if (characterSkelContainer) {
+        skinManager_ = std::make_unique<CharacterSkinManager>(*characterSkelContainer);
+        if (characterSkinOverride_)
+            skinManager_->UseSkin(characterSkinOverride_, SkinnableSkeleton::SkinPart::BOTH);
+        else
+            skinManager_->UseUserSkins();
+    }
     hasStarted_ = true;
 }
 

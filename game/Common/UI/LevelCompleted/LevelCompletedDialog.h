@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/TimeScaleManager.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/NoConnectionPopup.h"
@@ -194,6 +195,7 @@ private:
     int levelIndex_ = 0;
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;
     CharacterSkinModel::SkinEntry* characterSkinOverride_ = nullptr;
+    std::unique_ptr<CharacterSkinManager> skinManager_;
     bool hasStarted_ = false;
     bool isSequenceFinished_ = false;
 };

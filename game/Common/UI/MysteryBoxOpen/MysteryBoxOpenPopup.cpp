@@ -88,6 +88,16 @@ void MysteryBoxOpenPopup::SkinRewardGroup::Show(CharacterSkinModel::SkinEntry& c
     shownSkin_ = &characterSkin;
     if (!chosen) return;
     chosen->gameObject()->SetActive(true);
+    // Built once the chosen character shows: a manager refuses a skeleton that is active under an
+    // inactive parent, which the characters are until the group shows.
+    if (!characterSkinManager_) {
+        std::vector<SkinnableSkeleton*> skeletons;
+        for (auto* skel : {&skelZumbleroo, &skelJay})
+            if (*skel)
+                if (auto* s = (*skel)->gameObject()->GetComponent<SkinnableSkeleton>()) skeletons.push_back(s);
+        characterSkinManager_ = std::make_unique<CharacterSkinManager>(std::move(skeletons));
+    }
+    characterSkinManager_->UseSkin(&characterSkin, SkinnableSkeleton::SkinPart::BOTH);
     if (auto* state = StateOf(chosen)) {
         state->ClearTrack(0);
         // A character skeleton without the skin-wear animations shows the new skin standing still.
@@ -102,6 +112,7 @@ void MysteryBoxOpenPopup::SkinRewardGroup::Show(CharacterSkinModel::SkinEntry& c
 
 void MysteryBoxOpenPopup::SkinRewardGroup::Destroy() {
     shownSkin_ = nullptr;
+    characterSkinManager_.reset();
 }
 
 // --- money reward ---

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/TimeScaleManager.h"
 #include "game/Common/UI/FlyingMoneyBillEffect.h"
 #include "game/Common/UI/SoftCurrencyIndicator.h"
@@ -54,12 +55,14 @@ public:
         bool IsShown() const { return isShown_; }
         // The skin the group dressed its character in, or null.
         CharacterSkinModel::SkinEntry* ShownSkin() const { return shownSkin_; }
+        CharacterSkinManager* SkinManager() const { return characterSkinManager_.get(); }
 
         void Serialize(engine::Fields& f);
 
     private:
         bool isShown_ = false;
         CharacterSkinModel::SkinEntry* shownSkin_ = nullptr;
+        std::unique_ptr<CharacterSkinManager> characterSkinManager_;
         engine::Subscription next_;
     };
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/CharacterSkins/SkinnableSkeleton.h"
+#include "game/Model/CharacterSkinModel.h"
+#include "game/CharacterSkins/CharacterSkinDef.h"
 #include "game/Common/UI/LevelCompleted/LevelCompletedDialogManager.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
 #include "game/Model/FailRecapModel.h"
@@ -133,6 +136,36 @@ TEST_F(LevelCompletedDialogTest, RewardThenBoxProgressThenNextWithTheInterstitia
     world.Step(DT);
     EXPECT_FALSE(dialogs.IsPopupShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(LevelCompletedDialogTest, CharactersWearThePlayersSkinsUnlessOneIsForced) {
+    auto& skins = Model().CharacterSkinModel();
+    auto wearing = [](LevelCompletedDialog* dialog) {
+        auto found = dialog->characterSkelContainer->gameObject()->GetComponentsInChildren<game::SkinnableSkeleton>(true);
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
+    };
+    LevelCompletedDialog* dialog = Complete(0);
+    world.Step(DT);
+    game::SkinnableSkeleton* zb = wearing(dialog);
+    ASSERT_NE(zb, nullptr);
+    auto* current = skins.GetCurrentSkin(game::PlayableCharacterDef::Type::Zumbleroo);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(zb->CurrentSkin(), current->SkinDef()->RetrieveAttachSet(zb->SkeletonType()));
+    dialogs.Hide();
+    world.Step(DT);
+    world.Step(DT);
+
+    // Forced before the dialog's first frame: the forced skin, not the player's.
+    auto& forced = skins.FindSkinOrThrow("ZbHoodie");
+    ASSERT_NE(&forced, current);
+    dialog = Complete(0);
+    dialog->UseCharacterSkin(&forced);
+    world.Step(DT);
+    zb = wearing(dialog);
+    ASSERT_NE(zb, nullptr);
+    EXPECT_EQ(zb->CurrentSkin(), forced.SkinDef()->RetrieveAttachSet(zb->SkeletonType()));
+    EXPECT_EQ(dialog->CharacterSkinOverride(), &forced);
 }
 
 TEST_F(LevelCompletedDialogTest, ReplayBelowTheHighestCompletedLevelPaysNothingAndShowsTheBoxAtOnce) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/CharacterSkins/CharacterSkinDef.h"
+#include "game/CharacterSkins/SkinnableSkeleton.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
 #include "game/Model/CharacterSkinModel.h"
 #include "game/Model/GameData.h"
@@ -159,6 +160,12 @@ TEST_F(MysteryBoxOpenPopupTest, SkinBoxMakesTheSkinCurrentForItsCharacterBeforeT
     EXPECT_THAT(Triggers(popup->animator.Get()), ElementsAre("OfrExit", "RskEnter"));
     EXPECT_TRUE(popup->rewardGroupSkin.skelJay->gameObject()->activeSelf());
     EXPECT_FALSE(popup->rewardGroupSkin.skelZumbleroo->gameObject()->activeSelf());
+    // The character who got the skin wears it; the other one is left as it was.
+    auto* jay = popup->rewardGroupSkin.skelJay->gameObject()->GetComponent<game::SkinnableSkeleton>();
+    ASSERT_NE(jay, nullptr);
+    EXPECT_EQ(jay->CurrentSkin(), skin.SkinDef()->RetrieveAttachSet(jay->SkeletonType()));
+    EXPECT_EQ(popup->rewardGroupSkin.skelZumbleroo->gameObject()->GetComponent<game::SkinnableSkeleton>()->CurrentSkin(),
+              nullptr);
     world.RunFor(0.3f, DT);
     EXPECT_FLOAT_EQ(popup->rewardGroupSkin.groupCharacters->alpha, 1);
     world.RunFor(0.8f, DT);  // the character's skin sound a second after the reward shows
