@@ -4,6 +4,9 @@
 #include <string>
 
 #include "kit/Runtime/Plinquo/PlinquoLocalization.h"
+#include "kit/Runtime/Plinquo/PlinquoLocalizationText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Runtime.h"
@@ -93,6 +96,48 @@ TEST(PlinquoLocalizationTest, LaterRowsReplaceKeysAndKeepTheOthersAndSetupUndoes
     EXPECT_EQ(PlinquoLocalization::CurrentLanguage(), PlinquoLanguages::French);
     EXPECT_EQ(PlinquoLocalization::GetLocalizedText("cached_only"), "vieux");
     EXPECT_EQ(PlinquoLocalization::GetLocalizedText("both"), "troisieme");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlinquoLocalizationTextTest, TheLabelGetsItsTextOnceWhenItStarts) {
+    test::World world;
+    PlinquoLocalization::Setup({Row("title", "Play Again")});
+    struct Case {
+        const char* key;
+        kit::PlinquoLocalizationText::TextTransformation how;
+        bool withLabel;
+        const char* expected;
+    };
+    using T = kit::PlinquoLocalizationText::TextTransformation;
+    for (Case c : {Case{"title", T::AsIs, true, "Play Again"}, Case{"title", T::ToUpper, true, "PLAY AGAIN"},
+                   Case{"title", T::ToLower, true, "play again"}, Case{"later", T::AsIs, true, ""},
+                   Case{"title", T::AsIs, false, nullptr}}) {
+        SCOPED_TRACE(c.key);
+        world.ClearLogs();
+        engine::GameObject* go = engine::GameObject::Create("Label");
+        ui::Text* label = c.withLabel ? go->AddComponent<ui::Text>() : nullptr;
+        if (label) label->text = "placeholder";
+        auto* text = go->AddComponent<kit::PlinquoLocalizationText>();
+        text->key = c.key;
+        text->textTransformation = c.how;
+        world.Step();
+        if (label) {
+            EXPECT_EQ(label->text, c.expected);
+        } else {
+            EXPECT_TRUE(world.HasLog("No Text component attached!!"));
+        }
+    }
+    // A key loaded after the label started does not reach it.
+    engine::GameObject* go = engine::GameObject::Create("Late");
+    ui::Text* label = go->AddComponent<ui::Text>();
+    go->AddComponent<kit::PlinquoLocalizationText>()->key = "later";
+    world.Step();
+    PlinquoLocalization::Setup({Row("later", "Now")});
+    world.Step();
+    EXPECT_EQ(label->text, "");
 }
 
 }  // namespace
