@@ -186,6 +186,9 @@ void Ombrakit::SetAppStoreService(std::shared_ptr<IAppStoreService> service) {
 void Ombrakit::MarkInitialized(Ombrakit* instance) {
     Statics& s = State();
     s.instance = instance;
+    // The campaign type is there from the boot's fifth step; a kit marked initialized without
+    // the boot gets it too.
+    if (!s.uaService) s.uaService = std::make_shared<UAService>();
     s.initialized = true;
 }
 
@@ -203,12 +206,14 @@ void Ombrakit::Awake() {
         return;
     }
     s.loading = true;
+    booting_ = true;
     engine::Runtime::Current()->DontDestroyOnLoad(gameObject());
     StartRoutine(Init());
 }
 
+// Only the facade that booted disposes: a refused second one must not end the services of the first.
 void Ombrakit::OnDestroy() {
-    if (engine::Runtime::Current()) LifecycleManager().Dispose();
+    if (booting_ && engine::Runtime::Current()) LifecycleManager().Dispose();
 }
 
 Ombrakit::IExtension* Ombrakit::Extension() const { return dynamic_cast<IExtension*>(extension.Get()); }

@@ -123,6 +123,7 @@ private:
     int bootStep_ = -1;
     std::vector<std::pair<int, int64_t>> bootTrace_;
     float bootStartTime_ = 0;
+    bool booting_ = false;  // this facade started the boot
 };
 
 }  // namespace kit

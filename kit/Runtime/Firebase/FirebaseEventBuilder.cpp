@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "kit/Runtime/Ombrakit.h"
+#include "kit/Runtime/Services/UA/CampaignType.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
 
@@ -54,8 +55,7 @@ FirebaseEventBuilder& FirebaseEventBuilder::WithContext(const AnalyticsGameConte
     AddParameter("session_id", gameContext.SessionId);
     // No attribution SDK runs in this build, so it never reports itself enabled.
     AddParameter("adjust_id", std::string());
-    // Without an attribution the campaign type is organic.
-    if (Ombrakit::Initialized()) AddParameter("ua_campaign_type", std::string("Organic"));
+    if (Ombrakit::Initialized()) AddParameter("ua_campaign_type", std::string(ToString(Ombrakit::UA().GetCampaignType())));
     return *this;
 }
 

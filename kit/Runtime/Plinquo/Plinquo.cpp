@@ -368,7 +368,8 @@ std::string Plinquo::remoteConfigVersion() { return PlinquoRemoteConfig::version
 void Plinquo::ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson, bool isLocal) {
     ClientState& s = Client();
     auto parsed = std::dynamic_pointer_cast<RemoteGameConfig>(CustomConfigTable::Parse(
-        gameSectionJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig"));
+        gameSectionJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig", true));
+    // A game section that is no JSON object leaves the kit on its current sections.
     if (parsed) s.remoteConfig = std::move(parsed);
     s.remoteConfigJson = gameSectionJson;
     PlinquoRemoteConfig::Current().version = version;

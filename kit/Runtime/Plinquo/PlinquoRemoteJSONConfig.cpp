@@ -166,7 +166,7 @@ PlinquoRemoteJSONConfig PlinquoRemoteJSONConfig::Parse(const std::string& text, 
     if (auto it = j.find("game_config"); it != j.end()) {
         c.gameConfigJson = it->dump();
         c.game_config = std::dynamic_pointer_cast<RemoteGameConfig>(CustomConfigTable::Parse(
-            *c.gameConfigJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig"));
+            *c.gameConfigJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig", true));
     }
     if (const nlohmann::json* s = r.Object(j, "game_settings", path)) c.game_settings.emplace().Read(r, *s);
     if (const nlohmann::json* s = r.Object(j, "internals", path)) c.internals.emplace().Read(r, *s);

@@ -20,6 +20,7 @@
 #include "kit/Runtime/Services/Threading/OmbrakitMainThreadDispatcher.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
 #include "platform/firebase/FirebaseSdk.h"
 #include "tests/kit/KitWorld.h"
@@ -353,6 +354,34 @@ TEST(OmbrakitBootTest, PostInitChecksTheConfigurationAndStartsTheWatchdog) {
         }
         EXPECT_EQ(std::count(logs.begin(), logs.end(), "[Watchdog] ANR Detected"), c.anr ? 1 : 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CountingDisposable : public kit::IDisposable {
+public:
+    explicit CountingDisposable(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+    void Dispose() override { log_->push_back(name_); }
+
+private:
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+
+TEST(OmbrakitBootTest, OnlyTheBootingFacadeDisposesTheLifecycleManager) {
+    test::World world;
+    std::vector<std::string> disposed;
+    kit::Ombrakit::LifecycleManager().AddDisposable(std::make_shared<CountingDisposable>(&disposed, "a"));
+    kit::Ombrakit::LifecycleManager().AddDisposable(std::make_shared<CountingDisposable>(&disposed, "b"));
+    auto* facade = kittest::AddFacade("First");
+    kittest::AddFacade("Refused");
+    world.Step();
+    EXPECT_TRUE(disposed.empty());
+    engine::Destroy(facade->gameObject());
+    world.Step();
+    EXPECT_EQ(disposed, (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

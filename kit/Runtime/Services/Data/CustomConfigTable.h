@@ -25,10 +25,11 @@ public:
     size_t Count() const { return configs_.size(); }
 
     // A new section from `make` with the members of the JSON text over its defaults; null when the
-    // text is not a JSON object.
+    // text is not a JSON object. A top-level member that does not convert is skipped whole; with
+    // `memberwise`, inside nested records only the members that do not convert are skipped.
     static std::shared_ptr<OmbrakitConfig> Parse(const std::string& text,
                                                  const IDataService::ConfigFactory& make,
-                                                 const std::string& typeName);
+                                                 const std::string& typeName, bool memberwise = false);
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<OmbrakitConfig>> configs_;

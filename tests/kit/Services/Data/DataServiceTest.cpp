@@ -66,15 +66,17 @@ TEST(DataServiceTest, SectionsFollowAConfigurationAppliedLater) {
     EXPECT_EQ(data->GetCustomConfig<Section>(), nullptr);  // nothing applied yet, nothing kept
 
     Plinquo::ApplyRemoteConfig("v9", R"({"adConfig": {"skipAfterAppStart": 5},
-        "exceptionTracking": {"logLevels": [2]}, "anrWatchdog": {"enabled": "yes"}, "answer": 42})", false);
+        "exceptionTracking": {"logLevels": [2]}, "anrWatchdog": {"enabled": "yes", "timeout": 77}, "answer": 42})", false);
     const kit::AdConfig ad = data->AdConfig();
     EXPECT_EQ(ad.skipAfterAppStart, 5);
     EXPECT_EQ(ad.skipAfterAnyInterstitial, 35);  // every other default stays
     EXPECT_TRUE(ad.adSlots.bannerEnabled);
     EXPECT_FALSE(ad.adSlots.amazonVideoInterstitialEnabled);
     EXPECT_EQ(Plinquo::remoteConfig().exceptionTracking().logLevels, std::vector<int32_t>{2});
-    EXPECT_FALSE(data->AnrWatchdogConfig().enabled);  // a member that does not convert keeps its default
-    EXPECT_EQ(data->AnrWatchdogConfig().timeout, 9999);
+    // A member that does not convert keeps its default; its neighbours still apply.
+    EXPECT_FALSE(data->AnrWatchdogConfig().enabled);
+    EXPECT_EQ(data->AnrWatchdogConfig().timeout, 77);
+    EXPECT_TRUE(world.HasLogContaining("RemoteGameConfig: member \"anrWatchdog.enabled\" skipped"));
     EXPECT_EQ(data->CurrentConfigVersion(), "");      // fixed when the service was built
 
     auto section = data->GetCustomConfig<Section>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/Runtime/Firebase/FirebaseEventBuilder.h"
+#include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/UA/UAService.h"
 #include "platform/attribution/Adjust.h"
 #include "tests/support/World.h"
@@ -28,6 +30,21 @@ TEST(UAServiceTest, ReadsTheCurrentAttributionOnEveryCall) {
     attribution::Adjust::SetAttribution(attribution::AdjustAttribution{"net", "spring_cpe_3", "", ""});
     EXPECT_EQ(ua.GetCampaignType(), CampaignType::CPA_CPE);
     EXPECT_STREQ(kit::ToString(ua.GetCampaignType()), "CPA_CPE");
+}
+
+TEST(UAServiceTest, EventsCarryTheCampaignTypeOnceTheKitIsInitialized) {
+    test::World world;
+    attribution::Adjust::SetAttribution(attribution::AdjustAttribution{"net", "launch_IAP_eu", "", ""});
+    auto campaignOf = [] {
+        auto builder = kit::FirebaseEventBuilder::Handle("probe");
+        builder.WithContext({});
+        for (const auto& p : builder.Parameters())
+            if (p.name == "ua_campaign_type") return std::get<std::string>(p.value);
+        return std::string("(none)");
+    };
+    EXPECT_EQ(campaignOf(), "(none)");
+    kit::Ombrakit::MarkInitialized();
+    EXPECT_EQ(campaignOf(), "IAP");
 }
 
 }  // namespace
