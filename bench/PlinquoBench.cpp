@@ -30,12 +30,14 @@ class ConfigServer {
 public:
     ConfigServer() {
         server_.Get(R"(/configs/version/.*)", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(nlohmann::json{{"version", "b"}, {"country", "DE"}, {"url", Url() + "/full"}}.dump(),
-                            "application/json");
+            res.set_content(
+                nlohmann::json{{"version", "b"}, {"country", "DE"}, {"url", Url() + "/full"}}.dump(),
+                "application/json");
         });
         server_.Get("/full", [](const httplib::Request&, httplib::Response& res) {
             nlohmann::json rows = nlohmann::json::array();
-            for (int i = 0; i < 200; ++i) rows.push_back({{"code", "k" + std::to_string(i)}, {"en", "text {1}"}});
+            for (int i = 0; i < 200; ++i)
+                rows.push_back({{"code", "k" + std::to_string(i)}, {"en", "text {1}"}});
             res.set_content(nlohmann::json{{"version", "bench-1"},
                                            {"game_config", {{"answer", 1}}},
                                            {"ad_config", {{"after_start", 30}}},
@@ -72,14 +74,16 @@ void BM_StartUpWithRemoteConfig(benchmark::State& state) {
         engine::Runtime rt(o);
         platform::RegisterTypes(rt.Types());
         std::ofstream(rt.DataDir() / "OmbrakitSettings.json")
-            << nlohmann::json{{"config", {{"android", {{"googlePlay", {{"plinquoServerUrl", server.Url()}}}}}}}}.dump();
+            << nlohmann::json{{"config",
+                               {{"android", {{"googlePlay", {{"plinquoServerUrl", server.Url()}}}}}}}}
+                   .dump();
         const auto start = Clock::now();
         kit::Plinquo::Init();
         while (kit::Plinquo::CurrentState() != kit::Plinquo::State::Initialized) {
             const auto before = Clock::now();
             rt.Step(1.f / 60);
-            longestFrameMs =
-                std::max(longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+            longestFrameMs = std::max(
+                longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             if (Clock::now() - start > std::chrono::seconds(20)) {
                 state.SkipWithError("the client never became initialized");

@@ -46,11 +46,14 @@ Plinquo::State Plinquo::CurrentState() {
     return s ? s->CurrentState : State::Initial;
 }
 
-void Plinquo::SetCurrentState(State state) { Client().CurrentState = state; }
+void Plinquo::SetCurrentState(State state) {
+    Client().CurrentState = state;
+}
 
 int32_t Plinquo::CurrentTimestampInSeconds() {
     using namespace std::chrono;
-    const double ms = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const double ms =
+        static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     return static_cast<int32_t>(std::llround(ms / 1000.0));
 }
 
@@ -172,8 +175,8 @@ void Plinquo::SendEvent(const std::string& eventName, int level, int stage, cons
 void Plinquo::SendFPSEvent(const std::string& eventName, int level, int stage, const std::string& fps) {
     if (CurrentState() != State::Initialized) return;
     const ClientState& s = Client();
-    PlinquoPlatformManager::SendEvent(eventName, level, stage, "", s.appVersion, s.device, s.deviceId, s.deviceIDFA,
-                                      s.deviceOS, fps);
+    PlinquoPlatformManager::SendEvent(eventName, level, stage, "", s.appVersion, s.device, s.deviceId,
+                                      s.deviceIDFA, s.deviceOS, fps);
 }
 
 void Plinquo::LevelStart(int level) {
@@ -216,18 +219,26 @@ void Plinquo::SendCurrency(const char* eventName, int amount, int total, const s
     SendEvent(eventName, j.dump());
 }
 
-void Plinquo::SoftIncome(int amount, int total, const std::string& place) { SendCurrency("soft_income", amount, total, place); }
-void Plinquo::SoftOutcome(int amount, int total, const std::string& place) { SendCurrency("soft_outcome", amount, total, place); }
-void Plinquo::HardIncome(int amount, int total, const std::string& place) { SendCurrency("hard_income", amount, total, place); }
-void Plinquo::HardOutcome(int amount, int total, const std::string& place) { SendCurrency("hard_outcome", amount, total, place); }
+void Plinquo::SoftIncome(int amount, int total, const std::string& place) {
+    SendCurrency("soft_income", amount, total, place);
+}
+void Plinquo::SoftOutcome(int amount, int total, const std::string& place) {
+    SendCurrency("soft_outcome", amount, total, place);
+}
+void Plinquo::HardIncome(int amount, int total, const std::string& place) {
+    SendCurrency("hard_income", amount, total, place);
+}
+void Plinquo::HardOutcome(int amount, int total, const std::string& place) {
+    SendCurrency("hard_outcome", amount, total, place);
+}
 
-void Plinquo::SendAttribution(std::string source, std::string campaign, std::string creative, std::string trackerToken,
-                              std::string externalDeviceId, std::string adGroup) {
+void Plinquo::SendAttribution(std::string source, std::string campaign, std::string creative,
+                              std::string trackerToken, std::string externalDeviceId, std::string adGroup) {
     ClientState& s = Client();
     if (!s.instance) return;
-    s.instance->StartRoutine(AttributionRoutine({std::move(source), std::move(campaign), std::move(creative),
-                                                 std::move(trackerToken), std::move(externalDeviceId),
-                                                 std::move(adGroup)}));
+    s.instance->StartRoutine(
+        AttributionRoutine({std::move(source), std::move(campaign), std::move(creative),
+                            std::move(trackerToken), std::move(externalDeviceId), std::move(adGroup)}));
 }
 
 engine::Routine Plinquo::AttributionRoutine(std::vector<std::string> v) {
@@ -259,13 +270,16 @@ void Plinquo::SetUserSource(const std::string& userSource) {
     SaveSettings();
 }
 
-void Plinquo::TrackingPopupCallback(const std::string& status) { Client().trackingPopupStatus = status; }
+void Plinquo::TrackingPopupCallback(const std::string& status) {
+    Client().trackingPopupStatus = status;
+}
 
 void Plinquo::LoadSettings() {
     ClientState& s = Client();
     if (!std::filesystem::exists(s.plinquoSavePath)) return;
     try {
-        if (std::optional<PlinquoSavedSettings> loaded = PlinquoSavedSettings::FromJson(AtomicFile::Read(s.plinquoSavePath)))
+        if (std::optional<PlinquoSavedSettings> loaded =
+                PlinquoSavedSettings::FromJson(AtomicFile::Read(s.plinquoSavePath)))
             s.plinquoSavedSettings = std::move(*loaded);
     } catch (const std::exception&) {
         engine::Debug::LogError("Plinquo save file was invalid!");
@@ -290,11 +304,17 @@ void Plinquo::OnEnable() {
         });
 }
 
-void Plinquo::OnDisable() { logSubscription_.Reset(); }
+void Plinquo::OnDisable() {
+    logSubscription_.Reset();
+}
 
-void Plinquo::Update() { ++Client().framesCountFPS; }
+void Plinquo::Update() {
+    ++Client().framesCountFPS;
+}
 
-void Plinquo::MarkPaused() { Client().timePause = UnixSeconds(); }
+void Plinquo::MarkPaused() {
+    Client().timePause = UnixSeconds();
+}
 
 void Plinquo::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
@@ -338,9 +358,15 @@ bool Plinquo::debugDevice() {
     return s && s->debugDevice;
 }
 
-void Plinquo::SetDebugDevice(bool value) { Client().debugDevice = value; }
-bool Plinquo::mediationDebugger() { return Client().mediationDebugger; }
-bool Plinquo::isLocalConfig() { return Client().isLocalConfig; }
+void Plinquo::SetDebugDevice(bool value) {
+    Client().debugDevice = value;
+}
+bool Plinquo::mediationDebugger() {
+    return Client().mediationDebugger;
+}
+bool Plinquo::isLocalConfig() {
+    return Client().isLocalConfig;
+}
 
 std::string Plinquo::appVersion() {
     const ClientState& s = Client();
@@ -352,7 +378,9 @@ std::string Plinquo::deviceId() {
     return s.deviceId.empty() ? engine::SystemInfo::deviceUniqueIdentifier() : s.deviceId;
 }
 
-std::string Plinquo::deviceIDFA() { return Client().deviceIDFA; }
+std::string Plinquo::deviceIDFA() {
+    return Client().deviceIDFA;
+}
 
 const RemoteGameConfig& Plinquo::remoteConfig() {
     // A configuration without a game section leaves the kit on its code defaults.
@@ -361,11 +389,16 @@ const RemoteGameConfig& Plinquo::remoteConfig() {
     return s.remoteConfig ? *s.remoteConfig : defaults;
 }
 
-const std::optional<std::string>& Plinquo::remoteConfigJson() { return Client().remoteConfigJson; }
+const std::optional<std::string>& Plinquo::remoteConfigJson() {
+    return Client().remoteConfigJson;
+}
 
-std::string Plinquo::remoteConfigVersion() { return PlinquoRemoteConfig::version(); }
+std::string Plinquo::remoteConfigVersion() {
+    return PlinquoRemoteConfig::version();
+}
 
-void Plinquo::ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson, bool isLocal) {
+void Plinquo::ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson,
+                                bool isLocal) {
     ClientState& s = Client();
     auto parsed = std::dynamic_pointer_cast<RemoteGameConfig>(CustomConfigTable::Parse(
         gameSectionJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig", true));

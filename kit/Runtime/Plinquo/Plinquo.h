@@ -121,7 +121,8 @@ public:
     // The applied configuration's version; empty before.
     static std::string remoteConfigVersion();
     // Applies a configuration's version and game section directly (tests and tools).
-    static void ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson, bool isLocal);
+    static void ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson,
+                                  bool isLocal);
 
 protected:
     void OnEnable() override;

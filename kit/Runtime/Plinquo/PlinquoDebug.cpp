@@ -19,7 +19,8 @@ std::string PlinquoDebug::PlinquoEngineException::ToJson() const {
     return j.dump();
 }
 
-void PlinquoDebug::LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+void PlinquoDebug::LogCallback(const std::string& condition, const std::string& stackTrace,
+                               engine::LogType type) {
     if (type != engine::LogType::Exception) return;
     static thread_local bool reporting = false;  // a report's own failure line is not reported again
     if (reporting) return;
@@ -27,9 +28,11 @@ void PlinquoDebug::LogCallback(const std::string& condition, const std::string& 
     try {
         Plinquo::ClientState& c = Plinquo::Client();
         const float now = engine::Time::realtimeSinceStartup();
-        if (now - c.lastExceptionReport > ReportGapSeconds || engine::Time::unscaledDeltaTime() < ReportGapSeconds) {
+        if (now - c.lastExceptionReport > ReportGapSeconds ||
+            engine::Time::unscaledDeltaTime() < ReportGapSeconds) {
             c.lastExceptionReport = now;
-            PlinquoEngineException report{engine::SceneManager::GetActiveScene().name(), condition, stackTrace};
+            PlinquoEngineException report{engine::SceneManager::GetActiveScene().name(), condition,
+                                          stackTrace};
             // The platform gets the text masked like every other report of the kit.
             Plinquo::SendEvent("engine_exception", Ombrakit::Secrets().Redact(report.ToJson()));
         }

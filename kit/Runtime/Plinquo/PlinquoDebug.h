@@ -17,7 +17,8 @@ public:
         std::string ToJson() const;
     };
 
-    static void LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    static void LogCallback(const std::string& condition, const std::string& stackTrace,
+                            engine::LogType type);
 };
 
 }  // namespace kit

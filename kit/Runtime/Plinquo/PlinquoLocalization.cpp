@@ -5,9 +5,9 @@
 
 #include "kit/Runtime/Ombrakit.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 
 namespace kit {
@@ -39,9 +39,20 @@ const char* ToString(PlinquoLanguages l) {
 
 const std::vector<PlinquoLanguages>& PlinquoLocalization::supportedLanguages() {
     using L = PlinquoLanguages;
-    static const std::vector<L> languages = {L::Arabic,  L::German,  L::English,     L::French,  L::Italian,
-                                             L::Japanese, L::Korean, L::Portuguese, L::Russian, L::Spanish,
-                                             L::Turkish, L::Chinese, L::ChineseTraditional, L::ChineseSimplified,
+    static const std::vector<L> languages = {L::Arabic,
+                                             L::German,
+                                             L::English,
+                                             L::French,
+                                             L::Italian,
+                                             L::Japanese,
+                                             L::Korean,
+                                             L::Portuguese,
+                                             L::Russian,
+                                             L::Spanish,
+                                             L::Turkish,
+                                             L::Chinese,
+                                             L::ChineseTraditional,
+                                             L::ChineseSimplified,
                                              L::Hindi};
     return languages;
 }
@@ -60,15 +71,26 @@ void PlinquoLocalization::Setup(const std::vector<LocalizationData>& rows) {
     s.currentLanguage = language;
     for (const LocalizationData& row : rows) {
         s.localizationTexts.erase(row.code);
-        s.localizationTexts[row.code] = {
-            {L::Arabic, row.ar},   {L::German, row.de},   {L::English, row.en},  {L::French, row.fr},
-            {L::Italian, row.it},  {L::Japanese, row.jp}, {L::Korean, row.ko},   {L::Portuguese, row.pt},
-            {L::Russian, row.ru},  {L::Spanish, row.sp},  {L::Turkish, row.tr},  {L::Chinese, row.zh},
-            {L::ChineseTraditional, row.zh}, {L::ChineseSimplified, row.zh}, {L::Hindi, row.hi}};
+        s.localizationTexts[row.code] = {{L::Arabic, row.ar},
+                                         {L::German, row.de},
+                                         {L::English, row.en},
+                                         {L::French, row.fr},
+                                         {L::Italian, row.it},
+                                         {L::Japanese, row.jp},
+                                         {L::Korean, row.ko},
+                                         {L::Portuguese, row.pt},
+                                         {L::Russian, row.ru},
+                                         {L::Spanish, row.sp},
+                                         {L::Turkish, row.tr},
+                                         {L::Chinese, row.zh},
+                                         {L::ChineseTraditional, row.zh},
+                                         {L::ChineseSimplified, row.zh},
+                                         {L::Hindi, row.hi}};
     }
 }
 
-std::string PlinquoLocalization::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
+std::string PlinquoLocalization::GetLocalizedText(const std::string& key,
+                                                  const std::optional<std::string>& val1,
                                                   const std::optional<std::string>& val2,
                                                   const std::optional<std::string>& val3,
                                                   const std::optional<std::string>& val4,
@@ -85,9 +107,13 @@ std::string PlinquoLocalization::GetLocalizedText(const std::string& key, const 
     return out;
 }
 
-PlinquoLanguages PlinquoLocalization::CurrentLanguage() { return State().currentLanguage; }
+PlinquoLanguages PlinquoLocalization::CurrentLanguage() {
+    return State().currentLanguage;
+}
 
-void PlinquoLocalization::OverrideLanguage(PlinquoLanguages language) { State().currentLanguage = language; }
+void PlinquoLocalization::OverrideLanguage(PlinquoLanguages language) {
+    State().currentLanguage = language;
+}
 
 std::string PlinquoLocalization::GetNativeSystemLanguage() {
     try {

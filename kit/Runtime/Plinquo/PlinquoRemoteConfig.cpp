@@ -24,10 +24,13 @@
 namespace kit {
 
 namespace {
-ILoggerService& Log() { return Ombrakit::Logger(); }
+ILoggerService& Log() {
+    return Ombrakit::Logger();
+}
 
 std::string LowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -52,7 +55,9 @@ UrlParts Split(const std::string& url) {
 }
 
 // The address as the log may show it: the query carries device ids and the advertising id.
-std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+std::string WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
 
 std::filesystem::path DataPath(const std::string& name) {
     return std::filesystem::path(engine::Application::persistentDataPath()) / name;
@@ -79,9 +84,13 @@ PlinquoRemoteConfig::State& PlinquoRemoteConfig::Current() {
     return rt->GetService<State>();
 }
 
-void PlinquoRemoteConfig::HandleDeserializationError(const std::string& message) { engine::Debug::LogError(message); }
+void PlinquoRemoteConfig::HandleDeserializationError(const std::string& message) {
+    engine::Debug::LogError(message);
+}
 
-PlinquoJsonReader PlinquoRemoteConfig::jsonSettings() { return PlinquoJsonReader(&HandleDeserializationError); }
+PlinquoJsonReader PlinquoRemoteConfig::jsonSettings() {
+    return PlinquoJsonReader(&HandleDeserializationError);
+}
 
 std::string PlinquoRemoteConfig::CacheFileName(const std::string& gameId) {
     return CacheFilePrefix + gameId + "_" + engine::Application::version();
@@ -91,10 +100,10 @@ std::string PlinquoRemoteConfig::BuildRemoteConfigUrl() {
     const Plinquo::ClientState& c = Plinquo::Client();
     auto e = [](const std::string& v) { return http::Request::EscapeUrl(v); };
     const int requestId = engine::Random::Range(100000000, 900000000);
-    return Ombrakit::CurrentAppMarketConfig().plinquoServerUrl + "/configs/version/" + e(PlinquoConfig::gameId()) +
-           "/" + e(engine::Application::version()) + "?request_id=" + std::to_string(requestId) +
-           "&device_idfa=" + e(c.deviceIDFA) + "&device_id=" + e(c.deviceId) +
-           "&bundle_id=" + e(engine::Application::identifier()) +
+    return Ombrakit::CurrentAppMarketConfig().plinquoServerUrl + "/configs/version/" +
+           e(PlinquoConfig::gameId()) + "/" + e(engine::Application::version()) +
+           "?request_id=" + std::to_string(requestId) + "&device_idfa=" + e(c.deviceIDFA) +
+           "&device_id=" + e(c.deviceId) + "&bundle_id=" + e(engine::Application::identifier()) +
            "&init_app_ver=" + e(c.firstGameInstallAppVersion.value_or("")) +
            "&init_ts=" + std::to_string(c.firstGameInstallTime) + "&install_store=" + e(c.installStore);
 }
@@ -120,7 +129,8 @@ engine::Routine PlinquoRemoteConfig::GetRemoteConfig(std::string url, bool useAu
     if (response.IsSuccess()) {
         if (onSuccess) onSuccess(response.body);
     } else {
-        if (onError) onError("Error while fetching remote config from " + WithoutQuery(url) + ": " + response.error);
+        if (onError)
+            onError("Error while fetching remote config from " + WithoutQuery(url) + ": " + response.error);
     }
 }
 
@@ -132,8 +142,10 @@ engine::Routine PlinquoRemoteConfig::RemoteConfigRoutine() {
     // Without a configured server there is nothing to ask: the local configuration stays.
     if (!Ombrakit::CurrentAppMarketConfig().plinquoServerUrl.empty())
         co_await GetRemoteConfig(
-        BuildRemoteConfigUrl(), true, [&first](std::string text) { first = std::move(text); },
-        [](std::string error) { engine::Debug::LogError("[REMOTECONFIG] 1st remote config error: " + error); });
+            BuildRemoteConfigUrl(), true, [&first](std::string text) { first = std::move(text); },
+            [](std::string error) {
+                engine::Debug::LogError("[REMOTECONFIG] 1st remote config error: " + error);
+            });
     std::optional<RemoteConfigResponse> response;
     if (!first.empty()) {
         nlohmann::json j = nlohmann::json::parse(first, nullptr, false);
@@ -157,7 +169,9 @@ engine::Routine PlinquoRemoteConfig::RemoteConfigRoutine() {
     if (IsAcceptedConfigUrl(response->url, serverBase)) {
         co_await GetRemoteConfig(
             response->url, false, [&full](std::string text) { full = std::move(text); },
-            [](std::string error) { engine::Debug::LogError("[REMOTECONFIG] 2nd remote config error: " + error); });
+            [](std::string error) {
+                engine::Debug::LogError("[REMOTECONFIG] 2nd remote config error: " + error);
+            });
     } else {
         engine::Debug::LogError("[REMOTECONFIG] 2nd remote config error: address refused: " +
                                 WithoutQuery(response->url));
@@ -172,7 +186,8 @@ engine::Routine PlinquoRemoteConfig::RemoteConfigRoutine() {
         ApplyFullConfig(full, *response, gameId);
     } catch (const std::exception& e) {
         LoadLocalGameConfig(gameId, engine::Application::version());
-        Log().LogError(LoggerOrigin, std::string("RemoteConfigRoutine serialization exception: ") + e.what(), &e);
+        Log().LogError(LoggerOrigin, std::string("RemoteConfigRoutine serialization exception: ") + e.what(),
+                       &e);
     }
     Current().initialized = true;
 }
@@ -193,7 +208,8 @@ void PlinquoRemoteConfig::ApplyFullConfig(const std::string& text, const RemoteC
     s.countryCode = first.country_code;
     client.debugDevice = s.debug;
     client.mediationDebugger = s.mediation_debugger;
-    if (!config.ad_config) throw std::runtime_error("Object reference not set to an instance of an object (ad_config)");
+    if (!config.ad_config)
+        throw std::runtime_error("Object reference not set to an instance of an object (ad_config)");
     UpdateCountryTimeSettings(config.ad_config->additional_time_settings, s.country);
     if (config.gameConfigJson) client.remoteConfigJson = config.gameConfigJson;
     EmbedConfig(text, gameId);

@@ -47,7 +47,8 @@ public:
     static engine::Routine RemoteConfigRoutine();
     static void LoadLocalGameConfig(const std::string& gameId, const std::string& version);
     static void EmbedConfig(const std::string& jsonString, const std::string& gameId);
-    static engine::Routine GetRemoteConfig(std::string url, bool useAuth, std::function<void(std::string)> onSuccess,
+    static engine::Routine GetRemoteConfig(std::string url, bool useAuth,
+                                           std::function<void(std::string)> onSuccess,
                                            std::function<void(std::string)> onError);
     static std::string BuildRemoteConfigUrl();
     static std::string GetRemoteConfigUrl() { return BuildRemoteConfigUrl(); }
@@ -59,7 +60,8 @@ public:
     static std::string CacheFileName(const std::string& gameId);
 
 private:
-    static void ApplyFullConfig(const std::string& text, const RemoteConfigResponse& first, const std::string& gameId);
+    static void ApplyFullConfig(const std::string& text, const RemoteConfigResponse& first,
+                                const std::string& gameId);
 };
 
 }  // namespace kit

@@ -77,7 +77,8 @@ void PlinquoGameInternals::Read(const PlinquoJsonReader& r, const nlohmann::json
     ZB_READ(use_appharbr_version_settings);
 }
 
-void IAdsTimeSettings::ReadTimes(const PlinquoJsonReader& r, const nlohmann::json& j, const std::string& path) {
+void IAdsTimeSettings::ReadTimes(const PlinquoJsonReader& r, const nlohmann::json& j,
+                                 const std::string& path) {
     ZB_READ(after_first_start);
     ZB_READ(after_start);
     ZB_READ(after_rewarded);
@@ -166,7 +167,8 @@ PlinquoRemoteJSONConfig PlinquoRemoteJSONConfig::Parse(const std::string& text, 
     if (auto it = j.find("game_config"); it != j.end()) {
         c.gameConfigJson = it->dump();
         c.game_config = std::dynamic_pointer_cast<RemoteGameConfig>(CustomConfigTable::Parse(
-            *c.gameConfigJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig", true));
+            *c.gameConfigJson, [] { return std::make_shared<RemoteGameConfig>(); }, "RemoteGameConfig",
+            true));
     }
     if (const nlohmann::json* s = r.Object(j, "game_settings", path)) c.game_settings.emplace().Read(r, *s);
     if (const nlohmann::json* s = r.Object(j, "internals", path)) c.internals.emplace().Read(r, *s);

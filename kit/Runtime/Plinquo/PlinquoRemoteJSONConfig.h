@@ -39,8 +39,8 @@ struct PlinquoGameSettings {
 struct PlinquoGameInternals {
     bool gdpr_enabled = false;
     bool offline_time_enabled = false;
-    bool banner_enabled = true, interstitial_enabled = true, rewarded_enabled = true, notification_enabled = true,
-         firebase_ads_events_enabled = true;
+    bool banner_enabled = true, interstitial_enabled = true, rewarded_enabled = true,
+         notification_enabled = true, firebase_ads_events_enabled = true;
     bool use_banner_version_settings = false, appharbr_enabled = false, events_disable_all = false,
          events_disable_custom = false, use_appharbr_version_settings = false;
     void Read(const PlinquoJsonReader& r, const nlohmann::json& j);
@@ -81,7 +81,8 @@ struct PlinquoAdsConfig {
 };
 
 struct PlinquoAdsInternals {
-    std::string amazon_app_id, amazon_banner_id, amazon_banner_tablet_id, amazon_interstital_id, amazon_rewarded_id;
+    std::string amazon_app_id, amazon_banner_id, amazon_banner_tablet_id, amazon_interstital_id,
+        amazon_rewarded_id;
     int32_t appharbr_inter_ad_time_limit = 30;
     std::string banner_id, interstitial_id, rewarded_id;
     bool appharbr_enabled = false, appharbr_interstitial_watch = false, appharbr_rewarded_watch = false,

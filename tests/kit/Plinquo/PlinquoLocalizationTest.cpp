@@ -5,11 +5,11 @@
 
 #include "kit/Runtime/Plinquo/PlinquoLocalization.h"
 #include "kit/Runtime/Plinquo/PlinquoLocalizationText.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Text.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/Text.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -42,7 +42,8 @@ TEST(PlinquoLocalizationTest, TheLanguageComesFromTheSystemAndUnsupportedOnesFal
          "Lanugage: Dutch is not supported! Changing to English!"},
         {engine::SystemLanguage::Unknown, "hi", PlinquoLanguages::Hindi, "Namaste", nullptr},
         {engine::SystemLanguage::Unknown, "sw", PlinquoLanguages::English, "Hello", nullptr},
-        {engine::SystemLanguage::ChineseTraditional, "zh", PlinquoLanguages::ChineseTraditional, "Ni hao", nullptr},
+        {engine::SystemLanguage::ChineseTraditional, "zh", PlinquoLanguages::ChineseTraditional, "Ni hao",
+         nullptr},
         // A member missing from the row counts as the empty text.
         {engine::SystemLanguage::German, "de", PlinquoLanguages::German, "", nullptr},
     };

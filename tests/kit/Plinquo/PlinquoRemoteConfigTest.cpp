@@ -23,15 +23,16 @@ using namespace plinquotest;
 const std::string FIRST_PATH = "/configs/version/zbgame/1.0.0";
 
 std::string FullConfig(const std::string& version) {
-    return R"({"version": ")" + version + R"(", "game_config": {"adConfig": {"skipAfterAppStart": 5}, "answer": 42},
+    return R"({"version": ")" + version +
+           R"(", "game_config": {"adConfig": {"skipAfterAppStart": 5}, "answer": 42},
         "ad_config": {"after_start": 30, "additional_time_settings": {"countries": [
             {"id": "t1", "countries": ["fr"]}, {"id": "t2", "countries": ["de"], "after_start": 10}]}},
         "localization": [{"code": "hello", "en": "Hello {1}", "de": "Hallo {1}"}]})";
 }
 
 std::string FirstAnswer(const std::string& url) {
-    return nlohmann::json{{"version", "first-v"}, {"debug", true}, {"mediation_debugger", true},
-                          {"country", "DE"}, {"country_code", "de"}, {"url", url}}
+    return nlohmann::json{{"version", "first-v"}, {"debug", true},        {"mediation_debugger", true},
+                          {"country", "DE"},      {"country_code", "de"}, {"url", url}}
         .dump();
 }
 
@@ -123,27 +124,55 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
         {"refused connection", [](ConfigServer&) {}, true, {e1, p1}, "builtin-1", true},
         {"status 500", [](ConfigServer& t) { t.firstStatus = 500; }, false, {e1, p1}, "", false},
         {"time-out", [](ConfigServer& t) { t.firstDelayMs = 7000; }, true, {e1, p1}, "builtin-1", true},
-        {"empty body", [](ConfigServer& t) { t.first = [] { return std::string(); }; }, true, {p1},
-         "builtin-1", true},
-        {"unreadable first answer", [](ConfigServer& t) { t.first = [] { return std::string("<html>"); }; },
-         true, {p1}, "builtin-1", true},
+        {"empty body",
+         [](ConfigServer& t) { t.first = [] { return std::string(); }; },
+         true,
+         {p1},
+         "builtin-1",
+         true},
+        {"unreadable first answer",
+         [](ConfigServer& t) { t.first = [] { return std::string("<html>"); }; },
+         true,
+         {p1},
+         "builtin-1",
+         true},
         {"first answer without url",
-         [](ConfigServer& t) { t.first = [] { return std::string(R"({"version":"x","url":""})"); }; }, true,
-         {p1}, "builtin-1", true},
+         [](ConfigServer& t) { t.first = [] { return std::string(R"({"version":"x","url":""})"); }; },
+         true,
+         {p1},
+         "builtin-1",
+         true},
         {"second url on another host",
-         [](ConfigServer& t) { t.first = [] { return FirstAnswer("http://example.com/full"); }; }, true,
-         {e2, p2}, "builtin-1", true},
+         [](ConfigServer& t) { t.first = [] { return FirstAnswer("http://example.com/full"); }; },
+         true,
+         {e2, p2},
+         "builtin-1",
+         true},
         {"second url not http",
-         [](ConfigServer& t) { t.first = [] { return FirstAnswer("file:///etc/passwd"); }; }, true,
-         {e2, p2}, "builtin-1", true},
+         [](ConfigServer& t) { t.first = [] { return FirstAnswer("file:///etc/passwd"); }; },
+         true,
+         {e2, p2},
+         "builtin-1",
+         true},
         {"huge body",
-         [](ConfigServer& t) { t.full = std::string(5u * 1024u * 1024u, ' ') + FullConfig("huge"); }, true,
-         {e2, p2}, "builtin-1", true},
+         [](ConfigServer& t) { t.full = std::string(5u * 1024u * 1024u, ' ') + FullConfig("huge"); },
+         true,
+         {e2, p2},
+         "builtin-1",
+         true},
         {"second answer 404", [](ConfigServer& t) { t.fullStatus = 404; }, false, {e2, p2}, "", false},
-        {"malformed full configuration", [](ConfigServer& t) { t.full = R"({"version":"bad","localization":[]})"; },
-         true, {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "}, "builtin-1", true},
-        {"full configuration not JSON", [](ConfigServer& t) { t.full = "{oops"; }, false,
-         {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "}, "", false},
+        {"malformed full configuration",
+         [](ConfigServer& t) { t.full = R"({"version":"bad","localization":[]})"; },
+         true,
+         {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "},
+         "builtin-1",
+         true},
+        {"full configuration not JSON",
+         [](ConfigServer& t) { t.full = "{oops"; },
+         false,
+         {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "},
+         "",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,7 +200,8 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
             EXPECT_EQ(line.find("device_id="), std::string::npos) << line;
         }
         if (!c.builtIn) {
-            EXPECT_EQ(Plinquo::remoteConfig().adConfig().skipAfterAppStart, kit::RemoteGameConfig().adConfig().skipAfterAppStart);
+            EXPECT_EQ(Plinquo::remoteConfig().adConfig().skipAfterAppStart,
+                      kit::RemoteGameConfig().adConfig().skipAfterAppStart);
         }
     }
 }
@@ -243,8 +273,8 @@ TEST(PlinquoCountryTierTest, TheFirstTierListingTheCountryApplies) {
         const char* status;
         int afterStart;
     };
-    for (Case c : {Case{"DE", "t2", 10}, Case{"fr", "t1", 20}, Case{"At", "t2", 10}, Case{"us", "default", 30},
-                   Case{"", "default", 30}}) {
+    for (Case c : {Case{"DE", "t2", 10}, Case{"fr", "t1", 20}, Case{"At", "t2", 10},
+                   Case{"us", "default", 30}, Case{"", "default", 30}}) {
         SCOPED_TRACE(c.country);
         PlinquoRemoteConfig::Current() = PlinquoRemoteConfig::State{};
         PlinquoRemoteConfig::UpdateCountryTimeSettings(settings, c.country);
@@ -262,14 +292,15 @@ TEST(PlinquoConfigUrlTest, OnlyHttpsOrTheSameHostOfAPlainHttpServer) {
         const char* server;
         bool accepted;
     };
-    for (Case c : {Case{"https://cdn.example.com/c.json", "https://api.example.com", true},
-                   Case{"http://cdn.example.com/c.json", "https://api.example.com", false},
-                   Case{"http://127.0.0.1:4000/full", "http://127.0.0.1:5000", true},
-                   Case{"http://evil.example@127.0.0.1/full", "http://127.0.0.1:5000", true},
-                   Case{"http://127.0.0.1.evil.example/full", "http://127.0.0.1:5000", false},
-                   Case{"http://localhost/full", "http://127.0.0.1:5000", false},
-                   Case{"file:///etc/passwd", "http://127.0.0.1:5000", false},
-                   Case{"javascript:alert(1)", "https://api.example.com", false}, Case{"", "https://a.b", false}}) {
+    for (Case c :
+         {Case{"https://cdn.example.com/c.json", "https://api.example.com", true},
+          Case{"http://cdn.example.com/c.json", "https://api.example.com", false},
+          Case{"http://127.0.0.1:4000/full", "http://127.0.0.1:5000", true},
+          Case{"http://evil.example@127.0.0.1/full", "http://127.0.0.1:5000", true},
+          Case{"http://127.0.0.1.evil.example/full", "http://127.0.0.1:5000", false},
+          Case{"http://localhost/full", "http://127.0.0.1:5000", false},
+          Case{"file:///etc/passwd", "http://127.0.0.1:5000", false},
+          Case{"javascript:alert(1)", "https://api.example.com", false}, Case{"", "https://a.b", false}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(PlinquoRemoteConfig::IsAcceptedConfigUrl(c.url, c.server), c.accepted);
     }

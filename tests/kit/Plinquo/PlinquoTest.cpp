@@ -36,9 +36,10 @@ TEST(PlinquoTest, FirstStartWritesTheSettingsAndInstallKeysAndAnnouncesTheApp) {
     PointAt("");  // no configuration server
     Plinquo::Init();
     // Written at once on a first start, every other member at its default.
-    EXPECT_EQ(SettingsText(),
-              R"({"deviceId":"dev-1","source":"","campaign":"","creative":"","tracker":"","externalDeviceId":"",)"
-              R"("sourceAppId":"","level":0,"stage":0,"trackingPopupShown":false})");
+    EXPECT_EQ(
+        SettingsText(),
+        R"({"deviceId":"dev-1","source":"","campaign":"","creative":"","tracker":"","externalDeviceId":"",)"
+        R"("sourceAppId":"","level":0,"stage":0,"trackingPopupShown":false})");
     EXPECT_EQ(Plinquo::CurrentState(), Plinquo::State::Initializing);
     Plinquo::SendEvent("too_early", "");
     ASSERT_TRUE(StartClient(world));
@@ -54,8 +55,10 @@ TEST(PlinquoTest, FirstStartWritesTheSettingsAndInstallKeysAndAnnouncesTheApp) {
     EXPECT_EQ(e.deviceOS, world.rt().Device().operatingSystem);
     EXPECT_EQ(e.fps, "");
     EXPECT_EQ(engine::PlayerPrefs::GetString(Plinquo::FirstGameInstallVersionKey), "1.0.0");
-    EXPECT_NEAR(engine::PlayerPrefs::GetInt(Plinquo::FirstGameInstallTimeKey), Plinquo::CurrentTimestampInSeconds(), 5);
-    const auto inits = android::AndroidBridge::Current().CallsOf(android::AndroidBridge::PLINQUO_CLASS, "Init");
+    EXPECT_NEAR(engine::PlayerPrefs::GetInt(Plinquo::FirstGameInstallTimeKey),
+                Plinquo::CurrentTimestampInSeconds(), 5);
+    const auto inits =
+        android::AndroidBridge::Current().CallsOf(android::AndroidBridge::PLINQUO_CLASS, "Init");
     ASSERT_EQ(inits.size(), 1u);
     EXPECT_EQ(std::get<std::string>(inits[0].args[1]), "zbgame");
     // The advertising id and the token are masked in the kit's lines.
@@ -101,8 +104,8 @@ TEST(PlinquoTest, LevelsSendTheirEventsAndPingsCarryTheSamplesOfEachSpan) {
     world.RunFor(1.05f, 0.1f);
     std::vector<std::string> got;
     for (const auto& e : Plinquo::SentEvents())
-        got.push_back(e.eventName + " " + std::to_string(e.level) + "/" + std::to_string(e.stage) + " " + e.context +
-                      " " + e.fps);
+        got.push_back(e.eventName + " " + std::to_string(e.level) + "/" + std::to_string(e.stage) + " " +
+                      e.context + " " + e.fps);
     const std::vector<std::string> expected = {"app_start 0/0  ", "level_start 4/0  ", "ping 0/0  [10,10,10]",
                                                "level_complete 4/0 {\"r\":1} ", "ping 4/0  [10,10]"};
     EXPECT_EQ(got, expected);

@@ -23,7 +23,8 @@ inline const std::string TOKEN = "eyJhbGciOiJIUzI1NiJ9.eyJnYW1lIjoiemJnYW1lIn0.c
 
 inline void PointAt(const std::string& serverUrl) {
     nlohmann::json settings = {
-        {"config", {{"android", {{"googlePlay", {{"plinquoServerUrl", serverUrl}, {"plinquoAppToken", TOKEN}}}}}}}};
+        {"config",
+         {{"android", {{"googlePlay", {{"plinquoServerUrl", serverUrl}, {"plinquoAppToken", TOKEN}}}}}}}};
     std::ofstream(engine::Runtime::Current()->DataDir() / "OmbrakitSettings.json") << settings.dump();
 }
 
