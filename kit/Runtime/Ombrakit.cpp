@@ -157,6 +157,7 @@ const AppRegistrySettings& Ombrakit::Settings() {
         for (const AppMarketConfig* m : {&c.android.googlePlay, &c.android.amazonStore, &c.ios}) {
             s.secrets.Add(m->adjustAppToken);
             s.secrets.Add(m->applovin.sdkKey);
+            s.secrets.Add(m->plinquoAppToken);
         }
     }
     return *s.settings;

@@ -25,7 +25,11 @@ std::string LanguageCode(engine::SystemLanguage language) {
         case engine::SystemLanguage::Spanish: return "es";
         case engine::SystemLanguage::Turkish: return "tr";
         case engine::SystemLanguage::ChineseSimplified: return "zh";
-        case engine::SystemLanguage::Unknown: break;
+        case engine::SystemLanguage::Chinese: return "zh";
+        case engine::SystemLanguage::ChineseTraditional: return "zh";
+        case engine::SystemLanguage::Arabic: return "ar";
+        case engine::SystemLanguage::Dutch: return "nl";
+        default: break;
     }
     return "";
 }

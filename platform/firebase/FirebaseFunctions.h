@@ -1,6 +1,7 @@
 #pragma once
-// Callable cloud functions. A call is recorded and answered at once; when the settings say so,
-// starting it raises FunctionsException.
+// Callable cloud functions. A call is recorded; with a functions address in the settings it is
+// also POSTed there through the HTTP client. When the settings say so, starting it raises
+// FunctionsException.
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ public:
 class HttpsCallableReference {
 public:
     using Data = std::vector<std::pair<std::string, std::string>>;
+    static constexpr float CALL_TIMEOUT_SECONDS = 10.0f;
     explicit HttpsCallableReference(std::string name) : name_(std::move(name)) {}
     // The result is not kept: callers of this SDK never read it.
     void CallAsync(Data data) const;

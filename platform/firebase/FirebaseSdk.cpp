@@ -33,6 +33,7 @@ FirebaseSdk::Settings FirebaseSdk::LoadSettings(const std::string& path) {
         platform::ReadMember(doc, "dependencyCheckFailure", s.dependencyCheckFailure);
         platform::ReadMember(doc, "crashlyticsCollectionEnabled", s.crashlyticsCollectionEnabled);
         platform::ReadMember(doc, "callableFailure", s.callableFailure);
+        platform::ReadMember(doc, "functionsUrl", s.functionsUrl);
     });
 }
 

@@ -26,6 +26,7 @@ public:
         std::string dependencyCheckFailure;   // non-empty: the check's task faults with it
         bool crashlyticsCollectionEnabled = true;
         std::string callableFailure;          // non-empty: starting a callable raises it
+        std::string functionsUrl;             // non-empty: callables are POSTed to <url>/<name>
     };
     struct RecordedException {
         std::string typeName;

@@ -96,27 +96,42 @@ void CustomAnalyticEvent::EventHandler::TrackFirebaseEvent(const CustomAnalyticE
 }
 
 std::string CustomAnalyticEvent::EventHandler::PlinquoText(const CustomAnalyticEvent& e) {
-    // Written by the JSON writer, so a quote or backslash in a value stays inside its string.
-    nlohmann::ordered_json text = nlohmann::ordered_json::object();
+    // The platform parses this layout as it stands; only a quote or backslash is escaped, so a
+    // name or a text value can neither end its field nor add another.
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        out.reserve(text.size());
+        for (char c : text) {
+            if (c == '"' || c == '\\') out.push_back('\\');
+            out.push_back(c);
+        }
+        return out;
+    };
+    std::string text = "{ ";
+    bool first = true;
     for (const EventParam& p : e.eventParams) {
+        std::string value;
         switch (p.type) {
             case EventParam::Type::Long:
-                text[p.name] = p.valueLong;
+                value = fmt::format("${0}", p.valueLong);
                 break;
             case EventParam::Type::Double:
-                text[p.name] = p.valueDouble;
+                value = fmt::format("${0}", p.valueDouble);
                 break;
             case EventParam::Type::String:
-                text[p.name] = p.valueString;
+                value = "\"$" + escaped(p.valueString) + "\"";
                 break;
             case EventParam::Type::Bool:
-                text[p.name] = p.valueBool;
+                value = p.valueBool ? "$True" : "$False";
                 break;
             default:
                 ThrowUnexpectedType(e.eventName);
         }
+        if (!first) text += ", ";
+        first = false;
+        text += "\"" + escaped(p.name) + "\": " + value;
     }
-    return text.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return text + " }";
 }
 
 void CustomAnalyticEvent::EventHandler::TrackPlinquoEvent(const CustomAnalyticEvent& e,

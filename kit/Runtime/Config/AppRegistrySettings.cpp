@@ -28,7 +28,8 @@ void AmazonConfig::Serialize(engine::Fields& f) {
 }
 
 void AppMarketConfig::Serialize(engine::Fields& f) {
-    f("plinquoGameId", plinquoGameId)("adjustAppToken", adjustAppToken)("admobAppId", admobAppId);
+    f("plinquoGameId", plinquoGameId)("plinquoServerUrl", plinquoServerUrl)("plinquoAppToken", plinquoAppToken);
+    f("adjustAppToken", adjustAppToken)("admobAppId", admobAppId);
     f("applovin", applovin)("amazon", amazon);
 }
 

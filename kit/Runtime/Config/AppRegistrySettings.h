@@ -60,6 +60,8 @@ struct AmazonConfig {
 
 struct AppMarketConfig {
     std::string plinquoGameId;
+    std::string plinquoServerUrl;  // the makers' configuration server; empty: no server reachable
+    std::string plinquoAppToken;   // the platform access token; a secret
     std::string adjustAppToken;
     std::string admobAppId;
     ApplovinConfig applovin;

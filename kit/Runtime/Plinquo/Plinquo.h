@@ -1,22 +1,38 @@
 #pragma once
-// The kit's client of the makers' game platform: its state, the facts other services read, the
-// platform configuration it holds and its event call.
+// The kit's client of the makers' game platform: one kept component on the object "[Plinquo]",
+// with process-wide state in the running engine::Runtime.
 //
-// So far the client starts at once from the build settings (Init reads the game id, so missing
-// settings raise there) and holds the kit's code defaults until a configuration is applied; the
-// fetch of the configuration and the platform's Android start-up are still to come. Events are
-// dropped until the client is initialized; afterwards each goes out with the twelve values the
-// platform's Android class expects, recorded here in call order.
+// Init settles the device identity and the saved settings; the start-up routine then resolves the
+// advertising id, runs the platform configuration, starts the platform's Android class and
+// announces the app. Events are dropped until the client is initialized; afterwards each goes to
+// the Android class with its twelve values in their fixed order.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kit/Runtime/Config/RemoteGameConfig.h"
+#include "kit/Runtime/Plinquo/PlinquoSavedSettings.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
 
 namespace kit {
 
-class Plinquo {
-  public:
+class Plinquo : public engine::Behaviour {
+public:
+    static constexpr const char* TYPE_NAME = "Plinquo";
+    static constexpr const char* OBJECT_NAME = "[Plinquo]";
+    static constexpr const char* SaveFileName = "/PlinquoSettings.json";
+    static constexpr const char* FirstGameInstallVersionKey = "plinquo_init_app_version";
+    static constexpr const char* FirstGameInstallTimeKey = "plinquo_init_install_time";
+    static constexpr const char* InitialVersionKey = "game.initial_version";
+    static constexpr const char* LoggerOrigin = "Plinquo";
+    static constexpr float RemoteConfigPollInterval = 0.1f;  // game seconds
+    static constexpr int64_t FocusRestartSeconds = 120;
+    static constexpr int PingTicksPerBatch = 20;
+
     enum class State { Initial = 0, Initializing = 1, Initialized = 2 };
 
     // One call of the Android class's SendEvent, its arguments in their order.
@@ -35,18 +51,64 @@ class Plinquo {
         std::string campaign;
     };
 
+    // The client's process-wide state.
+    struct ClientState {
+        State CurrentState = State::Initial;
+        engine::Ref<Plinquo> instance;
+        PlinquoSavedSettings plinquoSavedSettings;
+        std::string trackingPopupStatus;
+        std::shared_ptr<RemoteGameConfig> remoteConfig = std::make_shared<RemoteGameConfig>();
+        std::optional<std::string> remoteConfigJson;
+        bool debugDevice = false;
+        bool mediationDebugger = false;
+        int32_t framesCountFPS = 0;
+        int64_t timePause = 0;
+        std::string appVersion, device, deviceId, deviceIDFA, deviceOS, plinquoSavePath;
+        bool _level_started = false;
+        std::string source, campaign, creative, tracker, externalDeviceId, sourceAppId;
+        bool isLocalConfig = false;
+        std::string installStore;
+        std::optional<std::string> firstGameInstallAppVersion;
+        int32_t firstGameInstallTime = 0;
+        std::string appToken;
+        std::string gameId;
+        float lastExceptionReport = 0;
+    };
+    static ClientState& Client();
+
     static State CurrentState();
     // The client's start-up moves it on; tests hold it back with this.
     static void SetCurrentState(State state);
-    // Starts the client: Initial → Initialized. Raises what reading the build settings raises.
+    // Starts the client (once, from Initial). Raises what reading the build settings raises.
     static void Init();
+    static int32_t CurrentTimestampInSeconds();
 
-    // With the saved level and stage numbers; nothing before the client is initialized.
     static void SendEvent(const std::string& eventName, const std::string& context);
-    static const std::vector<AndroidEvent>& SentEvents();
+    static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
+    static void SendFPSEvent(const std::string& eventName, int level, int stage, const std::string& fps);
+    static void LevelStart(int level);
+    static void LevelComplete(int level, const std::string& context);
+    static void LevelFail(int level, const std::string& context);
+    static void StageStart(int level, int stage);
+    static void StageComplete(int level, int stage, const std::string& context);
+    static void StageFail(int level, int stage, const std::string& context);
+    static void SoftIncome(int amount, int total, const std::string& place);
+    static void SoftOutcome(int amount, int total, const std::string& place);
+    static void HardIncome(int amount, int total, const std::string& place);
+    static void HardOutcome(int amount, int total, const std::string& place);
+    static void SendAttribution(std::string source, std::string campaign, std::string creative,
+                                std::string trackerToken, std::string externalDeviceId, std::string adGroup);
+    static void SetUserSource(const std::string& userSource);
+    void TrackingPopupCallback(const std::string& status);
+    static void LoadSettings();
+    static void SaveSettings();
+
+    // What reached the Android class's SendEvent, in call order.
+    static std::vector<AndroidEvent> SentEvents();
 
     static bool debugDevice();
     static void SetDebugDevice(bool value);
+    static bool mediationDebugger();
     static bool isLocalConfig();
     static std::string appVersion();
     static std::string deviceId();
@@ -58,9 +120,27 @@ class Plinquo {
     static const std::optional<std::string>& remoteConfigJson();
     // The applied configuration's version; empty before.
     static std::string remoteConfigVersion();
-    // Applies a platform configuration: its version and game section text (kit members that do
-    // not convert keep their defaults).
-    static void ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson, bool isLocal);
+    // Applies a configuration's version and game section directly (tests and tools).
+    static void ApplyRemoteConfig(const std::string& version, const std::string& gameSectionJson,
+                                  bool isLocal);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    static engine::Routine InitRoutine();
+    static engine::Routine CheckIdfa();
+    static engine::Routine PingRoutine();
+    static engine::Routine AttributionRoutine(std::vector<std::string> values);
+    static void SetFirstGameInstallValues();
+    static void SendCurrency(const char* eventName, int amount, int total, const std::string& place);
+    void MarkPaused();
+
+    engine::Subscription logSubscription_;
 };
 
 const char* ToString(Plinquo::State state);

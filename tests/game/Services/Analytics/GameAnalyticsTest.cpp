@@ -162,11 +162,12 @@ TEST_F(KitAnalyticsTest, CustomEventsReachFirebaseWithTypedParametersAfterTheCon
     EXPECT_TRUE(kit::Plinquo::SentEvents().empty());
 }
 
-TEST_F(KitAnalyticsTest, ThePlatformClientTextIsJsonThatValuesCannotBreak) {
+TEST_F(KitAnalyticsTest, ThePlatformClientTextKeepsItsLayoutAndValuesCannotBreakIt) {
     CustomAnalyticEvent e("quote_test", {{"name", std::string("a\", \"injected\": \"x\\")},
                                          {"n", int64_t{-3}},
                                          {"ratio", 0.25},
-                                         {"flag", true}});
+                                         {"flag", true},
+                                         {"odd\"key", false}});
     e.TargetPlinquo(true).TargetFirebase(false);
     CustomAnalyticEvent::EventHandler handler;
 
@@ -176,13 +177,13 @@ TEST_F(KitAnalyticsTest, ThePlatformClientTextIsJsonThatValuesCannotBreak) {
     kit::Plinquo::SetCurrentState(kit::Plinquo::State::Initialized);
     handler.TrackPlinquoEvent(e, context);
     handler.TrackFirebaseEvent(e, context, nullptr);
-    ASSERT_EQ(kit::Plinquo::SentEvents().size(), 1u);
-    const auto& sent = kit::Plinquo::SentEvents()[0];
+    const auto events = kit::Plinquo::SentEvents();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& sent = events[0];
     EXPECT_EQ(sent.eventName, "quote_test");
-    const nlohmann::ordered_json text = nlohmann::ordered_json::parse(sent.context);
-    EXPECT_EQ(text, (nlohmann::ordered_json{
-                        {"name", "a\", \"injected\": \"x\\"}, {"n", -3}, {"ratio", 0.25}, {"flag", true}}));
-    EXPECT_EQ(text.size(), 4u);
+    // Every quote inside a name or a text value is escaped, so the five fields stay five.
+    EXPECT_EQ(sent.context,
+              R"({ "name": "$a\", \"injected\": \"x\\", "n": $-3, "ratio": $0.25, "flag": $True, "odd\"key": $False })");
     EXPECT_TRUE(Builder::Delivered().empty());  // Firebase off for this event
 }
 

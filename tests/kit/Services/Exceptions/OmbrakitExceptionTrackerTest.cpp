@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Exceptions/FirebaseExceptionProcessor.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/firebase/FirebaseSdk.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -154,6 +156,31 @@ TEST(FirebaseReportBuilderTest, FieldsInOrderBoundedAndWithoutSecrets) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "exceptionReceiver");
     EXPECT_EQ(calls[0].data, dict);
+}
+
+TEST(FirebaseExceptionProcessorTest, AReportIsPostedToTheCallableFunction) {
+    test::World world;
+    test::LoopbackServer server;
+    server.Http().Post("/exceptionReceiver", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"result": null})", "application/json");
+    });
+    server.Start();
+    firebase::FirebaseSdk& sdk = firebase::FirebaseSdk::Current();
+    firebase::FirebaseSdk::Settings settings = sdk.GetSettings();
+    settings.functionsUrl = server.Url("");
+    sdk.SetSettings(settings);
+
+    auto report = kit::FirebaseReportBuilder().BuildReport("boom \"quoted\"", "at frame", std::chrono::system_clock::now());
+    kit::FirebaseExceptionProcessor().ProcessReport(report);
+    ASSERT_TRUE(test::StepUntilReal(world, [&] { return !server.Requests().empty(); }));
+    const auto received = server.Requests()[0];
+    EXPECT_EQ(received.method, "POST");
+    EXPECT_EQ(received.Header("Content-Type"), "application/json");
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(received.body);
+    std::vector<std::pair<std::string, std::string>> data;
+    for (auto& [k, v] : body.at("data").items()) data.emplace_back(k, v.get<std::string>());
+    EXPECT_EQ(data, report.RenderToDictionary());
+    EXPECT_EQ(body["data"]["message"], "boom \"quoted\"");
 }
 
 }  // namespace

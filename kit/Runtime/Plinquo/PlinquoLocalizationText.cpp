@@ -1,0 +1,35 @@
+#include "kit/Runtime/Plinquo/PlinquoLocalizationText.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "kit/Runtime/Plinquo/PlinquoLocalization.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace kit {
+
+void PlinquoLocalizationText::Serialize(engine::Fields& f) {
+    Behaviour::Serialize(f);
+    f("key", key)("textTransformation", textTransformation);
+}
+
+void PlinquoLocalizationText::Start() {
+    std::string text = PlinquoLocalization::GetLocalizedText(key);
+    if (textTransformation != TextTransformation::AsIs) {
+        const bool upper = textTransformation == TextTransformation::ToUpper;
+        std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char c) {
+            return static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+        });
+    }
+    // Our toolkit has one label kind, which also takes rich text.
+    if (auto* label = gameObject()->GetComponent<ui::Text>()) {
+        label->text = text;
+        return;
+    }
+    engine::Debug::LogError("No Text component attached!!");
+}
+
+}  // namespace kit
