@@ -1,0 +1,17 @@
+#include "game/DragItemGame/Levels/BehaviorTreePuzzles.h"
+
+#include "game/DragItemGame/Levels/BikeFuelUp/DigLevelBikeFuelUp.h"
+#include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
+#include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
+#include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
+
+namespace game {
+
+void RegisterBehaviorTreePuzzles(engine::TypeRegistry& types) {
+    types.RegisterComponent<DigLevelEnergyVendingMachine>(DigLevelEnergyVendingMachine::TYPE_NAME);
+    types.RegisterComponent<DigLevelSecurityFence>(DigLevelSecurityFence::TYPE_NAME);
+    types.RegisterComponent<DigLevelBikeFuelUp>(DigLevelBikeFuelUp::TYPE_NAME);
+    types.RegisterComponent<DigLevelDarkCargoContainer>(DigLevelDarkCargoContainer::TYPE_NAME);
+}
+
+}  // namespace game
