@@ -72,6 +72,10 @@ SKELETON_ANIMATIONS = {
     "BikeFuelUp": {"IndicatorOn": 0.8, "IndicatorOff": 0.3, "PistolIntro": 0.8, "PistolFill": 3.4,
                    "OilSplatClean": 1.0, "LidOff": 0.4, "LidOn": 0.4},
     "DarkCargoContainer": {"LockTop": 0.6, "LockBot": 0.6, "DoorOpen": 1.2},
+    "FrenchWindow": {"DoorLeft/Idle": 0.5, "DoorRight/Idle": 0.5, "DoorRight/Open": 0.8, "Poodle/Appear": 0.8,
+                     "Poodle/Idle": 1.0, "DoorLeft/Close": 0.6, "Poodle/Disappear": 1.3, "DoorRight/Bush": 0.8,
+                     "DoorRight/Close": 0.6},
+    "CableManagement": {"Purple": 0.4, "Blue": 0.4, "Green": 0.4, "Yellow": 0.4, "Red": 0.4},
     "ElectricZap": {"Zap": 0.5},
 }
 
@@ -239,7 +243,60 @@ def dark_cargo_container():
             fields, children)
 
 
-PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container]
+def french_window():
+    children = [
+        node("Facade", (0, 350), (900, 900), image((0.8, 0.7, 0.6)),
+             children=[skeleton_view("FrenchWindow", (0, 0), (900, 900))]),
+        target("WindowLeft", (-250, 500), (220, 300), (0.5, 0.7, 0.9)),
+        target("WindowRightLeftHandle", (130, 500), (160, 300), (0.5, 0.7, 0.9)),
+        target("WindowRightRightHandle", (380, 500), (160, 300), (0.5, 0.7, 0.9)),
+        target("Dog", (250, 150), (260, 260), (0.9, 0.9, 0.9)),
+        target("Bush", (-250, 50), (300, 260), (0.2, 0.6, 0.2)),
+        item("PotFlowers", (-200, -300), (160, 160), (0.9, 0.4, 0.6)),
+        item("PotGreen", (200, -300), (160, 160), (0.3, 0.7, 0.3)),
+        item("HandWindow0", (0, -550), (140, 140), (0.9, 0.75, 0.6)),
+        item("Bone", (-250, -750), (140, 140), (0.95, 0.95, 0.9), active=False),
+        item("Scissors", (0, -750), (140, 140), (0.6, 0.6, 0.7), active=False),
+        item("HandWindow1", (250, -750), (140, 140), (0.9, 0.75, 0.6), active=False),
+    ]
+    fields = {"skelGraphic": ref("Facade/Skeleton", "SkeletonGraphic"),
+              "targetBush": ref("Bush", "DragTarget"), "targetDog": ref("Dog", "DragTarget"),
+              "targetWindowLeft": ref("WindowLeft", "DragTarget"),
+              "targetWindowRightLeft": ref("WindowRightLeftHandle", "DragTarget"),
+              "targetWindowRightRight": ref("WindowRightRightHandle", "DragTarget")}
+    fields.update({"item" + n: ref(n, "DraggableItem")
+                   for n in ["PotFlowers", "PotGreen", "Bone", "Scissors", "HandWindow0", "HandWindow1"]})
+    fields.update(sounds("Pop", "Cut", "DoorKnock0", "DoorKnock1", "DoorOpen", "Whip", "DogBark"))
+    return ("FrenchWindow", "DigLevelFrenchWindow", "Tidy up the windows of the house.", fields, children)
+
+
+def cable_management():
+    # (colour, socket x, wire x, image colour); sockets in a row inside the box, wires below it.
+    wires = [("Purple", -360, -360, (0.6, 0.2, 0.7)), ("Blue", -180, -180, (0.2, 0.3, 0.9)),
+             ("Green", 0, 180, (0.2, 0.7, 0.2)), ("Yellow", 180, 360, (0.9, 0.8, 0.1)),
+             ("Red", 360, 0, (0.9, 0.2, 0.2))]
+    children = [
+        node("Box", (0, 350), (900, 700), image((0.3, 0.3, 0.35)),
+             children=[skeleton_view("CableManagement", (0, 0), (900, 700))]),
+        target("BoxLidPlace", (0, 650), (500, 220), (0.4, 0.4, 0.45)),
+    ] + [target("Socket" + c, (x, 300), (160, 260), col) for c, x, _, col in wires] + [
+        dict(node("BoxLidInPlace", (0, 650), (500, 200), image((0.5, 0.5, 0.55))), active=False),
+        item("WireWhite", (0, -250), (160, 140), (0.95, 0.95, 0.95)),
+    ] + [item("Wire" + c, (x, -550), (140, 140), col, active=False) for c, _, x, col in wires] + [
+        item("HugeBoxLid", (0, 350), (880, 680), (0.45, 0.45, 0.5)),
+        item("BoxLid", (0, -800), (300, 140), (0.5, 0.5, 0.55), active=False),
+    ]
+    fields = {"skelGraphic": ref("Box/Skeleton", "SkeletonGraphic"), "boxLid": {"$ref": "BoxLidInPlace"},
+              "targetBoxLid": ref("BoxLidPlace", "DragTarget"),
+              "itemBoxLid": ref("BoxLid", "DraggableItem"), "itemHugeBoxLid": ref("HugeBoxLid", "DraggableItem"),
+              "itemWireWhite": ref("WireWhite", "DraggableItem")}
+    fields.update({"itemWire" + c: ref("Wire" + c, "DraggableItem") for c, *_ in wires})
+    fields.update({"targetWire" + c: ref("Socket" + c, "DragTarget") for c, *_ in wires})
+    fields.update(sounds("MetalMoved1", "ItemPlaced0", "ItemPlaced2", "ItemPlaced3"))
+    return ("CableManagement", "DigLevelCableManagement", "Sort out the cables in the box.", fields, children)
+
+
+PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, french_window, cable_management]
 
 
 def level_doc(name, script, task, fields, children):

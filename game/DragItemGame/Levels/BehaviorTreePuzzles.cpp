@@ -1,8 +1,10 @@
 #include "game/DragItemGame/Levels/BehaviorTreePuzzles.h"
 
 #include "game/DragItemGame/Levels/BikeFuelUp/DigLevelBikeFuelUp.h"
+#include "game/DragItemGame/Levels/CableManagement/DigLevelCableManagement.h"
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
+#include "game/DragItemGame/Levels/FrenchWindow/DigLevelFrenchWindow.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void RegisterBehaviorTreePuzzles(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelSecurityFence>(DigLevelSecurityFence::TYPE_NAME);
     types.RegisterComponent<DigLevelBikeFuelUp>(DigLevelBikeFuelUp::TYPE_NAME);
     types.RegisterComponent<DigLevelDarkCargoContainer>(DigLevelDarkCargoContainer::TYPE_NAME);
+    types.RegisterComponent<DigLevelFrenchWindow>(DigLevelFrenchWindow::TYPE_NAME);
+    types.RegisterComponent<DigLevelCableManagement>(DigLevelCableManagement::TYPE_NAME);
 }
 
 }  // namespace game

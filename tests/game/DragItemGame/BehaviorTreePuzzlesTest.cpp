@@ -4,16 +4,20 @@
 
 #include "game/Common/UI/SpineUiEffect.h"
 #include "game/DragItemGame/Levels/BikeFuelUp/DigLevelBikeFuelUp.h"
+#include "game/DragItemGame/Levels/CableManagement/DigLevelCableManagement.h"
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
+#include "game/DragItemGame/Levels/FrenchWindow/DigLevelFrenchWindow.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
 #include "tests/game/DragItemGame/ScriptedPuzzleWorld.h"
 
 namespace {
 
 using game::DigLevelBikeFuelUp;
+using game::DigLevelCableManagement;
 using game::DigLevelDarkCargoContainer;
 using game::DigLevelEnergyVendingMachine;
+using game::DigLevelFrenchWindow;
 using game::DigLevelSecurityFence;
 using puzzletest::ScriptedPuzzleWorld;
 using ::testing::Contains;
@@ -322,6 +326,117 @@ TEST_F(DarkCargoContainerTest, EachClearedPieceFreesTheNextAndEitherToolCutsEith
     EXPECT_FALSE(Completed());
     RunUntil(opened, 2.35f);
     EXPECT_TRUE(Completed());
+}
+
+class FrenchWindowTest : public ScriptedPuzzleWorld {};
+
+TEST_F(FrenchWindowTest, OneHandOpensTheRightWindowAndClosesTheLeftTheOtherClosesTheRight) {
+    ASSERT_NE(Play<DigLevelFrenchWindow>("FrenchWindow"), nullptr);
+    using W = DigLevelFrenchWindow;
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_LEFT), "DoorLeft/Idle");
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_RIGHT), "DoorRight/Idle");
+    DragOnto("HandWindow0", "WindowRightLeftHandle");
+    EXPECT_EQ(Mistakes(), 1) << "the pots are in the way";
+    ThrowAway("PotGreen");
+    ThrowAway("PotFlowers");
+    EXPECT_THAT(Heard(), ElementsAre("Pop", "Pop"));
+
+    DragOnto("HandWindow0", "WindowRightLeftHandle");
+    world.Step();
+    const float opened = engine::Time::unscaledTime();
+    EXPECT_TRUE(Visible("HandWindow0"));
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_RIGHT), "DoorRight/Open");
+    EXPECT_EQ(TrackOf(W::TRACK_POODLE), "Poodle/Appear");
+    EXPECT_THAT(Heard(), ElementsAre("DoorOpen"));
+    DragOnto("HandWindow0", "WindowRightLeftHandle");
+    EXPECT_EQ(Mistakes(), 2) << "that window is open already";
+    RunUntil(opened, 1.8f);
+    EXPECT_EQ(TrackOf(W::TRACK_POODLE), "Poodle/Idle");
+    EXPECT_THAT(Heard(), ElementsAre("DogBark"));
+
+    DragOnto("HandWindow0", "WindowLeft");
+    world.Step();
+    const float closed = engine::Time::unscaledTime();
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_LEFT), "DoorLeft/Close");
+    EXPECT_THAT(Heard(), ElementsAre("DoorKnock0"));
+    EXPECT_FALSE(Visible("HandWindow0"));
+    RunUntil(closed, 0.2f);
+    EXPECT_FALSE(Visible("Bone"));
+    RunUntil(closed, 0.35f);
+    EXPECT_TRUE(Visible("Bone")) << "0.28 s after the left window closes";
+
+    DragOnto("Bone", "Dog");
+    world.Step();
+    const float fed = engine::Time::unscaledTime();
+    EXPECT_EQ(TrackOf(W::TRACK_POODLE), "Poodle/Disappear");
+    RunUntil(fed, 1.35f);
+    EXPECT_FALSE(Visible("Scissors"));
+    EXPECT_THAT(Heard(), ElementsAre("Pop", "Whip"));
+    RunUntil(fed, 1.5f);
+    EXPECT_TRUE(Visible("Scissors"));
+    EXPECT_TRUE(Visible("HandWindow1"));
+    DragOnto("HandWindow1", "WindowRightRightHandle");
+    EXPECT_EQ(Mistakes(), 3) << "the bush first";
+    DragOnto("Scissors", "Bush");
+    world.Step();
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_RIGHT), "DoorRight/Bush");
+    DragOnto("HandWindow1", "WindowRightRightHandle");
+    world.Step();
+    const float done = engine::Time::unscaledTime();
+    EXPECT_EQ(TrackOf(W::TRACK_WINDOW_RIGHT), "DoorRight/Close");
+    EXPECT_THAT(Heard(), ElementsAre("Cut", "DoorKnock1"));
+    RunUntil(done, 1.6f);
+    EXPECT_FALSE(Completed());
+    RunUntil(done, 1.8f);
+    EXPECT_TRUE(Completed());
+}
+
+class CableManagementTest : public ScriptedPuzzleWorld {};
+
+TEST_F(CableManagementTest, TheWhiteWireGoesBeforeTheFiveArePluggedInAnyOrder) {
+    auto* script = Play<DigLevelCableManagement>("CableManagement");
+    ASSERT_NE(script, nullptr);
+    EXPECT_FALSE(Seen("item WireWhite")) << "under the big lid";
+    ThrowAway("HugeBoxLid");
+    world.Step();
+    EXPECT_THAT(Heard(), ElementsAre("MetalMoved1"));
+    for (const char* wire : {"WirePurple", "WireBlue", "WireGreen", "WireYellow", "WireRed"})
+        EXPECT_TRUE(Visible(wire)) << wire;
+    DragOnto("WireRed", "SocketRed");
+    EXPECT_EQ(Mistakes(), 1) << "the white wire is in the way";
+    EXPECT_TRUE(Visible("WireRed"));
+    ThrowAway("WireWhite");
+    world.Step();
+    EXPECT_THAT(Heard(), ElementsAre("ItemPlaced0"));
+
+    using C = DigLevelCableManagement;
+    const struct {
+        const char* colour;
+        int track;
+        const char* heard;
+    } plugs[] = {{"Red", C::TRACK_WIRE_RED, "ItemPlaced3"},       {"Blue", C::TRACK_WIRE_BLUE, "ItemPlaced2"},
+                 {"Yellow", C::TRACK_WIRE_YELLOW, "ItemPlaced3"}, {"Purple", C::TRACK_WIRE_PURPLE, "ItemPlaced0"},
+                 {"Green", C::TRACK_WIRE_GREEN, "ItemPlaced3"}};
+    for (const auto& plug : plugs) {
+        SCOPED_TRACE(plug.colour);
+        EXPECT_FALSE(Visible("BoxLid"));
+        DragOnto(std::string("Wire") + plug.colour, std::string("Socket") + plug.colour);
+        world.Step();
+        EXPECT_FALSE(Visible(std::string("Wire") + plug.colour));
+        EXPECT_EQ(TrackOf(plug.track), plug.colour);
+        EXPECT_THAT(Heard(), ElementsAre(plug.heard));
+    }
+    world.Step();
+    EXPECT_FALSE(script->boxLid->activeSelf());
+    DragOnto("BoxLid", "BoxLidPlace");
+    world.Step();
+    EXPECT_TRUE(script->boxLid->activeSelf());
+    EXPECT_THAT(Heard(), ElementsAre("MetalMoved1"));
+    world.RunFor(0.9f);
+    EXPECT_FALSE(Completed());
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(Mistakes(), 1);
 }
 
 }  // namespace
