@@ -76,6 +76,9 @@ SKELETON_ANIMATIONS = {
                      "Poodle/Idle": 1.0, "DoorLeft/Close": 0.6, "Poodle/Disappear": 1.3, "DoorRight/Bush": 0.8,
                      "DoorRight/Close": 0.6},
     "CableManagement": {"Purple": 0.4, "Blue": 0.4, "Green": 0.4, "Yellow": 0.4, "Red": 0.4},
+    "GarbageSort": {"Metals": 0.6, "Plastic": 0.6, "Organic": 0.6},
+    "SeagullFeast": {"Stage0Idle": 1.0, "Stage1Intro": 0.6, "Stage1Idle": 1.0, "Stage2Intro": 0.6,
+                     "Stage2Idle": 1.0, "Stage3Intro": 3.0},
     "ElectricZap": {"Zap": 0.5},
 }
 
@@ -296,7 +299,42 @@ def cable_management():
     return ("CableManagement", "DigLevelCableManagement", "Sort out the cables in the box.", fields, children)
 
 
-PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, french_window, cable_management]
+def garbage_sort():
+    children = [
+        node("Bins", (0, 350), (900, 500), image((0.7, 0.75, 0.7)),
+             children=[skeleton_view("GarbageSort", (0, 0), (900, 500))]),
+        target("BinMetals", (-300, 350), (240, 300), (0.6, 0.6, 0.65)),
+        target("BinPlastic", (0, 350), (240, 300), (0.9, 0.8, 0.2)),
+        target("BinOrganic", (300, 350), (240, 300), (0.4, 0.3, 0.2)),
+        item("Organic", (-150, -400), (160, 160), (0.5, 0.35, 0.2)),
+        item("Paper", (-400, -400), (200, 200), (0.95, 0.95, 0.9)),
+        item("Plastic", (150, -400), (160, 160), (0.9, 0.85, 0.3)),
+        item("Metals", (350, -650), (160, 160), (0.7, 0.7, 0.75)),
+    ]
+    fields = {"skelGraphic": ref("Bins/Skeleton", "SkeletonGraphic"),
+              "targetMetals": ref("BinMetals", "DragTarget"), "targetPlastic": ref("BinPlastic", "DragTarget"),
+              "targetOrganic": ref("BinOrganic", "DragTarget")}
+    fields.update({"item" + n: ref(n, "DraggableItem") for n in ["Plastic", "Metals", "Organic", "Paper"]})
+    fields.update(sounds("Trash", "Swoosh"))
+    return ("GarbageSort", "DigLevelGarbageSort", "Sort the rubbish into the bins.", fields, children)
+
+
+def seagull_feast():
+    foods = [("Chips", -300), ("Sandwich", 0), ("Fish", 300)]
+    children = [
+        node("Beach", (0, 350), (900, 700), image((0.9, 0.85, 0.6)),
+             children=[skeleton_view("SeagullFeast", (0, 0), (900, 700))]),
+        target("Seagull", (0, 400), (300, 300), (0.95, 0.95, 0.95)),
+    ] + [item(n, (x, -500), (160, 160), (0.9, 0.7, 0.3)) for n, x in foods]
+    fields = {"skelGraphic": ref("Beach/Skeleton", "SkeletonGraphic"),
+              "dragTargetSeagull": ref("Seagull", "DragTarget")}
+    fields.update({"dragItem%d" % i: ref(n, "DraggableItem") for i, (n, _) in enumerate(foods)})
+    fields.update(sounds("Bite", "SeagullHappy", "SeagullJump"))
+    return ("SeagullFeast", "DigLevelSeagullFeast", "Feed the seagull.", fields, children)
+
+
+PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, french_window, cable_management,
+           garbage_sort, seagull_feast]
 
 
 def level_doc(name, script, task, fields, children):

@@ -5,6 +5,8 @@
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
 #include "game/DragItemGame/Levels/FrenchWindow/DigLevelFrenchWindow.h"
+#include "game/DragItemGame/Levels/GarbageSort/DigLevelGarbageSort.h"
+#include "game/DragItemGame/Levels/SeagullFeast/DigLevelSeagullFeast.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void RegisterBehaviorTreePuzzles(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelDarkCargoContainer>(DigLevelDarkCargoContainer::TYPE_NAME);
     types.RegisterComponent<DigLevelFrenchWindow>(DigLevelFrenchWindow::TYPE_NAME);
     types.RegisterComponent<DigLevelCableManagement>(DigLevelCableManagement::TYPE_NAME);
+    types.RegisterComponent<DigLevelGarbageSort>(DigLevelGarbageSort::TYPE_NAME);
+    types.RegisterComponent<DigLevelSeagullFeast>(DigLevelSeagullFeast::TYPE_NAME);
 }
 
 }  // namespace game

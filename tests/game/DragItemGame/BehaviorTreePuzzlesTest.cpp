@@ -8,6 +8,8 @@
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
 #include "game/DragItemGame/Levels/FrenchWindow/DigLevelFrenchWindow.h"
+#include "game/DragItemGame/Levels/GarbageSort/DigLevelGarbageSort.h"
+#include "game/DragItemGame/Levels/SeagullFeast/DigLevelSeagullFeast.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
 #include "tests/game/DragItemGame/ScriptedPuzzleWorld.h"
 
@@ -18,6 +20,8 @@ using game::DigLevelCableManagement;
 using game::DigLevelDarkCargoContainer;
 using game::DigLevelEnergyVendingMachine;
 using game::DigLevelFrenchWindow;
+using game::DigLevelGarbageSort;
+using game::DigLevelSeagullFeast;
 using game::DigLevelSecurityFence;
 using puzzletest::ScriptedPuzzleWorld;
 using ::testing::Contains;
@@ -437,6 +441,73 @@ TEST_F(CableManagementTest, TheWhiteWireGoesBeforeTheFiveArePluggedInAnyOrder) {
     world.RunFor(0.2f);
     EXPECT_TRUE(Completed());
     EXPECT_EQ(Mistakes(), 1);
+}
+
+class GarbageSortTest : public ScriptedPuzzleWorld {};
+
+TEST_F(GarbageSortTest, PlasticAndMetalsGoAnyTimeTheOrganicWasteAfterThePaper) {
+    ASSERT_NE(Play<DigLevelGarbageSort>("GarbageSort"), nullptr);
+    using G = DigLevelGarbageSort;
+    DragOnto("Organic", "BinOrganic");
+    EXPECT_EQ(Mistakes(), 1) << "the paper is still there";
+    EXPECT_TRUE(Visible("Organic"));
+    const struct {
+        const char* item;
+        const char* bin;  // null: thrown away
+        int track;
+        const char* animation;
+        const char* heard;
+    } solve[] = {{"Plastic", "BinPlastic", G::TRACK_PLASTIC, "Plastic", "Trash"},
+                 {"Metals", "BinMetals", G::TRACK_METALS, "Metals", "Trash"},
+                 {"Paper", nullptr, -1, nullptr, "Swoosh"},
+                 {"Organic", "BinOrganic", G::TRACK_ORGANIC, "Organic", "Trash"}};
+    for (const auto& step : solve) {
+        SCOPED_TRACE(step.item);
+        if (step.bin) {
+            DragOnto(step.item, step.bin);
+            EXPECT_EQ(TrackOf(step.track), step.animation);
+        } else {
+            ThrowAway(step.item);
+        }
+        world.Step();
+        EXPECT_FALSE(Visible(step.item));
+        EXPECT_THAT(Heard(), ElementsAre(step.heard));
+    }
+    world.RunFor(0.9f);
+    EXPECT_FALSE(Completed());
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(Mistakes(), 1);
+}
+
+class SeagullFeastTest : public ScriptedPuzzleWorld {};
+
+TEST_F(SeagullFeastTest, AnyThreeFoodsTakeTheSeagullThroughItsStages) {
+    ASSERT_NE(Play<DigLevelSeagullFeast>("SeagullFeast"), nullptr);
+    EXPECT_EQ(TrackOf(0), "Stage0Idle");
+    const struct {
+        const char* food;
+        const char* intro;
+        const char* idle;
+    } feedings[] = {{"Fish", "Stage1Intro", "Stage1Idle"}, {"Chips", "Stage2Intro", "Stage2Idle"},
+                    {"Sandwich", "Stage3Intro", "Stage3Intro"}};
+    for (const auto& feeding : feedings) {
+        SCOPED_TRACE(feeding.food);
+        DragOnto(feeding.food, "Seagull");
+        EXPECT_EQ(TrackOf(0), feeding.intro) << "the intro replaces the idle at once";
+        EXPECT_FALSE(Visible(feeding.food));
+        EXPECT_THAT(Heard(), ElementsAre("Bite"));
+        world.RunFor(0.7f);
+        EXPECT_EQ(TrackOf(0), feeding.idle);
+    }
+    const float fed = engine::Time::unscaledTime() - 0.7f;
+    RunUntil(fed, 2.7f);
+    EXPECT_THAT(Heard(), ElementsAre("SeagullHappy", "SeagullJump"));
+    RunUntil(fed, 5.4f);
+    EXPECT_FALSE(Completed());
+    RunUntil(fed, 5.65f);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(Mistakes(), 0);
 }
 
 }  // namespace
