@@ -333,8 +333,32 @@ def seagull_feast():
     return ("SeagullFeast", "DigLevelSeagullFeast", "Feed the seagull.", fields, children)
 
 
+BALL_COLOURS = {"Yellow": (0.95, 0.85, 0.2), "Purple": (0.6, 0.2, 0.7), "Green": (0.2, 0.7, 0.3),
+                "Red": (0.9, 0.2, 0.2), "Blue": (0.2, 0.3, 0.9)}
+
+
+def bowling_balls():
+    balls = ["Yellow11", "Purple15", "Green11", "Purple8", "Green8", "Red11", "Blue8", "Blue11", "Yellow8", "Red15"]
+    xs = (-360, -180, 0, 180, 360)
+    # Racks in two rows far enough apart that a ball dropped on the lower one misses the upper.
+    racks = [(b, (xs[i % 5], 600 if i < 5 else 200)) for i, b in enumerate(balls)]
+    colour = {b: BALL_COLOURS[b.rstrip("0123456789")] for b in balls}
+    children = [node("Alley", (0, 400), (900, 800), image((0.6, 0.45, 0.3)))]
+    children += [target("Rack" + b, at, (160, 260), (0.4, 0.3, 0.2)) for b, at in racks]
+    children += [dict(node(b + "OnRack", at, (120, 120), image(colour[b])), active=False) for b, at in racks]
+    children += [item(b, (xs[i % 5], -350 if i < 5 else -600), (130, 130), colour[b]) for i, b in enumerate(balls)]
+    children.append(item("Shoes", (0, -830), (200, 120), (0.9, 0.9, 0.9)))
+    fields = {"itemShoes": ref("Shoes", "DraggableItem")}
+    for b in balls:
+        fields["item" + b] = ref(b, "DraggableItem")
+        fields["target" + b] = ref("Rack" + b, "DragTarget")
+        fields["decor" + b] = {"$ref": b + "OnRack"}
+    fields.update(sounds("ItemPlaced0", "ItemPlaced1", "ItemPlaced2", "ItemPlaced3", "Pop"))
+    return ("BowlingBalls", "DigLevelBowlingBalls", "Put the bowling balls back on their racks.", fields, children)
+
+
 PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, french_window, cable_management,
-           garbage_sort, seagull_feast]
+           bowling_balls, garbage_sort, seagull_feast]
 
 
 def level_doc(name, script, task, fields, children):

@@ -1,6 +1,7 @@
 #include "game/DragItemGame/Levels/BehaviorTreePuzzles.h"
 
 #include "game/DragItemGame/Levels/BikeFuelUp/DigLevelBikeFuelUp.h"
+#include "game/DragItemGame/Levels/BowlingBalls/DigLevelBowlingBalls.h"
 #include "game/DragItemGame/Levels/CableManagement/DigLevelCableManagement.h"
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
@@ -18,6 +19,7 @@ void RegisterBehaviorTreePuzzles(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelDarkCargoContainer>(DigLevelDarkCargoContainer::TYPE_NAME);
     types.RegisterComponent<DigLevelFrenchWindow>(DigLevelFrenchWindow::TYPE_NAME);
     types.RegisterComponent<DigLevelCableManagement>(DigLevelCableManagement::TYPE_NAME);
+    types.RegisterComponent<DigLevelBowlingBalls>(DigLevelBowlingBalls::TYPE_NAME);
     types.RegisterComponent<DigLevelGarbageSort>(DigLevelGarbageSort::TYPE_NAME);
     types.RegisterComponent<DigLevelSeagullFeast>(DigLevelSeagullFeast::TYPE_NAME);
 }

@@ -4,6 +4,7 @@
 
 #include "game/Common/UI/SpineUiEffect.h"
 #include "game/DragItemGame/Levels/BikeFuelUp/DigLevelBikeFuelUp.h"
+#include "game/DragItemGame/Levels/BowlingBalls/DigLevelBowlingBalls.h"
 #include "game/DragItemGame/Levels/CableManagement/DigLevelCableManagement.h"
 #include "game/DragItemGame/Levels/DarkCargoContainer/DigLevelDarkCargoContainer.h"
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using game::DigLevelBikeFuelUp;
+using game::DigLevelBowlingBalls;
 using game::DigLevelCableManagement;
 using game::DigLevelDarkCargoContainer;
 using game::DigLevelEnergyVendingMachine;
@@ -508,6 +510,52 @@ TEST_F(SeagullFeastTest, AnyThreeFoodsTakeTheSeagullThroughItsStages) {
     RunUntil(fed, 5.65f);
     EXPECT_TRUE(Completed());
     EXPECT_EQ(Mistakes(), 0);
+}
+
+class BowlingBallsTest : public ScriptedPuzzleWorld {};
+
+TEST_F(BowlingBallsTest, BallsGoOnTheirOwnRacksSomeOnlyAfterOthers) {
+    ASSERT_NE(Play<DigLevelBowlingBalls>("BowlingBalls"), nullptr);
+    DragOnto("Blue11", "RackBlue11");
+    EXPECT_EQ(Mistakes(), 1) << "the shoes are in the way";
+    DragOnto("Red11", "RackRed15");
+    EXPECT_EQ(Mistakes(), 2) << "another ball's rack, while that rack waits";
+    const struct {
+        const char* ball;  // "Shoes" is thrown away
+        const char* heard;
+        const char* tooEarly;  // a ball refused before this step, or null
+    } solve[] = {{"Red15", "ItemPlaced2", "Blue8"},   {"Blue8", "ItemPlaced2", nullptr},
+                 {"Shoes", "Pop", "Green8"},          {"Blue11", "ItemPlaced0", nullptr},
+                 {"Green8", "ItemPlaced1", nullptr},  {"Yellow8", "ItemPlaced0", "Green11"},
+                 {"Green11", "ItemPlaced1", nullptr}, {"Purple8", "ItemPlaced3", nullptr},
+                 {"Yellow11", "ItemPlaced0", nullptr}, {"Purple15", "ItemPlaced3", nullptr},
+                 {"Red11", "ItemPlaced1", nullptr}};
+    int mistakes = 2;
+    for (const auto& step : solve) {
+        SCOPED_TRACE(step.ball);
+        if (step.tooEarly) {
+            DragOnto(step.tooEarly, std::string("Rack") + step.tooEarly);
+            EXPECT_EQ(Mistakes(), ++mistakes);
+        }
+        const std::string ball = step.ball;
+        if (ball == "Shoes") {
+            ThrowAway(ball);
+        } else {
+            EXPECT_FALSE(Get<engine::Transform>(ball + "OnRack")->gameObject()->activeSelf());
+            DragOnto(ball, "Rack" + ball);
+        }
+        world.Step();
+        EXPECT_FALSE(Visible(ball));
+        EXPECT_THAT(Heard(), ElementsAre(step.heard));
+        if (ball != "Shoes") {
+            EXPECT_TRUE(Get<engine::Transform>(ball + "OnRack")->gameObject()->activeSelf());
+        }
+    }
+    world.RunFor(0.9f);
+    EXPECT_FALSE(Completed());
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(Mistakes(), mistakes);
 }
 
 }  // namespace
