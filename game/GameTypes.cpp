@@ -28,6 +28,7 @@
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
+#include "game/DragItemGame/Levels/BehaviorTreePuzzles.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
 #include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
@@ -148,6 +149,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TutorialHandDragItemGame>(TutorialHandDragItemGame::TYPE_NAME);
     types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
     types.RegisterComponent<SamplePuzzleLevel>(SamplePuzzleLevel::TYPE_NAME);
+    RegisterBehaviorTreePuzzles(types);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);
