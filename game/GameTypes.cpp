@@ -21,6 +21,11 @@
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
+#include "game/DragItemGame/Levels/DigLevelCraneEngine/DigLevelCraneEngine.h"
+#include "game/DragItemGame/Levels/DigLevelFrenchBakerySign/DigLevelFrenchBakerySign.h"
+#include "game/DragItemGame/Levels/DigLevelGjBusLuggage/DigLevelGjBusLuggage.h"
+#include "game/DragItemGame/Levels/DigLevelPuzzlePresent/DigLevelPuzzlePresent.h"
+#include "game/DragItemGame/Levels/DigLevelSnailCooking/DigLevelSnailCooking.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
 #include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
@@ -89,6 +94,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TutorialHandDragItemGame>(TutorialHandDragItemGame::TYPE_NAME);
     types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
     types.RegisterComponent<SamplePuzzleLevel>(SamplePuzzleLevel::TYPE_NAME);
+    types.RegisterComponent<DigLevelPuzzlePresent>(DigLevelPuzzlePresent::TYPE_NAME);
+    types.RegisterComponent<DigLevelSnailCooking>(DigLevelSnailCooking::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjBusLuggage>(DigLevelGjBusLuggage::TYPE_NAME);
+    types.RegisterComponent<DigLevelCraneEngine>(DigLevelCraneEngine::TYPE_NAME);
+    types.RegisterComponent<DigLevelFrenchBakerySign>(DigLevelFrenchBakerySign::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);
