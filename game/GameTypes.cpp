@@ -21,9 +21,16 @@
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
+#include "game/DragItemGame/Levels/DigLevelBrokenCarWheel/DigLevelBrokenCarWheel.h"
+#include "game/DragItemGame/Levels/DigLevelCoffeeMachine/DigLevelCoffeeMachine.h"
 #include "game/DragItemGame/Levels/DigLevelCraneEngine/DigLevelCraneEngine.h"
+#include "game/DragItemGame/Levels/DigLevelDirtyPoodle/DigLevelDirtyPoodle.h"
+#include "game/DragItemGame/Levels/DigLevelFoodMatch/DigLevelFoodMatch.h"
 #include "game/DragItemGame/Levels/DigLevelFrenchBakerySign/DigLevelFrenchBakerySign.h"
 #include "game/DragItemGame/Levels/DigLevelGjBusLuggage/DigLevelGjBusLuggage.h"
+#include "game/DragItemGame/Levels/DigLevelGjSleepingBeauty/DigLevelGjSleepingBeauty.h"
+#include "game/DragItemGame/Levels/DigLevelGjVandalizedBanner/DigLevelGjVandalizedBanner.h"
+#include "game/DragItemGame/Levels/DigLevelNyMapRoute/DigLevelNyMapRoute.h"
 #include "game/DragItemGame/Levels/DigLevelPuzzlePresent/DigLevelPuzzlePresent.h"
 #include "game/DragItemGame/Levels/DigLevelSnailCooking/DigLevelSnailCooking.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
@@ -99,6 +106,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelGjBusLuggage>(DigLevelGjBusLuggage::TYPE_NAME);
     types.RegisterComponent<DigLevelCraneEngine>(DigLevelCraneEngine::TYPE_NAME);
     types.RegisterComponent<DigLevelFrenchBakerySign>(DigLevelFrenchBakerySign::TYPE_NAME);
+    types.RegisterComponent<DigLevelFoodMatch>(DigLevelFoodMatch::TYPE_NAME);
+    types.RegisterComponent<DigLevelCoffeeMachine>(DigLevelCoffeeMachine::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjSleepingBeauty>(DigLevelGjSleepingBeauty::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjVandalizedBanner>(DigLevelGjVandalizedBanner::TYPE_NAME);
+    types.RegisterComponent<DigLevelBrokenCarWheel>(DigLevelBrokenCarWheel::TYPE_NAME);
+    types.RegisterComponent<DigLevelDirtyPoodle>(DigLevelDirtyPoodle::TYPE_NAME);
+    types.RegisterComponent<DigLevelNyMapRoute>(DigLevelNyMapRoute::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);

@@ -38,9 +38,11 @@ ActionPtr DragItemActionLevel::Await(DraggableItem* item, DragTarget* target, bo
     return step;
 }
 
-ActionPtr DragItemActionLevel::AwaitAny(DraggableItem* item, DragTarget* target0, DragTarget* target1) {
+ActionPtr DragItemActionLevel::AwaitAny(DraggableItem* item, std::initializer_list<DragTarget*> targets,
+                                        bool consume) {
     auto step = std::make_shared<AwaitItemPlacementAction>(gameController_.Get());
-    step->Items(item).Targets(target0, target1);
+    step->Items(item).ConsumeItem(consume);
+    for (DragTarget* t : targets) step->Targets(t);
     return step;
 }
 

@@ -3,6 +3,7 @@
 // to its action system, which then advances on real time (the story is paused while a puzzle
 // runs). The helpers are the words the scripts are written in.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -38,7 +39,8 @@ protected:
 
     // Steps.
     ActionPtr Await(DraggableItem* item, DragTarget* target, bool consume = true);
-    ActionPtr AwaitAny(DraggableItem* item, DragTarget* target0, DragTarget* target1);
+    // One step listing several targets: a drop on any of them is accepted.
+    ActionPtr AwaitAny(DraggableItem* item, std::initializer_list<DragTarget*> targets, bool consume = true);
     // The await step, then a run of the effects on the frame after it.
     ActionPtr AwaitThen(DraggableItem* item, DragTarget* target, std::function<void()> effects);
     ActionPtr AwaitKeptThen(DraggableItem* item, DragTarget* target, std::function<void()> effects);

@@ -43,6 +43,7 @@ struct Puzzle {
     const char* path;
     const char* id;
     std::vector<Move> moves;
+    float defaultMix = 0;
 };
 
 class ActionSequencePuzzlesTest : public puzzletest::PuzzleWorld, public ::testing::WithParamInterface<Puzzle> {
@@ -100,7 +101,7 @@ TEST_P(ActionSequencePuzzlesTest, APlayerSolvesItWithTheWrongDropsOnTheWay) {
     ASSERT_NE(level, nullptr) << p.path;
     StartPuzzle(level);
     ASSERT_NE(Level(), nullptr);
-    EXPECT_EQ(Level()->AnimState()->Data().DefaultMix(), 0) << "animations cut without a cross-fade";
+    EXPECT_FLOAT_EQ(Level()->AnimState()->Data().DefaultMix(), p.defaultMix);
     for (const Move& m : p.moves) {
         Play(m);
         if (HasFailure()) break;
@@ -253,5 +254,119 @@ const Puzzle BAKERY_SIGN{
 
 INSTANTIATE_TEST_SUITE_P(StagedReveal, ActionSequencePuzzlesTest,
                          ::testing::Values(BUS_LUGGAGE, CRANE_ENGINE, BAKERY_SIGN), NAMED);
+
+const Puzzle FOOD_MATCH{
+    "DragItemGame/Levels/DigLevelFoodMatch",
+    "DigLevelFoodMatch",
+    {
+        // Any order, but the fish only after the ketchup.
+        {"Lemon", "LemonPlace", O::Placed, 0.1f, {{4, "Lemon"}}, {"ItemPlaced0"}},
+        {"Fish", "FishPlace", O::Wrong},
+        {"Fish", "SalamiPlace", O::Wrong},
+        {"Ketchup", "KetchupPlace", O::Placed, 0.1f, {{3, "Ketchup"}}, {"ItemPlaced3"}},
+        {"Fish", "FishPlace", O::Placed, 0.1f, {{2, "Fish"}}, {"ItemPlaced0"}},
+        {"Pepper", "PepperPlace", O::Placed, 0.1f, {{5, "Pepper"}}, {"ItemPlaced1"}},
+        {"Broccoli", "BroccoliPlace", O::Placed, 0.1f, {{0, "Broccoli"}}, {"ItemPlaced2"}},
+        {"Salami", "SalamiPlace", O::Placed, 0.1f, {{6, "Salami"}}, {"ItemPlaced1"}},
+        {"Cheese", "CheesePlace", O::Placed, 1.1f, {{1, "Cheese"}}, {"ItemPlaced3"}},
+    }};
+
+const Puzzle COFFEE_MACHINE{
+    "DragItemGame/Levels/DigLevelCoffeeMachine",
+    "DigLevelCoffeeMachine",
+    {
+        {nullptr, nullptr, O::Placed, 0.1f, {{0, "Container-CoffeeOff"}, {1, "Container-WaterOff"},
+         {2, "CoffeeAlarm-On"}, {3, "WaterAlarm-On"}, {4, "MachineWork-Off"}}},
+        {"Cup", "CupPlace", O::Wrong},
+        {"Water", "WaterPlace", O::Placed, 0.1f, {{1, "Container-WaterOn"}, {3, "WaterAlarm-Off"}, {2, "CoffeeAlarm-On"}},
+         {"WaterSplash"}},
+        {"Coffee", "CoffeePlace", O::Placed, 0.1f, {{0, "Container-CoffeeOn"}, {2, "CoffeeAlarm-Off"}}, {"Poof"}},
+        {"Cup", "CupPlace", O::Placed, 3.6f, {{4, "MachineWork-On"}}, {"Pop", "Blender", "Swoosh"}},
+        {nullptr, nullptr, O::Placed, 0.5f},
+    }};
+
+const Puzzle SLEEPING_BEAUTY{
+    "DragItemGame/Levels/DigLevelGjSleepingBeauty",
+    "DigLevelGjSleepingBeauty",
+    {
+        {"Lipstick", "Mouth", O::Wrong, 0.1f, {{0, "HeadIdle"}}},
+        {"Brush", "Hair", O::Placed, 0.1f, {{0, "HeadIntro"}}, {"Poof"}},
+        {"Lipstick", "Mouth", O::Placed, 0.1f, {{2, "Mouth"}}, {"Poof"}},
+        // The final loop is queued behind the last stroke; the cheer comes half a second later.
+        {"EyeBrush", "Eyes", O::Placed, 0.1f, {{1, "Eyes"}, {3, "Final"}}, {"Poof"}},
+        {nullptr, nullptr, O::Placed, 0.6f, {}, {"Yay"}},
+        {nullptr, nullptr, O::Placed, 2.0f},
+    }};
+
+const Puzzle VANDALIZED_BANNER{
+    "DragItemGame/Levels/DigLevelGjVandalizedBanner",
+    "DigLevelGjVandalizedBanner",
+    {
+        // The branches interleave; the poster waits for the glue, the eraser serves both drawings.
+        {"Poster", "PosterPlace", O::Wrong},
+        {"Eraser", "Mouth", O::Placed, 0.5f, {{1, "MoustacheIntro"}, {4, "Eraser-Moustache"}}, {"Eraser0", "Eraser1"},
+         {"Eraser"}},
+        {"Eraser", "Mouth", O::Wrong},
+        {"Glue", "GluePlace", O::Placed, 1.2f, {{2, "GlueIntro"}}, {"Glue", "Drip0"}},
+        {"Eraser", "Eyes", O::Placed, 1.0f, {{0, "GlassesIntro"}, {4, "Eraser-Glasses"}},
+         {"Eraser0", "Eraser1", "Eraser2"}, {}, {"Eraser"}},
+        {"Poster", "PosterPlace", O::Placed, 1.6f, {{3, "PosterIntro"}}, {"Paper"}},
+    }};
+
+INSTANTIATE_TEST_SUITE_P(ParallelPlacement, ActionSequencePuzzlesTest,
+                         ::testing::Values(FOOD_MATCH, COFFEE_MACHINE, SLEEPING_BEAUTY, VANDALIZED_BANNER), NAMED);
+
+const Puzzle BROKEN_CAR_WHEEL{
+    "DragItemGame/Levels/DigLevelBrokenCarWheel",
+    "DigLevelBrokenCarWheel",
+    {
+        {"Pump", "WheelPlace", O::Wrong, 0.1f, {{0, "Idle"}}},
+        {"Wheel", "WheelPlace", O::Wrong},
+        // Either jack spot holds the jack.
+        {"Jack", "Jack1", O::Placed, 0.1f, {{0, "Stage1Intro"}}, {"Pop"}},
+        {"Pump", "WheelPlace", O::Wrong},
+        {"Wheel", "WheelPlace", O::Placed, 0.1f, {{0, "Stage2Intro"}}, {"Wrench"}},
+        {"Pump", "WheelPlace", O::Placed, 2.3f, {{0, "Stage3Intro"}}, {"Pump", "Punch", "CarRides"}},
+        {nullptr, nullptr, O::Placed, 2.1f},
+    }};
+
+const Puzzle DIRTY_POODLE{
+    "DragItemGame/Levels/DigLevelDirtyPoodle",
+    "DigLevelDirtyPoodle",
+    {
+        {"Hairdryer", "Head", O::Wrong, 0.1f, {{0, "Stage0-idle"}}},
+        {"Soap", "SoapPlace", O::Placed, 0.1f, {{0, "Stage1-Intro"}}, {"Soap"}},
+        // The idle follows the intro, faded in over the picture's own 0.3 s mix.
+        {"Hairdryer", "Head", O::Placed, 0.1f, {{0, "Stage2-Intro"}}, {"Hairdryer"}},
+        {nullptr, nullptr, O::Placed, 1.5f, {{0, "Stage2-Idle"}}, {"Poof"}},
+        // Each stroke is judged by its own step's spots: any, then 1 or 2 (the same spot again), then 2.
+        {"Comb", "Hair1", O::Placed, 0.1f, {{0, "Stage3-Intro"}}, {"Groom0"}, {"Comb"}},
+        {"Comb", "Hair0", O::Wrong},
+        {"Comb", "Hair1", O::Placed, 0.1f, {{0, "Stage4-Intro"}}, {"Groom1"}, {"Comb"}},
+        {"Comb", "Hair1", O::Wrong},
+        {"Comb", "Hair2", O::Placed, 1.1f, {{0, "Stage5-Intro"}}, {"Groom2", "Magic"}, {}, {"Comb"}},
+        {nullptr, nullptr, O::Placed, 1.0f},
+    },
+    0.3f};
+
+const Puzzle NY_MAP_ROUTE{
+    "DragItemGame/Levels/DigLevelNyMapRoute",
+    "DigLevelNyMapRoute",
+    {
+        {"Pencil", "Map", O::Wrong, 0.1f, {{0, "PinTop-Unknown"}}, {}, {}, {"Phone"}},
+        {"PinJay", "PinTop", O::Placed, 0.1f, {{0, "PinTop-Jay"}}, {"Pop"}},
+        // The map takes the navigation device, then the phone, then the pencil.
+        {"Navigation", "Map", O::Placed, 0.2f, {{4, "IndicatorPulse"}, {3, "Loading"}, {2, "HandAppear"}},
+         {"Swoosh"}, {"Phone"}},
+        {"PinZumbleroo", "PinBot", O::Wrong},
+        {"Phone", "Map", O::Placed, 0.8f, {{2, "HandShake"}, {4, "IndicatorSwitch"}}, {"Shake", "Connected"}},
+        {nullptr, nullptr, O::Placed, 2.4f, {{1, "PinBot-Appear"}}, {"Pop"}},
+        {"PinZumbleroo", "PinBot", O::Placed, 0.1f, {{2, "PinBot-Zumbleroo"}, {1, "PinBot-Unknown"}}, {"Pop"}},
+        {"Pencil", "Map", O::Placed, 1.6f, {{5, "PathAppear"}, {0, "PinTop-Pathed"}}, {"Pencil", "Coin"}},
+        {nullptr, nullptr, O::Placed, 1.0f},
+    }};
+
+INSTANTIATE_TEST_SUITE_P(Linear, ActionSequencePuzzlesTest,
+                         ::testing::Values(BROKEN_CAR_WHEEL, DIRTY_POODLE, NY_MAP_ROUTE), NAMED);
 
 }  // namespace

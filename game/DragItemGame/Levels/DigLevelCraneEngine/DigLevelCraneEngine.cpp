@@ -55,7 +55,7 @@ std::shared_ptr<SequenceAction> DigLevelCraneEngine::PrepareSequence() {
                                          Play(sfxWrench1.Get());
                                          SetTrack(TRACK_WHEEL_BIG, "WheelBig-Appear");
                                      })),
-        SequenceAction::Of(AwaitAny(itemBelt.Get(), targetBelt0.Get(), targetBelt1.Get()), Run([this] {
+        SequenceAction::Of(AwaitAny(itemBelt.Get(), {targetBelt0.Get(), targetBelt1.Get()}), Run([this] {
                                Play(sfxPunch.Get());
                                SetTrack(TRACK_BELT, "Belt-Appear");
                            })),
