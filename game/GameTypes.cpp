@@ -32,6 +32,8 @@
 #include "game/DragItemGame/Levels/DigLevelGjVandalizedBanner/DigLevelGjVandalizedBanner.h"
 #include "game/DragItemGame/Levels/DigLevelNyMapRoute/DigLevelNyMapRoute.h"
 #include "game/DragItemGame/Levels/DigLevelPuzzlePresent/DigLevelPuzzlePresent.h"
+#include "game/DragItemGame/Levels/DigLevelTrafficLight/DigLevelTrafficLight.h"
+#include "game/DragItemGame/Levels/DigLevelUnderstageMic/DigLevelUnderstageMic.h"
 #include "game/DragItemGame/Levels/DigLevelSnailCooking/DigLevelSnailCooking.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
 #include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
@@ -113,6 +115,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelBrokenCarWheel>(DigLevelBrokenCarWheel::TYPE_NAME);
     types.RegisterComponent<DigLevelDirtyPoodle>(DigLevelDirtyPoodle::TYPE_NAME);
     types.RegisterComponent<DigLevelNyMapRoute>(DigLevelNyMapRoute::TYPE_NAME);
+    types.RegisterComponent<DigLevelTrafficLight>(DigLevelTrafficLight::TYPE_NAME);
+    types.RegisterComponent<DigLevelUnderstageMic>(DigLevelUnderstageMic::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);

@@ -135,6 +135,18 @@ PUZZLES = [
      [("PinTop-Unknown", 1.0), ("PinTop-Jay", 0.4), ("IndicatorPulse", 1.0), ("Loading", 1.0), ("HandAppear", 0.5),
       ("HandIdle", 1.0), ("HandShake", 1.0), ("IndicatorSwitch", 0.5), ("PinBot-Appear", 0.4),
       ("PinBot-Unknown", 1.0), ("PinBot-Zumbleroo", 0.4), ("PathAppear", 1.5), ("PinTop-Pathed", 0.5)]),
+    ("DigLevelTrafficLight", "DigLevelTrafficLight",
+     "Put the lamps back into the traffic light.",
+     [("itemYellow0", False), ("itemYellow1", False), ("itemBlue", False)],
+     ["targetMid", "targetBot"],
+     ["sfxPop"],
+     [("Middle", 0.4), ("Bottom-Stage1-Blue", 0.4), ("Bottom-Stage1-Yellow", 0.4), ("Bottom-Stage2-Green", 0.4)]),
+    ("DigLevelUnderstageMic", "DigLevelUnderstageMic",
+     "Get under the stage and hand the microphone up.",
+     [("itemFlashlight", False), ("itemMic", True), ("itemBox", True), ("itemCutters", False)],
+     ["targetInside", "targetLegs"],
+     ["sfxCut0", "sfxCut1", "sfxCut2", "sfxCut3", "sfxPoof", "sfxSwitch", "sfxSwoosh", "sfxPop", "sfxYay"],
+     [("LegsIdle", 1.0), ("FenceRemoved", 3.0), ("Lighting", 0.5), ("BoxRemoved", 0.5), ("LegsHappy", 1.0)]),
 ]
 
 SOUND_LENGTH = 0.5

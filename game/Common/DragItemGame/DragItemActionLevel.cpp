@@ -46,6 +46,13 @@ ActionPtr DragItemActionLevel::AwaitAny(DraggableItem* item, std::initializer_li
     return step;
 }
 
+ActionPtr DragItemActionLevel::AwaitAnyItem(std::initializer_list<DraggableItem*> items, DragTarget* target) {
+    auto step = std::make_shared<AwaitItemPlacementAction>(gameController_.Get());
+    for (DraggableItem* i : items) step->Items(i);
+    step->Targets(target);
+    return step;
+}
+
 ActionPtr DragItemActionLevel::AwaitThen(DraggableItem* item, DragTarget* target, std::function<void()> effects) {
     return SequenceAction::Of(Await(item, target), Run(std::move(effects)));
 }

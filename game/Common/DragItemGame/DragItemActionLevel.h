@@ -41,6 +41,8 @@ protected:
     ActionPtr Await(DraggableItem* item, DragTarget* target, bool consume = true);
     // One step listing several targets: a drop on any of them is accepted.
     ActionPtr AwaitAny(DraggableItem* item, std::initializer_list<DragTarget*> targets, bool consume = true);
+    // One step listing several items: any of them dropped on the target is accepted.
+    ActionPtr AwaitAnyItem(std::initializer_list<DraggableItem*> items, DragTarget* target);
     // The await step, then a run of the effects on the frame after it.
     ActionPtr AwaitThen(DraggableItem* item, DragTarget* target, std::function<void()> effects);
     ActionPtr AwaitKeptThen(DraggableItem* item, DragTarget* target, std::function<void()> effects);

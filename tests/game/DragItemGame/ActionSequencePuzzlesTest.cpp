@@ -369,4 +369,32 @@ const Puzzle NY_MAP_ROUTE{
 INSTANTIATE_TEST_SUITE_P(Linear, ActionSequencePuzzlesTest,
                          ::testing::Values(BROKEN_CAR_WHEEL, DIRTY_POODLE, NY_MAP_ROUTE), NAMED);
 
+const Puzzle TRAFFIC_LIGHT{
+    "DragItemGame/Levels/DigLevelTrafficLight",
+    "DigLevelTrafficLight",
+    {
+        {"Blue", "Mid", O::Wrong},
+        {"Yellow1", "Mid", O::Placed, 0.1f, {{0, "Middle"}}, {"Pop"}},
+        // The lower lamp shows blue when the blue one went in first.
+        {"Blue", "Bot", O::Placed, 0.1f, {{1, "Bottom-Stage1-Blue"}}, {"Pop"}},
+        {"Yellow0", "Mid", O::Wrong},
+        {"Yellow0", "Bot", O::Placed, 1.1f, {{1, "Bottom-Stage2-Green"}}, {"Pop"}},
+    }};
+
+const Puzzle UNDERSTAGE_MIC{
+    "DragItemGame/Levels/DigLevelUnderstageMic",
+    "DigLevelUnderstageMic",
+    {
+        {"Flashlight", "Inside", O::Wrong, 0.1f, {{3, "LegsIdle"}}, {}, {}, {"Box", "Mic"}},
+        {"Cutters", "Inside", O::Placed, 3.0f, {{0, "FenceRemoved"}}, {"Cut0", "Cut1", "Cut2", "Cut3", "Poof"}},
+        {"Flashlight", "Inside", O::Placed, 0.8f, {{1, "Lighting"}}, {"Switch"}, {"Box"}, {"Mic"}},
+        {"Box", NEAR, O::Wrong},
+        {"Box", AWAY, O::Placed, 0.1f, {{2, "BoxRemoved"}}, {"Swoosh"}, {"Mic"}},
+        {"Mic", "Legs", O::Placed, 0.1f, {{3, "LegsIdle"}}, {"Pop"}},
+        {nullptr, nullptr, O::Placed, 0.5f, {{3, "LegsHappy"}}, {"Yay"}},
+        {nullptr, nullptr, O::Placed, 1.5f},
+    }};
+
+INSTANTIATE_TEST_SUITE_P(SecondFile, ActionSequencePuzzlesTest, ::testing::Values(TRAFFIC_LIGHT, UNDERSTAGE_MIC), NAMED);
+
 }  // namespace

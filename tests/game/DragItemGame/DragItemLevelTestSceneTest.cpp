@@ -64,7 +64,8 @@ TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
                              "DragItemGame/Levels/DigLevelFrenchBakerySign", "DragItemGame/Levels/DigLevelFoodMatch",
                              "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
                              "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
-                             "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute"})
+                             "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
+                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
