@@ -117,6 +117,54 @@ void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrameWhileDragging);
 
+// The same steady frame on the action-sequence puzzle with the most steps (the present), its hand
+// held over the box while the unwrapping's three await steps run.
+void BM_PresentPuzzleFrameWhileDragging(benchmark::State& state) {
+    engine::RuntimeOptions o;
+    o.inMemoryPrefs = true;
+    o.contentDir = ContentDir();
+    engine::Runtime rt(o);
+    platform::RegisterTypes(rt.Types());
+    game::RegisterTypes(rt.Types());
+    rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
+    auto* canvas = ui::RectTransform::CreateObject("Canvas");
+    canvas->SetAnchors({0, 0}, {1, 1});
+    canvas->gameObject()->AddComponent<ui::Canvas>();
+    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
+    auto* puzzle = engine::Resources::Load<engine::Prefab>("DragItemGame/Levels/DigLevelPuzzlePresent");
+    if (!screen || !puzzle) {
+        state.SkipWithError("puzzle templates not found");
+        return;
+    }
+    auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
+    controller->InitLevel(puzzle->Root()->GetComponent<game::DragItemBaseLevel>(), {}, {});
+    engine::Time::SetTimeScale(0);
+    rt.Step(1.f / 60);
+    rt.Step(1.f / 60);
+
+    // The hand stands at (140, 1510) on the 1080 x 1920 screen; the box sides lie below it.
+    rt.GetInput().QueuePointer({0, PointerPhase::Down, Vector2{140, 1510}});
+    rt.Step(1.f / 60);
+    game::DragInteractionHandler& surface = *controller->dragInteractionHandler;
+    for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);
+
+    int64_t frames = 0;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const float x = 140 + 200.f * static_cast<float>(frames % 3);
+        const uint64_t before = bench::AllocationCount();
+        rt.GetInput().QueuePointer({0, PointerPhase::Drag, Vector2{x, 700}});
+        rt.Step(1.f / 60);
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["dragging"] = surface.CurrentItem() != nullptr;
+    engine::Time::SetTimeScale(1);
+}
+BENCHMARK(BM_PresentPuzzleFrameWhileDragging);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -29,6 +29,20 @@
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
 #include "game/DragItemGame/Levels/BehaviorTreePuzzles.h"
+#include "game/DragItemGame/Levels/DigLevelBrokenCarWheel/DigLevelBrokenCarWheel.h"
+#include "game/DragItemGame/Levels/DigLevelCoffeeMachine/DigLevelCoffeeMachine.h"
+#include "game/DragItemGame/Levels/DigLevelCraneEngine/DigLevelCraneEngine.h"
+#include "game/DragItemGame/Levels/DigLevelDirtyPoodle/DigLevelDirtyPoodle.h"
+#include "game/DragItemGame/Levels/DigLevelFoodMatch/DigLevelFoodMatch.h"
+#include "game/DragItemGame/Levels/DigLevelFrenchBakerySign/DigLevelFrenchBakerySign.h"
+#include "game/DragItemGame/Levels/DigLevelGjBusLuggage/DigLevelGjBusLuggage.h"
+#include "game/DragItemGame/Levels/DigLevelGjSleepingBeauty/DigLevelGjSleepingBeauty.h"
+#include "game/DragItemGame/Levels/DigLevelGjVandalizedBanner/DigLevelGjVandalizedBanner.h"
+#include "game/DragItemGame/Levels/DigLevelNyMapRoute/DigLevelNyMapRoute.h"
+#include "game/DragItemGame/Levels/DigLevelPuzzlePresent/DigLevelPuzzlePresent.h"
+#include "game/DragItemGame/Levels/DigLevelTrafficLight/DigLevelTrafficLight.h"
+#include "game/DragItemGame/Levels/DigLevelUnderstageMic/DigLevelUnderstageMic.h"
+#include "game/DragItemGame/Levels/DigLevelSnailCooking/DigLevelSnailCooking.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
 #include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
@@ -101,7 +115,6 @@
 #include "game/ThoughtBubbles/ThoughtBubbleTrack.h"
 #include "game/Timeline/CameraFollowAsset.h"
 #include "game/WorldCamera/BannerCameraShiftProcessor.h"
-#include "game/WorldCamera/WorldCameraController.h"
 #include "game/WorldCamera/WorldCameraProxy.h"
 #include "game/Timeline/CameraFollowTrack.h"
 #include "game/Timeline/LevelStateSignalReceiver.h"
@@ -150,6 +163,20 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DragItemBaseLevel>(DragItemBaseLevel::TYPE_NAME);
     types.RegisterComponent<SamplePuzzleLevel>(SamplePuzzleLevel::TYPE_NAME);
     RegisterBehaviorTreePuzzles(types);
+    types.RegisterComponent<DigLevelPuzzlePresent>(DigLevelPuzzlePresent::TYPE_NAME);
+    types.RegisterComponent<DigLevelSnailCooking>(DigLevelSnailCooking::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjBusLuggage>(DigLevelGjBusLuggage::TYPE_NAME);
+    types.RegisterComponent<DigLevelCraneEngine>(DigLevelCraneEngine::TYPE_NAME);
+    types.RegisterComponent<DigLevelFrenchBakerySign>(DigLevelFrenchBakerySign::TYPE_NAME);
+    types.RegisterComponent<DigLevelFoodMatch>(DigLevelFoodMatch::TYPE_NAME);
+    types.RegisterComponent<DigLevelCoffeeMachine>(DigLevelCoffeeMachine::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjSleepingBeauty>(DigLevelGjSleepingBeauty::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjVandalizedBanner>(DigLevelGjVandalizedBanner::TYPE_NAME);
+    types.RegisterComponent<DigLevelBrokenCarWheel>(DigLevelBrokenCarWheel::TYPE_NAME);
+    types.RegisterComponent<DigLevelDirtyPoodle>(DigLevelDirtyPoodle::TYPE_NAME);
+    types.RegisterComponent<DigLevelNyMapRoute>(DigLevelNyMapRoute::TYPE_NAME);
+    types.RegisterComponent<DigLevelTrafficLight>(DigLevelTrafficLight::TYPE_NAME);
+    types.RegisterComponent<DigLevelUnderstageMic>(DigLevelUnderstageMic::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);
@@ -215,7 +242,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<CensorRect>(CensorRect::TYPE_NAME);
     timeline::RegisterTrackType<CensorRectTrack>(types, CensorRectTrack::TYPE_NAME);
     timeline::RegisterClipAsset<CensorRectAsset>(types, CensorRectAsset::TYPE_NAME);
-    types.RegisterComponent<WorldCameraController>(WorldCameraController::TYPE_NAME);
     types.RegisterComponent<WorldCameraProxy>(WorldCameraProxy::TYPE_NAME);
     types.RegisterComponent<BannerCameraShiftProcessor>(BannerCameraShiftProcessor::TYPE_NAME);
     types.RegisterComponent<DebugOnlyObject>(DebugOnlyObject::TYPE_NAME);

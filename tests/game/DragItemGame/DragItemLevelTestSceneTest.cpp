@@ -58,7 +58,14 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
 }
 
 TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
-    for (const char* path : {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame"})
+    for (const char* path : {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame",
+                             "DragItemGame/Levels/DigLevelPuzzlePresent", "DragItemGame/Levels/DigLevelSnailCooking",
+                             "DragItemGame/Levels/DigLevelGjBusLuggage", "DragItemGame/Levels/DigLevelCraneEngine",
+                             "DragItemGame/Levels/DigLevelFrenchBakerySign", "DragItemGame/Levels/DigLevelFoodMatch",
+                             "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
+                             "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
+                             "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
+                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());

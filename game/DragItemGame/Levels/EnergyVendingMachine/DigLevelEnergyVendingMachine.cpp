@@ -96,7 +96,7 @@ bt::TaskPtr DigLevelEnergyVendingMachine::PrepareScript() {
                                               PlayDelayed(1.96f, sfxDoorOpen1);
                                               PlayDelayed(2.95f, sfxItemPlaced);
                                           }),
-                                          BT::WaitRealTime(0.35f), BT::Action([this] { text->text = " "; }),
+                                          BT::WaitRealTime(0.35f), BT::Action([this] { text->text.assign(1, ' '); }),  // not = " ": a false -Wrestrict in g++ 12
                                           BT::WaitRealTime(0.65f)),
                              BT::Sequence(BT::Condition([this] { return coinCounter_ > COIN_GOAL; }), BT::Action([this] {
                                               Track(skelGraphic, TRACK_SCREEN, "ScreenUpdateError");

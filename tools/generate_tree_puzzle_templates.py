@@ -6,7 +6,7 @@ centre (1080 x 1920); objects a script shows later start inactive. A dragged ite
 above the finger, so targets are tall enough (about 200 or more) to catch an item dropped with
 the finger on them, and nothing that takes the same item lies just above a target.
 
-    tools/generate_puzzle_templates.py [content-dir]    # default: content/ next to tools/
+    tools/generate_tree_puzzle_templates.py [content-dir]    # default: content/ next to tools/
 """
 import pathlib
 import sys
