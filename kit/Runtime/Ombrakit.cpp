@@ -31,6 +31,7 @@
 #include "kit/Runtime/Services/Utils/AnrWatchdog.h"
 #include "kit/Runtime/Services/Utils/TimeUtils.h"
 #include "platform/engine/Errors.h"
+#include "platform/http/HttpClient.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
@@ -350,9 +351,18 @@ void Ombrakit::InitializeAnrWatchdog() { AnrWatchdog::Initialize(Data().AnrWatch
 engine::Routine Ombrakit::LoadFirebaseRemoteConfig() {
     const std::string url = Settings().config.firebase.remoteConfigUrl;
     if (url.empty()) co_return;
-    // The timing probe needs the HTTP client, which this build does not carry yet; the failure
-    // is logged as any failed request would be, and nothing is tracked.
-    Logger().LogError(LoggerOrigin, "Firebase remote config load error [no HTTP client in this build]");
+    // A timing probe: only how long the answer took matters, its body is dropped.
+    const float start = TimeUtils::GetSecondsSinceProcessStarted();
+    http::RequestHandle handle = http::HttpClient::Current().Send(http::Request::Get(url).SetTimeout(FirebaseRemoteConfigTimeout));
+    co_await handle.Wait();
+    const http::Response& response = handle.GetResponse();
+    if (!response.IsSuccess()) {
+        Logger().LogError(LoggerOrigin, "Firebase remote config load error [" + response.error + "]");
+        co_return;
+    }
+    const float finish = TimeUtils::GetSecondsSinceProcessStarted();
+    Logger().Log(LoggerOrigin, fmt::format("Firebase remote config loaded @ {0:.2f}s", finish - start));
+    Analytics().TrackEvent(SubsystemLoadEvent("RemoteConfig", Version, start, finish));
 }
 
 void Ombrakit::ValidatePlinquoRemoteConfig() {

@@ -47,6 +47,7 @@ public:
     static constexpr float InitCheckInterval = 0.1f;  // real seconds between polls of the platform client
     static constexpr float PostInitDelay = 1.0f;      // game seconds from the end of the boot to post-init
     static constexpr float AnrWatchdogDelay = 5.0f;   // game seconds from post-init to the watchdog
+    static constexpr float FirebaseRemoteConfigTimeout = 10.0f;  // seconds of the post-init timing probe
     static constexpr const char* LoggerOrigin = "Ombrakit";
     static constexpr const char* NOT_INITIALIZED = "Ombrakit is not initialized";
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "kit/Runtime/Config/AppRegistrySettingsResolver.h"
 #include "kit/Runtime/Firebase/FirebaseEventBuilder.h"
 #include "kit/Runtime/Firebase/FirebaseInit.h"
 #include "kit/Runtime/Plinquo/Plinquo.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/firebase/FirebaseSdk.h"
 #include "tests/kit/KitWorld.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -307,6 +309,41 @@ TEST(OmbrakitBootTest, FirebaseDependencyFailuresAreLoggedOnTheMainThread) {
         ASSERT_TRUE(kittest::StepUntil(world, [&] { return world.HasLog(c.line); }));
         EXPECT_FALSE(kit::FirebaseEventBuilder::FirebaseReady());
         EXPECT_EQ(firebase::FirebaseSdk::Current().CustomKeys().count("Platform"), 0u);
+    }
+}
+
+// Post-init times one GET to the configured address; the answer itself is thrown away.
+TEST(OmbrakitBootTest, PostInitTimesTheFirebaseRemoteConfigRequest) {
+    struct Case {
+        const char* path;  // on the loopback server; null: an address where nothing listens
+        const char* line;
+    };
+    const Case cases[] = {
+        {"/config", "[Ombrakit] Firebase remote config loaded @ "},
+        {"/broken", "[Ombrakit] Firebase remote config load error [HTTP/1.1 500]"},
+        {nullptr, "[Ombrakit] Firebase remote config load error [Cannot connect to destination host]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::World world;
+        test::LoopbackServer server;
+        server.Http().Get("/config", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+        server.Http().Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server.Start();
+        const std::string url =
+            c.path ? server.Url(c.path) : "http://127.0.0.1:" + std::to_string(test::LoopbackServer::RefusedPort());
+        Plinquo::SetDebugDevice(true);  // the kit's own lines reach the console only on a debug device
+        std::ofstream(world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName)
+            << R"({"config": {"firebase": {"remoteConfigUrl": ")" << url << R"("}}})";
+        kittest::AddFacade();
+        ASSERT_TRUE(world.RunUntil([] { return Ombrakit::Initialized(); }, 5.f));
+        world.RunFor(0.9f);
+        EXPECT_TRUE(server.Requests().empty()) << "sent before post-init";
+        ASSERT_TRUE(test::StepUntilReal(world, [&] { return world.HasLogContaining(c.line); })) << c.line;
+        EXPECT_EQ(world.HasLogContaining("Firebase remote config load error"), std::string(c.line).find("error") != std::string::npos);
+        if (c.path) {
+            EXPECT_EQ(server.Requests().size(), 1u);
+        }
     }
 }
 
