@@ -77,7 +77,6 @@
 #include "game/Scenes/DanceGame/Debug/DancePlaybackDebugPanel.h"
 #include "game/Scenes/DanceGame/Debug/DebugDanceMenu.h"
 #include "game/Scenes/DanceGame/UI/DanceGameUi.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "game/Scenes/Gameplay/OptionButtonPanel.h"
@@ -143,7 +142,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LoaderPlaceholder>(LoaderPlaceholder::TYPE_NAME);
     types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
     types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
-    types.RegisterComponent<GameplayScenePlaceholder>(GameplayScenePlaceholder::TYPE_NAME);
     types.RegisterComponent<DanceGameScene>(DanceGameScene::TYPE_NAME);
     types.RegisterComponent<DanceGameUi>(DanceGameUi::TYPE_NAME);
     types.RegisterComponent<DanceLevel00>(DanceLevel00::TYPE_NAME);

@@ -5,7 +5,6 @@
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
 
@@ -37,7 +36,7 @@ TEST_F(LevelSceneResolverTest, StoryLevelReachesTheStorySceneBehindTheFade) {
         &Transitions(), Request::ForLevel(SECOND_STORY_LEVEL).SkipTapToPlay(true).ReturnFromFailRecap(0, 1));
     EXPECT_TRUE(Transitions().IsPendingSceneChange());
     EXPECT_FALSE(InputOn());
-    auto* scene = Arrived<game::GameplayScenePlaceholder>("Gameplay");
+    auto* scene = Arrived<test::GameplayLaunchRecordProbe>("Gameplay");
     ASSERT_NE(scene, nullptr);
     const auto& p = scene->SceneParams();
     EXPECT_EQ(p.levelIndex, SECOND_STORY_LEVEL);
@@ -80,7 +79,7 @@ TEST_F(LevelSceneResolverTest, NegativeIndexIsTheCurrentLevelWrittenBack) {
     Request request = Request::ForLevel(-1);
     LevelSceneResolver::ShowScene(&Transitions(), request);
     EXPECT_EQ(request.levelIndex, SECOND_STORY_LEVEL);
-    auto* scene = Arrived<game::GameplayScenePlaceholder>("Gameplay");
+    auto* scene = Arrived<test::GameplayLaunchRecordProbe>("Gameplay");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneParams().levelIndex, SECOND_STORY_LEVEL);
 
@@ -129,7 +128,7 @@ TEST_F(LevelSceneResolverTest, TheLaterRequestWinsTheSlotAndTheScene) {
     LevelSceneResolver::ShowScene(&Transitions(), Request::ForLevel(STORY_LEVEL));
     world.RunFor(0.1f);
     LevelSceneResolver::ShowScene(&Transitions(), Request::ForLevel(SECOND_STORY_LEVEL).SkipTapToPlay(true));
-    auto* scene = Arrived<game::GameplayScenePlaceholder>("Gameplay");
+    auto* scene = Arrived<test::GameplayLaunchRecordProbe>("Gameplay");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneParams().levelIndex, SECOND_STORY_LEVEL);
     EXPECT_TRUE(scene->SceneParams().skipTapToPlay);

@@ -5,7 +5,6 @@
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/Gameplay/GameplayLiveData.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
 
@@ -22,7 +21,7 @@ class SceneLaunchParamsTest : public test::SceneTestWorld {
     const StoryParams& StoryRecord() {
         world.Step();
         EXPECT_EQ(ActiveScene(), "Gameplay");
-        auto* scene = engine::FindObjectOfType<game::GameplayScenePlaceholder>();
+        auto* scene = engine::FindObjectOfType<test::GameplayLaunchRecordProbe>();
         if (!scene) throw std::logic_error("no story scene");
         return scene->SceneParams();
     }

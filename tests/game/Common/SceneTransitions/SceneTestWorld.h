@@ -14,7 +14,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/EventSystem.h"
-#include "tests/game/Common/SceneTransitions/DanceLaunchRecordProbe.h"
+#include "tests/game/Common/SceneTransitions/LaunchRecordProbe.h"
 #include "tests/support/World.h"
 
 namespace test {
@@ -30,7 +30,7 @@ class SceneTestWorld : public ::testing::Test {
     explicit SceneTestWorld(std::string contentDir = World::DataPath("game/routing/content"))
         : world(Options(std::move(contentDir))) {
         game::RegisterTypes(world.rt().Types());
-        world.rt().Types().RegisterComponent<DanceLaunchRecordProbe>(DanceLaunchRecordProbe::TYPE_NAME);
+        RegisterLaunchRecordProbes(world.rt().Types());
     }
 
     static WorldOptions Options(std::string contentDir) {

@@ -88,7 +88,7 @@ TEST_F(SceneTransitionManagerTest, ScheduleFormsLoadTheirScene) {
         SCOPED_TRACE(c.name);
         test::World fresh(Options(test::World::DataPath("game/routing/content")));
         game::RegisterTypes(fresh.rt().Types());
-        fresh.rt().Types().RegisterComponent<test::DanceLaunchRecordProbe>(test::DanceLaunchRecordProbe::TYPE_NAME);
+        test::RegisterLaunchRecordProbes(fresh.rt().Types());
         fresh.rt().Boot("Menu");
         game::ModelController::Initialize();
         fresh.Step();

@@ -8,7 +8,6 @@
 #include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Common/UI/Debug/TutorialHelper.h"
 #include "game/Model/GameData.h"
-#include "game/Scenes/Gameplay/GameplayScenePlaceholder.h"
 #include "game/Services/Ads/GameAds.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PlayerPrefs.h"
