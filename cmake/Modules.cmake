@@ -3,6 +3,26 @@ function(zb_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# A target with many sources precompiles what nearly all of them parse: the standard library,
+# fmt, nlohmann and the engine's core (tests also GoogleTest). Parsing these is about half of a
+# compile here. A small target skips it: its header would cost more than it saves.
+option(ZB_PRECOMPILE_HEADERS "Precompile the common headers of the large targets" ON)
+set(ZB_PCH_MIN_SOURCES 10)
+set(ZB_PCH_COMMON <string> <vector> <memory> <functional> <algorithm> <optional> <map> <fmt/format.h> <nlohmann/json.hpp>)
+set(ZB_PCH_ENGINE Fields Errors Object Component GameObject Runtime Math Event Debug Objects Transform Time Routine)
+
+function(zb_precompile target source_count)
+  if(NOT ZB_PRECOMPILE_HEADERS OR source_count LESS ZB_PCH_MIN_SOURCES)
+    return()
+  endif()
+  set(headers ${ZB_PCH_COMMON})
+  foreach(h ${ZB_PCH_ENGINE})
+    list(APPEND headers ${PROJECT_SOURCE_DIR}/platform/engine/${h}.h)
+  endforeach()
+  list(APPEND headers ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # zb_module(NAME dir DEPS a b ...): library target NAME from every .cpp under dir.
 function(zb_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
@@ -18,6 +38,8 @@ function(zb_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
   zb_warnings(${name})
+  list(LENGTH srcs count)
+  zb_precompile(${name} ${count})
 endfunction()
 
 # zb_tests(NAME dir DEPS ...): one GoogleTest executable from every .cpp under dir.
@@ -30,5 +52,7 @@ function(zb_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} zb_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zb_warnings(${name})
+  list(LENGTH srcs count)
+  zb_precompile(${name} ${count} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZB_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()

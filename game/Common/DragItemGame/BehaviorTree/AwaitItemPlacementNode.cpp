@@ -48,7 +48,10 @@ AwaitItemPlacementNode::Ptr AwaitItemPlacementNode::OnAnyPlacement(PlacementHand
 }
 
 std::string AwaitItemPlacementNode::IconPath() const {
-    return std::string(BehaviorTreeExtensions::ICON_PATH_ROOT) + "DragGesture.png";
+    // Appending in place: g++ 12 at -O2 misreads the temporary of `string + literal` as out of bounds.
+    std::string path = BehaviorTreeExtensions::ICON_PATH_ROOT;
+    path += "DragGesture.png";
+    return path;
 }
 
 void AwaitItemPlacementNode::OnInit() {
