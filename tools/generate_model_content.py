@@ -41,6 +41,7 @@ STORY_PUZZLES = [
     ("SamplePuzzle", "ny_rooftop_date"),
     ("DigLevelNyMapRoute", "ny_rooftop_date"),
     ("CableManagement", "ny_rooftop_date"),
+    ("DigLevelTornShowTicket", "ny_rooftop_date"),
     ("EnergyVendingMachine", "ny_subway_rush"),
     ("DigLevelTrafficLight", "ny_subway_rush"),
     ("GarbageSort", "ny_subway_rush"),
@@ -62,6 +63,7 @@ STORY_PUZZLES = [
     ("DigLevelCraneEngine", "rio_farewell"),
     ("DigLevelUnderstageMic", "rio_farewell"),
     ("DarkCargoContainer", "rio_farewell"),
+    ("DigLevelToiletRockerHand", "rio_farewell"),
 ]
 
 

@@ -64,7 +64,7 @@ const char* const PUZZLES[] = {
     "DigLevelBrokenCarWheel", "DigLevelCoffeeMachine", "DigLevelCraneEngine", "DigLevelDirtyPoodle",
     "DigLevelFoodMatch", "DigLevelFrenchBakerySign", "DigLevelGjBusLuggage", "DigLevelGjSleepingBeauty",
     "DigLevelGjVandalizedBanner", "DigLevelNyMapRoute", "DigLevelPuzzlePresent", "DigLevelSnailCooking",
-    "DigLevelTrafficLight", "DigLevelUnderstageMic",
+    "DigLevelTrafficLight", "DigLevelUnderstageMic", "DigLevelToiletRockerHand", "DigLevelTornShowTicket",
 };
 
 TEST_F(PuzzlePlayerTest, EveryPuzzleTemplateHasItsRowBelow) {

@@ -65,7 +65,8 @@ TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
                              "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
                              "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
                              "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
-                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic"})
+                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic",
+                             "DragItemGame/Levels/DigLevelToiletRockerHand", "DragItemGame/Levels/DigLevelTornShowTicket"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
