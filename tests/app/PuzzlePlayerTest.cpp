@@ -1,12 +1,37 @@
-// The scripted player solves the sample puzzle from the text screen alone.
+// The scripted player solves the sample puzzle, and every puzzle template of the game, from the
+// text screen alone.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "app/PuzzlePlayer.h"
+#include "game/Common/AudioManager.h"
 #include "tests/game/Common/DragItemGame/PuzzleWorld.h"
 
 namespace {
 
-class PuzzlePlayerTest : public puzzletest::PuzzleWorld {};
+class PuzzlePlayerTest : public puzzletest::PuzzleWorld {
+protected:
+    // Plays the running puzzle as the game loop does, answering every ad; returns the gestures made.
+    int PlayUntilContinued(app::PuzzlePlayer& player, int maxGestures) {
+        int gestures = 0;
+        while (continued == 0 && gestures < maxGestures) {
+            if (!ads->open.empty()) ads->Close(true);
+            const std::string screen = Screen();
+            auto g = player.Next(screen, renderer.Tappables());
+            if (g) {
+                ++gestures;
+                if (g->kind == app::PuzzlePlayer::Gesture::Kind::Tap)
+                    world.Tap(g->from);
+                else
+                    world.Drag(g->from, g->to);
+            }
+            world.RunFor(0.4f);
+        }
+        return gestures;
+    }
+};
 
 TEST_F(PuzzlePlayerTest, ReadsItemsAndTargetsOffTheScreen) {
     const std::string screen = "screen 1080x1920\n  target Lock (290, 660)\n  item (fixed) Key (240, 1260)\n  \"task\"\n";
@@ -23,23 +48,52 @@ TEST_F(PuzzlePlayerTest, SolvesTheSamplePuzzleWithMistakesAndPressesContinue) {
     ads->rewardedReady = true;
     StartPuzzle();
     app::PuzzlePlayer player(7, 0.3);
-    int gestures = 0;
-    while (continued == 0 && gestures < 60) {
-        if (!ads->open.empty()) ads->Close(true);
-        const std::string screen = Screen();
-        auto g = player.Next(screen, renderer.Tappables());
-        if (g) {
-            ++gestures;
-            if (g->kind == app::PuzzlePlayer::Gesture::Kind::Tap)
-                world.Tap(g->from);
-            else
-                world.Drag(g->from, g->to);
-        }
-        world.RunFor(0.4f);
-    }
+    PlayUntilContinued(player, 60);
     EXPECT_EQ(continued, 1) << Screen();
     EXPECT_GT(controller->Telemetry()->MistakeCount(), 0);
     EXPECT_EQ(Events(""), 1);
 }
+
+// Every puzzle template of the content: one row each.
+const char* const PUZZLES[] = {
+    "SamplePuzzle",
+    // behaviour trees
+    "BikeFuelUp", "BowlingBalls", "CableManagement", "DarkCargoContainer", "EnergyVendingMachine", "FrenchWindow",
+    "GarbageSort", "SeagullFeast", "SecurityFence",
+    // action sequences
+    "DigLevelBrokenCarWheel", "DigLevelCoffeeMachine", "DigLevelCraneEngine", "DigLevelDirtyPoodle",
+    "DigLevelFoodMatch", "DigLevelFrenchBakerySign", "DigLevelGjBusLuggage", "DigLevelGjSleepingBeauty",
+    "DigLevelGjVandalizedBanner", "DigLevelNyMapRoute", "DigLevelPuzzlePresent", "DigLevelSnailCooking",
+    "DigLevelTrafficLight", "DigLevelUnderstageMic", "DigLevelToiletRockerHand", "DigLevelTornShowTicket",
+};
+
+TEST_F(PuzzlePlayerTest, EveryPuzzleTemplateHasItsRowBelow) {
+    std::set<std::string> listed(std::begin(PUZZLES), std::end(PUZZLES)), found;
+    const auto dir = std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
+    for (const auto& file : std::filesystem::directory_iterator(dir))
+        if (file.is_regular_file() && file.path().extension() == ".json") found.insert(file.path().stem().string());
+    EXPECT_EQ(listed, found);
+}
+
+class EveryPuzzleTest : public PuzzlePlayerTest, public ::testing::WithParamInterface<const char*> {};
+
+// A puzzle the player cannot finish from what the screen shows would stall an autoplay run.
+TEST_P(EveryPuzzleTest, ScriptedPlayerSolvesItFromTheScreenWithWrongDrops) {
+    const std::string name = GetParam();
+    auto* go = engine::GameObject::Create("AudioManager");
+    go->AddComponent<game::AudioManager>();
+    NotFirstPuzzle();
+    ads->rewardedReady = true;
+    StartPuzzle(Template<game::DragItemBaseLevel>("DragItemGame/Levels/" + name));
+    app::PuzzlePlayer player(11, 0.25);
+    const int gestures = PlayUntilContinued(player, 400);
+    EXPECT_EQ(continued, 1) << gestures << " gestures\n" << Screen();
+    EXPECT_GT(controller->Telemetry()->MistakeCount(), 0);
+    EXPECT_EQ(Events("id: " + name + ","), 1);
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryPuzzleTest, ::testing::ValuesIn(PUZZLES),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class DragItemLevelTestSceneTest : public puzzletest::PuzzleWorld {
 protected:
@@ -57,6 +58,32 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
     EXPECT_FALSE(Seen("item Key")) << "the first move put the key in the lock";
 }
 
+// A designer points the scene at any puzzle template; its Next move then plays it to the end.
+TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachActionSequencePuzzleSetOnTheScene) {
+    NotFirstPuzzle();
+    for (const char* name : {"DigLevelToiletRockerHand", "DigLevelTornShowTicket", "DigLevelUnderstageMic"}) {
+        SCOPED_TRACE(name);
+        world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
+        auto* scene = engine::FindObjectOfType<game::DragItemLevelTestScene>();
+        ASSERT_NE(scene, nullptr);
+        scene->levelPrefab = Template<game::DragItemBaseLevel>(std::string("DragItemGame/Levels/") + name);
+        world.Step();
+        world.Step();
+        ASSERT_NE(scene->GameController(), nullptr);
+        EXPECT_THAT(Screen(), Not(HasSubstr("button \"Tree\""))) << "an action-sequence level has no tree to show";
+        engine::Ref<game::DragItemGameController> controller = scene->GameController();
+        for (int i = 0; i < 60 && !controller->IsLevelCompleted(); ++i) {
+            scene->ExecuteNextMove();
+            world.RunFor(0.5f);
+        }
+        world.RunFor(10);
+        EXPECT_TRUE(controller->IsLevelCompleted()) << Screen();
+        EXPECT_EQ(controller->Telemetry()->MistakeCount(), 0);
+        EXPECT_EQ(Events(std::string("eventParams: (id: ") + name + ", duration: "), 1);
+    }
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+}
+
 TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
     for (const char* path : {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame",
                              "DragItemGame/Levels/DigLevelPuzzlePresent", "DragItemGame/Levels/DigLevelSnailCooking",
@@ -65,7 +92,8 @@ TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
                              "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
                              "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
                              "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
-                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic"})
+                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic",
+                             "DragItemGame/Levels/DigLevelToiletRockerHand", "DragItemGame/Levels/DigLevelTornShowTicket"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
