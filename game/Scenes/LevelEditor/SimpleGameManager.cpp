@@ -3,6 +3,7 @@
 #include "game/Common/Levels/LevelConfiguration.h"
 #include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
+#include "game/Scenes/LevelEditor/SimpleGamePlayMenu.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Timeline/LevelStageInfo.h"
 #include "platform/engine/Device.h"
@@ -76,6 +77,7 @@ void SimpleGameManager::Start() {
         pc.OnStageResolutionPhaseFinished.Subscribe([this](const StagePhaseDef&) { CloseOptions(); }));
     subscriptions_.push_back(pc.OnStageFailed.Subscribe([this](const StagePhaseDef&) { OnFail(); }));
     subscriptions_.push_back(pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef&) { OnStageSucceeded(); }));
+    if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->Init(*levelProgress_);
     playbackDirector_->Play();
 
     engine::Ref<SimpleGameManager> self(this);
@@ -124,6 +126,7 @@ void SimpleGameManager::GoSuccessScene() {
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageSuccess,
                               StagePhaseInfo::SuccessOptionType::Primary);
     levelProgress_->SetCurrentStagePassState(StagePassState::Passed);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::GoFailScene() {
@@ -131,6 +134,7 @@ void SimpleGameManager::GoFailScene() {
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageFail,
                               StagePhaseInfo::SuccessOptionType::Primary);
     levelProgress_->SetCurrentStagePassState(StagePassState::Failed);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::OnStageSucceeded() {
@@ -142,6 +146,7 @@ void SimpleGameManager::OnStageSucceeded() {
     levelProgress_->IncrementCurrentStage();
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageIntro,
                               StagePhaseInfo::SuccessOptionType::Primary);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::OnFail() {
@@ -169,6 +174,11 @@ void SimpleGameManager::ChangeStageDebug(int delta) {
     HidePanels();
     playbackDirector_->JumpTo(GetCurrentStageIndex(), StagePhaseType::StageIntro);
     ResumeGame();
+    RefreshStageMarkers();
+}
+
+void SimpleGameManager::RefreshStageMarkers() {
+    if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->RefreshState();
 }
 
 void SimpleGameManager::GoNextStageDebug() {

@@ -72,6 +72,7 @@ class SimpleGameManager : public engine::Behaviour {
   private:
     void ChangeStageDebug(int delta);
     void HidePanels();
+    void RefreshStageMarkers();
 
     engine::Ref<LevelConfiguration> level_;
     std::unique_ptr<LevelPlaybackDirector> playbackDirector_;
