@@ -3,6 +3,7 @@
 #include "game/CensorRect/CensorRectTester.h"
 #include "game/Common/UI/Debug/SplitCharacterSkinTester.h"
 #include "game/Scenes/LevelEditor/SimpleGamePlayMenu.h"
+#include "game/Scenes/LevelEditor/SimpleMenuManager.h"
 #include "game/ThoughtBubbles/ThoughtBubbleTester.h"
 #include "game/WorldCamera/CameraFollowProcessor.h"
 #include "game/WorldCamera/FadeHole.h"
@@ -23,6 +24,9 @@ void RegisterStoryLevelExtrasTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<CensorRectTester>(CensorRectTester::TYPE_NAME);
     types.RegisterComponent<SplitCharacterSkinTester>(SplitCharacterSkinTester::TYPE_NAME);
     types.RegisterComponent<SimpleGamePlayMenu>(SimpleGamePlayMenu::TYPE_NAME);
+    types.RegisterComponent<SimpleMenuManager>(SimpleMenuManager::TYPE_NAME);
+    types.RegisterComponent<SimpleGameOverPanel>(SimpleGameOverPanel::TYPE_NAME);
+    types.RegisterComponent<SimpleVictoryPanel>(SimpleVictoryPanel::TYPE_NAME);
 }
 
 }  // namespace game

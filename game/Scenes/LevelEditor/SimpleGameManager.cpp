@@ -4,6 +4,7 @@
 #include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
 #include "game/Scenes/LevelEditor/SimpleGamePlayMenu.h"
+#include "game/Scenes/LevelEditor/SimpleMenuManager.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Timeline/LevelStageInfo.h"
 #include "platform/engine/Device.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Button.h"
 
 namespace game {
 
@@ -48,8 +48,7 @@ void PlaybackDebugPanel::Init(SimpleGameManager& gameManager) {
 void SimpleGameManager::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("simpleOptionController", simpleOptionController)("playbackDebugPanel", playbackDebugPanel)(
-        "optionsRoot", optionsRoot)("gameOverPanel", gameOverPanel)("gameClearPanel", gameClearPanel)(
-        "btnRestart", btnRestart)("btnRevive", btnRevive)("btnNext", btnNext);
+        "optionsRoot", optionsRoot);
 }
 
 void SimpleGameManager::Awake() {
@@ -80,15 +79,7 @@ void SimpleGameManager::Start() {
     if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->Init(*levelProgress_);
     playbackDirector_->Play();
 
-    engine::Ref<SimpleGameManager> self(this);
-    auto reset = [self] {
-        if (self) self->ResetLevel();
-    };
-    if (btnRestart) btnRestart->onClick.AddListener(reset);
-    if (btnNext) btnNext->onClick.AddListener(reset);
-    if (btnRevive) btnRevive->onClick.AddListener([self] {
-        if (self) self->OnRevive();
-    });
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->Init();
     if (PlaybackDebugPanel* panel = playbackDebugPanel.Get()) {
         panel->Init(*this);
         panel->Show();
@@ -140,7 +131,7 @@ void SimpleGameManager::GoFailScene() {
 void SimpleGameManager::OnStageSucceeded() {
     if (GetCurrentStageIndex() + 1 >= static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size())) {
         PauseGame();
-        if (gameClearPanel) gameClearPanel->SetActive(true);
+        if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->ShowLevelClear();
         return;
     }
     levelProgress_->IncrementCurrentStage();
@@ -152,7 +143,7 @@ void SimpleGameManager::OnStageSucceeded() {
 void SimpleGameManager::OnFail() {
     PauseGame();
     engine::Time::SetTimeScale(0);
-    if (gameOverPanel) gameOverPanel->SetActive(true);
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->ShowGameOver();
 }
 
 void SimpleGameManager::ResetLevel() {
@@ -161,8 +152,7 @@ void SimpleGameManager::ResetLevel() {
 }
 
 void SimpleGameManager::HidePanels() {
-    if (gameOverPanel) gameOverPanel->SetActive(false);
-    if (gameClearPanel) gameClearPanel->SetActive(false);
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->HideAll();
 }
 
 void SimpleGameManager::ChangeStageDebug(int delta) {
