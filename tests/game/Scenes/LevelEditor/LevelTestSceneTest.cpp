@@ -59,8 +59,10 @@ TEST_F(LevelTestSceneTest, PlaysTheDebugLevelThroughAFailAReviveAndEveryStage) {
     EXPECT_EQ(markers, 3u) << "one marker per stage of the level, the spare ones hidden";
     EXPECT_THAT(first, Not(HasSubstr("_fail>")));
 
+    EXPECT_TRUE(WaitFor("image thinks of", 5)) << "the intro's thought bubble shows over the character";
     ASSERT_TRUE(WaitFor("_0_fail>", 30)) << Screen();
     ASSERT_TRUE(Press("_0_fail>"));
+    EXPECT_TRUE(WaitFor("image censored", 3)) << "the fail's censor bar shows";
     ASSERT_TRUE(WaitFor("\"Keep going?\"", 30)) << Screen();
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_THAT(Screen(), HasSubstr("image stage_failed"));
