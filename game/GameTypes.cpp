@@ -117,6 +117,7 @@
 #include "game/Timeline/CameraFollowAsset.h"
 #include "game/WorldCamera/BannerCameraShiftProcessor.h"
 #include "game/WorldCamera/WorldCameraProxy.h"
+#include "game/StoryLevelExtrasTypes.h"
 #include "game/Timeline/CameraFollowTrack.h"
 #include "game/Timeline/LevelStateSignalReceiver.h"
 #include "game/Timeline/LevelStateTrack.h"
@@ -256,6 +257,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LevelEditorEnvironmentController>(LevelEditorEnvironmentController::TYPE_NAME);
     types.RegisterComponent<SimpleGameManager>(SimpleGameManager::TYPE_NAME);
     types.RegisterComponent<SimpleOptionController>(SimpleOptionController::TYPE_NAME);
+    RegisterStoryLevelExtrasTypes(types);
     (void)types;
 }
 

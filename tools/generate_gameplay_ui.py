@@ -253,10 +253,41 @@ DEBUG_GAMEPLAY_MENU = node("DebugGameplayMenu", FULL, [
     debug_button("BtnClose", "Close debug menu", -800),
 ])
 
+
+def playback_button(name, label, components=()):
+    out = button(name, "Layout/" + name, {}, [0.3, 0.3, 0.3, 1], label)
+    out["components"] += list(components)
+    return out
+
+
+# The testers' playback panel and its toggle; the scene that holds it shows or hides it.
+PLAYBACK_DEBUG_PANEL = node("PlaybackDebugPanel", FULL, [
+    {"type": "DebugOnlyObject"},
+    {"type": "PlaybackDebugPanel", "layoutRoot": ref("Layout"), "btnPrevStage": ref("Layout/BtnPrev", "Button"),
+     "btnNextStage": ref("Layout/BtnNext", "Button"), "btnRevive": ref("Layout/BtnReplay", "Button")}], [
+    button("BtnToggle", "BtnToggle", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                      "anchoredPosition": [-20, -310], "sizeDelta": [160, 70]},
+           [0.2, 0.2, 0.2, 0.8], "Playback")
+    | {"components": [image([0.2, 0.2, 0.2, 0.8], raycast=True),
+                      {"type": "Button", "targetGraphic": ref("BtnToggle", "Image")},
+                      {"type": "DebugPanelToggle", "debugPanel": ref("", "PlaybackDebugPanel")}]},
+    node("Layout", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -400],
+                    "sizeDelta": [-40, 90]},
+         [{"type": "HorizontalLayoutGroup", "spacing": 10, "childForceExpandWidth": True,
+           "childControlWidth": True, "childControlHeight": True}], [
+        playback_button("BtnPrev", "Prev stage"),
+        playback_button("BtnReplay", "Replay stage"),
+        playback_button("BtnNext", "Next stage"),
+        node("FastForward", {}, [image([0.35, 0.25, 0.25, 1], raycast=True),
+                                 {"type": "PlaybackFastForwardButton", "panel": ref("", "PlaybackDebugPanel")}],
+             [text("Label", "Hold: fast", 32)]),
+    ]),
+])
+
 PREFABS = {
     "DebugLevelMenu": DEBUG_LEVEL_MENU, "DebugGameplayMenu": DEBUG_GAMEPLAY_MENU,
     "IconThoughtBubble": thought_bubble("Icon"), "PictureThoughtBubble": thought_bubble("Picture"),
-    "CensorRect": CENSOR_RECT,
+    "CensorRect": CENSOR_RECT, "PlaybackDebugPanel": PLAYBACK_DEBUG_PANEL,
     "OptionButtonWidget": OPTION_BUTTON, "PremiumOptionButtonWidget": PREMIUM_BUTTON,
     "OptionButtonPanel": OPTION_PANEL, "LevelProgressWidgetSegment": PROGRESS_SEGMENT,
     "LevelProgressSeparator": PROGRESS_SEPARATOR, "LevelProgressWidget": PROGRESS_WIDGET,

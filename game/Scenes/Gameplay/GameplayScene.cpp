@@ -221,6 +221,7 @@ GameplayScene::~GameplayScene() = default;
 
 void GameplayScene::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
+    f("playbackDebugPanel", playbackDebugPanel);
     f("fadeScreen", fadeScreen)("sceneTransitions", sceneTransitions)("gameDialogManager", gameDialogManager);
     f("tapToPlayScreen", tapToPlayScreen)("tapToPlayUi", tapToPlayUi)("levelProgressWidget", levelProgressWidget);
     f("dragItemGameHost", dragItemGameHost)("musicManager", musicManager)("optionButtons", optionButtons);
@@ -237,6 +238,20 @@ const LevelStageInfo* GameplayScene::GetCurrentStageInfo() const {
 int GameplayScene::EvalStageGlobalTrackingNumber() const {
     const int stage = levelProgress_ ? levelProgress_->CurrentStageIndex() : 0;
     return liveData_->LevelInfo().globalStartStageIndex + stage + 1;
+}
+
+void GameplayScene::SetDebugPanelVisible(bool visible) {
+    PlaybackDebugPanel* panel = playbackDebugPanel.Get();
+    if (!panel) return;
+    if (visible)
+        panel->Show();
+    else
+        panel->Hide();
+}
+
+bool GameplayScene::IsDebugPanelVisible() const {
+    const PlaybackDebugPanel* panel = playbackDebugPanel.Get();
+    return panel && panel->IsShown();
 }
 
 int GameplayScene::FindStartingStageIndex(const LevelRepoModel::LevelInfo& levelInfo) {
@@ -318,6 +333,10 @@ void GameplayScene::Start() {
     if (isRedirected_) return;
     GameAds::Instance().HideBanner();
     const bool trimFirstIntro = sceneParams_.trimFirstIntro;
+    if (PlaybackDebugPanel* panel = playbackDebugPanel.Get()) {
+        panel->Init(*this);
+        panel->Hide();
+    }
     subscriptions_.push_back(optionButtons.OnOptionSelected.Subscribe(
         [this](const StagePhaseInfo* phase) { OnOptionSelected(phase); }));
 

@@ -13,6 +13,7 @@
 #include "game/Common/SceneTransitions/SceneTransitionManager.h"
 #include "game/Common/SceneTransitions/UiFadeScreen.h"
 #include "game/Common/TimeScaleManager.h"
+#include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Common/UI/TapToPlayScreen.h"
 #include "game/Scenes/Gameplay/DragItemGameHost.h"
@@ -148,6 +149,7 @@ class GameplayScene : public engine::Behaviour {
         std::shared_ptr<bool> alive_;
     };
 
+    engine::Ref<PlaybackDebugPanel> playbackDebugPanel;  // optional: testers' panel
     engine::Ref<UiFadeScreen> fadeScreen;
     engine::Ref<SceneTransitionManager> sceneTransitions;
     engine::Ref<GameDialogManager> gameDialogManager;
@@ -190,6 +192,8 @@ class GameplayScene : public engine::Behaviour {
     IntroFastForwardManager* IntroFastForward() const { return introFastForward_.get(); }
     game::CharacterSkinManager* CharacterSkinManager() const { return characterSkinManager_.get(); }
     int EvalStageGlobalTrackingNumber() const;
+    void SetDebugPanelVisible(bool visible);
+    bool IsDebugPanelVisible() const;
 
     void ShowOptions();
     void HideOptions();

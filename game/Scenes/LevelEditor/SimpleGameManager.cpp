@@ -3,6 +3,8 @@
 #include "game/Common/Levels/LevelConfiguration.h"
 #include "game/Common/UI/Debug/PlaybackDebugPanel.h"
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
+#include "game/Scenes/LevelEditor/SimpleGamePlayMenu.h"
+#include "game/Scenes/LevelEditor/SimpleMenuManager.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Timeline/LevelStageInfo.h"
 #include "platform/engine/Device.h"
@@ -12,7 +14,6 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Button.h"
 
 namespace game {
 
@@ -47,8 +48,7 @@ void PlaybackDebugPanel::Init(SimpleGameManager& gameManager) {
 void SimpleGameManager::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("simpleOptionController", simpleOptionController)("playbackDebugPanel", playbackDebugPanel)(
-        "optionsRoot", optionsRoot)("gameOverPanel", gameOverPanel)("gameClearPanel", gameClearPanel)(
-        "btnRestart", btnRestart)("btnRevive", btnRevive)("btnNext", btnNext);
+        "optionsRoot", optionsRoot);
 }
 
 void SimpleGameManager::Awake() {
@@ -76,17 +76,10 @@ void SimpleGameManager::Start() {
         pc.OnStageResolutionPhaseFinished.Subscribe([this](const StagePhaseDef&) { CloseOptions(); }));
     subscriptions_.push_back(pc.OnStageFailed.Subscribe([this](const StagePhaseDef&) { OnFail(); }));
     subscriptions_.push_back(pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef&) { OnStageSucceeded(); }));
+    if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->Init(*levelProgress_);
     playbackDirector_->Play();
 
-    engine::Ref<SimpleGameManager> self(this);
-    auto reset = [self] {
-        if (self) self->ResetLevel();
-    };
-    if (btnRestart) btnRestart->onClick.AddListener(reset);
-    if (btnNext) btnNext->onClick.AddListener(reset);
-    if (btnRevive) btnRevive->onClick.AddListener([self] {
-        if (self) self->OnRevive();
-    });
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->Init();
     if (PlaybackDebugPanel* panel = playbackDebugPanel.Get()) {
         panel->Init(*this);
         panel->Show();
@@ -124,6 +117,7 @@ void SimpleGameManager::GoSuccessScene() {
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageSuccess,
                               StagePhaseInfo::SuccessOptionType::Primary);
     levelProgress_->SetCurrentStagePassState(StagePassState::Passed);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::GoFailScene() {
@@ -131,23 +125,25 @@ void SimpleGameManager::GoFailScene() {
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageFail,
                               StagePhaseInfo::SuccessOptionType::Primary);
     levelProgress_->SetCurrentStagePassState(StagePassState::Failed);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::OnStageSucceeded() {
     if (GetCurrentStageIndex() + 1 >= static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size())) {
         PauseGame();
-        if (gameClearPanel) gameClearPanel->SetActive(true);
+        if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->ShowLevelClear();
         return;
     }
     levelProgress_->IncrementCurrentStage();
     playbackDirector_->MoveTo(GetCurrentStageIndex(), StagePhaseType::StageIntro,
                               StagePhaseInfo::SuccessOptionType::Primary);
+    RefreshStageMarkers();
 }
 
 void SimpleGameManager::OnFail() {
     PauseGame();
     engine::Time::SetTimeScale(0);
-    if (gameOverPanel) gameOverPanel->SetActive(true);
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->ShowGameOver();
 }
 
 void SimpleGameManager::ResetLevel() {
@@ -156,8 +152,7 @@ void SimpleGameManager::ResetLevel() {
 }
 
 void SimpleGameManager::HidePanels() {
-    if (gameOverPanel) gameOverPanel->SetActive(false);
-    if (gameClearPanel) gameClearPanel->SetActive(false);
+    if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->HideAll();
 }
 
 void SimpleGameManager::ChangeStageDebug(int delta) {
@@ -169,6 +164,11 @@ void SimpleGameManager::ChangeStageDebug(int delta) {
     HidePanels();
     playbackDirector_->JumpTo(GetCurrentStageIndex(), StagePhaseType::StageIntro);
     ResumeGame();
+    RefreshStageMarkers();
+}
+
+void SimpleGameManager::RefreshStageMarkers() {
+    if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->RefreshState();
 }
 
 void SimpleGameManager::GoNextStageDebug() {

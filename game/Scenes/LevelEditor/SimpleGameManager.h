@@ -1,7 +1,8 @@
 #pragma once
 // The development runner: plays the debug level alone with the story engine's playback director,
 // phase controller and level progress, a bare chooser, stage markers and two panels; it pauses
-// with the engine's time scale directly.
+// with the engine's time scale directly. The stage markers and the panels are the scene's
+// SimpleGamePlayMenu and SimpleMenuManager.
 #include <memory>
 #include <vector>
 
@@ -16,10 +17,6 @@ namespace engine {
 class Fields;
 class GameObject;
 }  // namespace engine
-namespace ui {
-class Button;
-}
-
 namespace game {
 
 class PlaybackDebugPanel;
@@ -37,11 +34,6 @@ class SimpleGameManager : public engine::Behaviour {
     engine::Ref<SimpleOptionController> simpleOptionController;
     engine::Ref<PlaybackDebugPanel> playbackDebugPanel;
     engine::Ref<engine::GameObject> optionsRoot;  // the chooser's panel
-    engine::Ref<engine::GameObject> gameOverPanel;
-    engine::Ref<engine::GameObject> gameClearPanel;
-    engine::Ref<ui::Button> btnRestart;
-    engine::Ref<ui::Button> btnRevive;
-    engine::Ref<ui::Button> btnNext;
 
     void PauseGame();
     void ResumeGame();
@@ -72,6 +64,7 @@ class SimpleGameManager : public engine::Behaviour {
   private:
     void ChangeStageDebug(int delta);
     void HidePanels();
+    void RefreshStageMarkers();
 
     engine::Ref<LevelConfiguration> level_;
     std::unique_ptr<LevelPlaybackDirector> playbackDirector_;

@@ -5,6 +5,7 @@
 #include "game/GameTypes.h"
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
 #include "game/Scenes/LevelEditor/SimpleGameManager.h"
+#include "game/Scenes/LevelEditor/SimpleMenuManager.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -43,8 +44,11 @@ class SimpleGameManagerTest : public ::testing::Test {
         manager = go->AddComponent<SimpleGameManager>();
         manager->simpleOptionController = chooser;
         manager->optionsRoot = options;
-        manager->gameOverPanel = engine::GameObject::Create("GameOver", go->transform());
-        manager->gameClearPanel = engine::GameObject::Create("Victory", go->transform());
+        auto* menus = go->AddComponent<game::SimpleMenuManager>();
+        gameOverPanel = engine::GameObject::Create("GameOver", go->transform());
+        menus->gameOverPanel = gameOverPanel->AddComponent<game::SimpleGameOverPanel>();
+        menus->gameClearPanel =
+            engine::GameObject::Create("Victory", go->transform())->AddComponent<game::SimpleVictoryPanel>();
         go->SetActive(true);
         world.Step();
     }
@@ -52,6 +56,7 @@ class SimpleGameManagerTest : public ::testing::Test {
     engine::GameObject* options = nullptr;
     game::SimpleOptionController* chooser = nullptr;
     SimpleGameManager* manager = nullptr;
+    engine::GameObject* gameOverPanel = nullptr;
 };
 
 TEST_F(SimpleGameManagerTest, WrongClickFailsReviveReplaysAndARightClickMovesOn) {
@@ -64,20 +69,20 @@ TEST_F(SimpleGameManagerTest, WrongClickFailsReviveReplaysAndARightClickMovesOn)
     chooser->OnOptBtn2Click();
     chooser->OnOptBtn1Click();  // one click per attempt
     world.RunFor(2.f);
-    EXPECT_TRUE(manager->gameOverPanel->activeSelf());
+    EXPECT_TRUE(gameOverPanel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
     EXPECT_EQ(manager->GetLevelProgress()->GetCurrentStagePassState(), game::StagePassState::Failed);
 
     manager->OnRevive();
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
-    EXPECT_FALSE(manager->gameOverPanel->activeSelf());
+    EXPECT_FALSE(gameOverPanel->activeSelf());
     EXPECT_EQ(manager->GetLevelProgress()->GetCurrentStagePassState(), game::StagePassState::WaitingForDecision);
     world.RunFor(2.2f);
     ASSERT_TRUE(options->activeSelf());
     chooser->OnOptBtn1Click();
     world.RunFor(2.f);
     EXPECT_EQ(manager->GetCurrentStageIndex(), 1);
-    EXPECT_FALSE(manager->gameOverPanel->activeSelf());
+    EXPECT_FALSE(gameOverPanel->activeSelf());
 }
 
 TEST_F(SimpleGameManagerTest, DebugStepsStopAtTheFirstAndLastStage) {
