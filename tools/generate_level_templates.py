@@ -85,6 +85,7 @@ STAGES = {
     "rio_bonus_sunset": [
         {"react": "dance", "skin": "Flower"},
         {"dup": True, "fake": True},
+        {},
     ],
 }
 

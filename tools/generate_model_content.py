@@ -88,9 +88,11 @@ LEVELS = [
     ("rio_carnival", GJ, RIO, DANCE, [N, N]),
     ("rio_farewell", ZB, RIO, STORY, [F, F, N, F]),
 ]
-# In the story index but not in the default order: only a remote level order can bring it in.
+# In the story index but not in the default order: only a remote level order can bring it in. It is
+# also the development runner's level (LevelEditorLocalConfig.json), as it has no puzzle stage,
+# which the runner cannot win.
 EXTRA_STORY_LEVELS = [
-    ("rio_bonus_sunset", GJ, RIO, STORY, [F, F]),
+    ("rio_bonus_sunset", GJ, RIO, STORY, [F, F, N]),
 ]
 
 
