@@ -73,7 +73,7 @@ void BM_DanceDuelFrameWithATapEachFrame(benchmark::State& state) {
         id = 1 - id;
         rt.GetInput().QueuePointer({id, engine::PointerPhase::Down, floor});
     };
-    for (int i = 0; i < 180; ++i) {  // warm: the bursts and bills in flight reach their steady count
+    for (int i = 0; i < 600; ++i) {  // warm: the kept bursts and bills reach the count a steady tapping needs
         tap();
         rt.Step(1.f / 60);
     }
@@ -86,6 +86,8 @@ void BM_DanceDuelFrameWithATapEachFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["bills_kept"] = scene->GetDanceGameUi()->danceRewardParticlesPlayer->PooledCount();
+    state.counters["bursts_kept"] = scene->GetDanceGameUi()->tapEffectManager.PooledCount();
     state.counters["score"] = Duel() ? Duel()->GetTapHandler()->ScoreCurrent() : 0;
 }
 BENCHMARK(BM_DanceDuelFrameWithATapEachFrame);

@@ -220,7 +220,8 @@ DEBUG_MENU = node("DebugDanceMenu", FULL, [
      "lblEtValue": ref("Panel/LblEt", "Text"), "sliderEt": ref("Panel/SliderEt", "Slider"),
      "lblIntensityThr": ref("Panel/LblThr", "Text"), "sliderIntensityThr0": ref("Panel/SliderThr0", "Slider"),
      "sliderIntensityThr1": ref("Panel/SliderThr1", "Slider"), "btnLobby": ref("Panel/BtnLobby", "Button"),
-     "btnLevelList": ref("Panel/BtnLevels", "Button"), "btnRandomSkins": ref("Panel/BtnSkins", "Button")},
+     "btnLevelList": ref("Panel/BtnLevels", "Button"), "btnRandomSkins": ref("Panel/BtnSkins", "Button"),
+     "levelMenuPrefab": asset("UI/Gameplay/DebugLevelMenu")},
 ], [
     node("Panel", {"sizeDelta": [900, 1500]}, [{"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": 1,
                                                  "childForceExpandWidth": False, "childForceExpandHeight": False}], [
@@ -261,7 +262,36 @@ def scene_doc():
                                              "particlePrototypes": [ref("Canvas/RewardParticlesEnemy/Bill{}".format(i), "Image") for i in range(2)]}],
              [bill(i) for i in range(2)]),
         {"name": "TapToPlayScreen", "instance": "Resources/UI/TapToPlayScreen"},
+        # The lobby overlay of the tap-to-play screen; nothing shows its buttons in a duel level, but
+        # its fail roster reopens on the recap just watched.
+        node("TapToPlayUi", FULL, [{
+            "type": "TapToPlayGameplayLobbyUi", "sceneTransitions": ref("SceneTransitions", "SceneTransitionManager"),
+            "layoutRoot": ref("Canvas/TapToPlayUi/Layout"),
+            "softCcyIndicator": ref("Canvas/TapToPlayUi/Layout/SoftCurrencyIndicator", "SoftCurrencyIndicator"),
+            "btnLobby": ref("Canvas/TapToPlayUi/Layout/BtnLobby", "Button"),
+            "btnFailRecap": ref("Canvas/TapToPlayUi/Layout/FailRecapButton", "FailRecapButton"),
+            "failRecapRosterManager": {"rosterPrefab": asset("UI/FailRecapRosterPopup"), "rosterHost": ref("Canvas/RosterHost")}}], [
+            node("Layout", FULL, [], [
+                {"name": "SoftCurrencyIndicator", "instance": "Resources/UI/SoftCurrencyIndicator"},
+                node("BtnLobby", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -120],
+                                  "sizeDelta": [200, 80]},
+                     [image([0.25, 0.45, 0.85, 1], raycast=True),
+                      {"type": "Button", "targetGraphic": ref("Canvas/TapToPlayUi/Layout/BtnLobby", "Image")}],
+                     [text("Label", "Lobby", 32)]),
+                {"name": "FailRecapButton", "instance": "Resources/UI/FailRecapButton",
+                 "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-20, -120],
+                          "sizeDelta": [260, 90]}},
+            ], active=False)]),
         node("PopupHost", FULL),
+        node("RosterHost", FULL),
+        # Development aids: gone at once outside development mode.
+        node("DebugButton", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-20, -230],
+                             "sizeDelta": [160, 70]},
+             [{"type": "DebugOnlyObject"}, image([0.2, 0.2, 0.2, 0.8], raycast=True),
+              {"type": "CreatePrefabButton", "menuPrefab": asset(UI + "/DebugDanceMenu"),
+               "parent": ref("Canvas/DebugHost", "RectTransform")}],
+             [text("Label", "Debug", 28)]),
+        node("DebugHost", FULL),
         text("DebugMetrics", "", 24, {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 160]}),
     ]
     canvas_children[-1]["active"] = False
@@ -270,6 +300,7 @@ def scene_doc():
           "danceRewardParticlesEnemy": ref("Canvas/RewardParticlesEnemy", "DanceRewardEffectWidget"),
           "tapEffectManager": {"effectHost": ref("Canvas/TapEffectHost"), "effectPrefab": asset(UI + "/TapBurst")},
           "tapToPlayScreen": ref("Canvas/TapToPlayScreen", "TapToPlayScreen"),
+          "tapToPlayLobbyUi": ref("Canvas/TapToPlayUi", "TapToPlayGameplayLobbyUi"),
           "levelProgress": ref("Canvas/LevelProgressHost/LevelProgressWidget", "LevelProgressWidget"),
           "fadeScreen": ref("SceneTransitionFade/FadeScreen", "UiFadeScreen"), "popupHost": ref("Canvas/PopupHost"),
           "levelFailedZbDialogPrefab": asset("UI/Gameplay/LevelFailedDialogZb"),

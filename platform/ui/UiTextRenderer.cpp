@@ -1,5 +1,7 @@
 #include "platform/ui/UiTextRenderer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "platform/engine/Device.h"
@@ -142,8 +144,17 @@ std::string UiTextRenderer::Render() {
                 tappables_.push_back(std::move(t));
                 foldDepth = st.depth;
             } else if (slider) {
-                line = fmt::format("slider {} {:.2f} [{}..{}]", go->name(), slider->value(), slider->minValue,
-                                   slider->maxValue);
+                // Where its ends lie on screen, so that a tap between them sets a value.
+                const Vector2 c = w.center();
+                Vector2 lo = {w.xMin(), c.y}, hi = {w.xMax(), c.y};
+                if (slider->direction == Slider::Direction::BottomToTop || slider->direction == Slider::Direction::TopToBottom) {
+                    lo = {c.x, w.y};
+                    hi = {c.x, w.yMax()};
+                }
+                if (slider->direction == Slider::Direction::RightToLeft || slider->direction == Slider::Direction::TopToBottom)
+                    std::swap(lo, hi);
+                line = fmt::format("slider {} {:.2f} [{}..{}] min at {:.0f},{:.0f} max at {:.0f},{:.0f}", go->name(),
+                                   slider->value(), slider->minValue, slider->maxValue, lo.x, lo.y, hi.x, hi.y);
             } else if (scroll) {
                 line = "scroll " + go->name();
                 if (scroll->horizontal)

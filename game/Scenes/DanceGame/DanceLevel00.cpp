@@ -9,6 +9,7 @@
 #include "game/Timeline/SimpleAudioTrackTimelineSwapper.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/OptionalField.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/AnimationState.h"
@@ -39,20 +40,26 @@ void DanceLevel00::Update() { playerDanceAnimations.Update(engine::Time::deltaTi
 
 std::string DanceLevel00::GetLevelName() const { return gameObject()->name(); }
 
-engine::Vector3 DanceLevel00::GetContestantPosition(int stageIndex) const {
+const DanceLevel00::ContestantStageConfig& DanceLevel00::Contestant(int stageIndex) const {
     const auto& c = contestantStageConfigArray.at(static_cast<size_t>(stageIndex));
+    if (!c) throw std::runtime_error(fmt::format("Contestant stage {0} is null.", stageIndex));
+    return *c;
+}
+
+engine::Vector3 DanceLevel00::GetContestantPosition(int stageIndex) const {
+    const auto& c = Contestant(stageIndex);
     return c.skeleton ? c.skeleton->transform()->position() : engine::Vector3{};
 }
 
 ui::Sprite* DanceLevel00::GetContestantFaceIcon(int stageIndex) const {
-    return contestantStageConfigArray.at(static_cast<size_t>(stageIndex)).faceIcon.Get();
+    return Contestant(stageIndex).faceIcon.Get();
 }
 
 void DanceLevel00::ValidateLevelConfig(int totalStageAmount) const {
     if (GetStageCount() != totalStageAmount)
         throw std::runtime_error("Contestant stage amount doesn't match to the timeline stage count!");
     for (int i = 0; i < GetStageCount(); ++i) {
-        const auto& c = contestantStageConfigArray[static_cast<size_t>(i)];
+        const auto& c = Contestant(i);
         if (!c.skeleton) throw std::runtime_error(fmt::format("Contestant stage {0} config has no skeleton assigned.", i));
         if (!c.faceIcon) throw std::runtime_error(fmt::format("Contestant stage {0} config has no face icon assigned.", i));
         if (c.danceAnimations.empty())
@@ -62,7 +69,7 @@ void DanceLevel00::ValidateLevelConfig(int totalStageAmount) const {
 
 void DanceLevel00::StartContestantAnimations(int stageIndex) {
     StopContestantAnimations();
-    const auto& c = contestantStageConfigArray.at(static_cast<size_t>(stageIndex));
+    const auto& c = Contestant(stageIndex);
     std::vector<std::string> names;
     for (const auto& a : c.danceAnimations)
         if (a) names.push_back(a->animationName);

@@ -1,6 +1,7 @@
 #pragma once
 // The root of a dance level template: its timeline, its player character with the dance
 // animation switcher, one opponent per stage, and the two music tracks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ class DanceLevel00 : public engine::Behaviour {
     engine::Ref<audio::AudioClip> musicTrackDance;
     engine::Ref<timeline::PlayableDirector> playableDirector;
     ZumblerooDanceAnimationController playerDanceAnimations;
-    std::vector<ContestantStageConfig> contestantStageConfigArray;
+    // One entry a stage; a hole (null in the template) is a broken level that the scene refuses.
+    std::vector<std::optional<ContestantStageConfig>> contestantStageConfigArray;
 
     std::string GetLevelName() const;
     std::string EvalLevelUniqueId() const { return GetLevelName(); }
@@ -63,6 +65,8 @@ class DanceLevel00 : public engine::Behaviour {
     void Update() override;
 
   private:
+    // Raises "Contestant stage {0} is null." for a hole in the list.
+    const ContestantStageConfig& Contestant(int stageIndex) const;
     engine::Routine ContestantDanceLoop(engine::Ref<skeleton::SkeletonComponent> skeleton,
                                         std::vector<std::string> animations);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/OptionalField.h"
 #include "platform/engine/JsonNumber.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Objects.h"
@@ -452,6 +453,29 @@ TEST(FieldsTest, NumbersOutOfRangeAreContentErrorsNotSilentConversions) {
     Fields f(Fields::Mode::Read, ok, nullptr);
     h.Serialize(f);
     EXPECT_EQ(h.value, -2147483648);
+}
+
+struct HoledList {
+    std::vector<std::optional<IntHolder>> items;
+    void Serialize(Fields& f) { f("items", items); }
+};
+
+TEST(FieldsTest, NullEntriesOfAListOfRecordsReadAsHolesAndWriteBackAsNull) {
+    nlohmann::json doc = nlohmann::json::parse(R"({"items": [{"value": 1}, null, {}]})");
+    HoledList list;
+    Fields f(Fields::Mode::Read, doc, nullptr);
+    list.Serialize(f);
+    ASSERT_EQ(list.items.size(), 3u);
+    ASSERT_TRUE(list.items[0]);
+    EXPECT_EQ(list.items[0]->value, 1);
+    EXPECT_FALSE(list.items[1]);
+    ASSERT_TRUE(list.items[2]);
+    EXPECT_EQ(list.items[2]->value, 7);  // a record without the field keeps its default
+    nlohmann::json out = nlohmann::json::object();
+    Fields w(Fields::Mode::Write, out, nullptr);
+    list.Serialize(w);
+    EXPECT_TRUE(out["items"][1].is_null());
+    EXPECT_EQ(out["items"][0]["value"], 1);
 }
 
 }  // namespace

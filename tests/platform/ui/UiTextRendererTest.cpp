@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTextRenderer.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -125,6 +128,25 @@ TEST_F(UiTextRendererTest, ACoveredCentreIsTappedWhereTheButtonShows) {
     renderer.QueueTap(1);
     world.Step();
     EXPECT_EQ(Lines({"Play clicked"}), log);
+}
+
+TEST_F(UiTextRendererTest, ASliderShowsWhereItsEndsAreSoATapBetweenThemSetsIt) {
+    RectTransform* main = MakeCanvas("Main");
+    std::vector<ui::Slider*> sliders;
+    for (auto [name, dir, rect, line] :
+         {std::tuple{"Goal", ui::Slider::Direction::LeftToRight, engine::Rect{20, 40, 100, 10},
+                     "slider Goal 0.00 [0..10] min at 20,45 max at 120,45"},
+          std::tuple{"Back", ui::Slider::Direction::TopToBottom, engine::Rect{150, 0, 10, 80},
+                     "slider Back 0.00 [0..10] min at 155,80 max at 155,0"}}) {
+        auto* slider = Add<ui::Slider>(MakeImage(name, main, rect));
+        slider->direction = dir;
+        slider->maxValue = 10;
+        sliders.push_back(slider);
+        const std::string out = renderer.Render();
+        EXPECT_NE(std::string::npos, out.find(line)) << out;
+    }
+    world.Tap({95, 45});  // three quarters of the way
+    EXPECT_FLOAT_EQ(sliders[0]->value(), 7.5f);
 }
 
 }  // namespace

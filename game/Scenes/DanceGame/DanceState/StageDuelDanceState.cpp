@@ -80,7 +80,8 @@ void StageDuelDanceState::EnemyRewardEffects::CreateEffect() {
     if (!level || !ui) return;
     engine::Vector3 world = level->GetContestantPosition(stageIndex_);
     world.y += ENEMY_EFFECT_HEIGHT;
-    engine::Camera* cam = engine::Camera::main();
+    if (!mainCamera_) mainCamera_ = engine::Camera::main();
+    engine::Camera* cam = mainCamera_.Get();
     const engine::Vector3 screen = cam ? cam->WorldToScreenPoint(world) : world;
     ui->tapEffectManager.CreateEffect({screen.x, screen.y});
     if (ui->danceRewardParticlesEnemy && danceProgressWidget_)

@@ -13,6 +13,7 @@
 #include "game/Scenes/DanceGame/UI/TapToDanceTutor.h"
 #include "game/Timeline/DanceLevel/DancePhaseDef.h"
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
@@ -58,6 +59,8 @@ class StageDuelDanceState : public DanceStateBase {
         int stageIndex_;
         float timeLeft_ = 0;
         bool isEnabled_ = false;
+        // Looked up once: the look-up walks every camera.
+        engine::Ref<engine::Camera> mainCamera_;
     };
 
     class TapToDanceTutorController {

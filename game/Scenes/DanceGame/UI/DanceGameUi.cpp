@@ -21,6 +21,8 @@ void DanceGameUi::Serialize(engine::Fields& f) {
     f("danceDuelCountdown", danceDuelCountdown)("lblDebugMetrics", lblDebugMetrics);
 }
 
+void DanceGameUi::Update() { tapEffectManager.Update(); }
+
 void DanceGameUi::Init(const DanceGameLiveData& liveData) {
     if (levelProgress) levelProgress->Init(liveData.levelIndex + 1, liveData.StageCount());
 }

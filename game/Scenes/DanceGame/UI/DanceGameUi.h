@@ -54,6 +54,8 @@ class DanceGameUi : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
+  protected:
+    void Update() override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/Scenes/DanceGame/UI/TapArea.h"
 
+#include <algorithm>
+
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/PointerEventData.h"
@@ -36,12 +38,13 @@ void TapArea::OnPointerDown(ui::PointerEventData& eventData) {
         eventData.Use();
         return;
     }
-    downPointers_.insert(eventData.pointerId);
+    if (std::find(downPointers_.begin(), downPointers_.end(), eventData.pointerId) == downPointers_.end())
+        downPointers_.push_back(eventData.pointerId);
     lastInputPos_ = eventData.position;
     onUserTap.Invoke(eventData.position);
 }
 
-void TapArea::OnPointerUp(ui::PointerEventData& eventData) { downPointers_.erase(eventData.pointerId); }
+void TapArea::OnPointerUp(ui::PointerEventData& eventData) { std::erase(downPointers_, eventData.pointerId); }
 
 void TapArea::OnBeginDrag(ui::PointerEventData& eventData) {
     if (isDragging_) return;

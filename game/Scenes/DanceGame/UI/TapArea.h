@@ -2,7 +2,7 @@
 // The duel's input target: turns pointer events on its image into taps (every pointer down, also
 // the one that starts a drag) and one tracked drag (the first dragging finger wins), with an
 // optional limit on simultaneous fingers.
-#include <set>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -61,7 +61,8 @@ class TapArea : public engine::Behaviour,
         return isDragging_ && eventData.pointerId == dragPointerId_;
     }
 
-    std::set<int> downPointers_;
+    // A handful of fingers at most: a plain list, kept without allocating after the first taps.
+    std::vector<int> downPointers_;
     int dragPointerId_ = -1;
     bool isDragging_ = false;
     engine::Vector2 lastInputPos_{};

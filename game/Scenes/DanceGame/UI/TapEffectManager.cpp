@@ -1,12 +1,12 @@
 #include "game/Scenes/DanceGame/UI/TapEffectManager.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/Time.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Bone.h"
 #include "platform/skeleton/Skeleton.h"
@@ -27,14 +27,41 @@ engine::Color TapEffectManager::ShiftHue(engine::Color color, float shift) {
     return out;
 }
 
+int TapEffectManager::ShownCount() const {
+    return static_cast<int>(std::count_if(pool_.begin(), pool_.end(), [](const Burst& b) { return b.shown && b.object; }));
+}
+
+TapEffectManager::Burst* TapEffectManager::TakeBurst() {
+    // Bursts destroyed with their host are forgotten.
+    std::erase_if(pool_, [](const Burst& b) { return !b.object || !b.graphic; });
+    for (Burst& b : pool_)
+        if (!b.shown) return &b;
+    engine::GameObject* copy = engine::Instantiate(effectPrefab->gameObject(), effectHost.Get());
+    auto* graphic = copy->GetComponent<skeleton::SkeletonGraphic>();
+    if (!graphic) {
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    pool_.push_back({copy, graphic, 0, false});
+    return &pool_.back();
+}
+
 skeleton::SkeletonGraphic* TapEffectManager::CreateEffect(engine::Vector2 screenPosition) {
     if (!effectPrefab || !effectHost) return nullptr;
-    engine::GameObject* copy =
-        engine::Instantiate(effectPrefab->gameObject(), {screenPosition.x, screenPosition.y, 0}, 0, effectHost.Get());
-    auto* graphic = copy->GetComponent<skeleton::SkeletonGraphic>();
-    if (!graphic) return nullptr;
-    if (auto* state = graphic->GetAnimationState()) state->SetAnimation(0, ANIMATION_NAME, false);
-    graphic->material = effectPrefab->material;
+    Burst* burst = TakeBurst();
+    if (!burst) return nullptr;
+    skeleton::SkeletonGraphic* graphic = burst->graphic.Get();
+    engine::GameObject* go = burst->object.Get();
+    go->transform()->SetPosition({screenPosition.x, screenPosition.y, 0});
+    go->transform()->SetAsLastSibling();
+    go->SetActive(true);
+    burst->shown = true;
+    burst->hideAt = engine::Time::unscaledTimeAsDouble() + EFFECT_LIFETIME;
+    if (auto* state = graphic->GetAnimationState()) {
+        state->ClearTracks();
+        state->SetAnimation(0, ANIMATION_NAME, false);
+    }
+    // Each burst owns its material (copied with it); only its colour changes.
     graphic->material.SetColor(MAT_PROP_COLOR, ShiftHue(effectPrefab->material.GetColor(MAT_PROP_COLOR),
                                                         engine::Random::Range(-0.1f, 0.1f)));
     if (auto* skel = graphic->GetSkeleton())
@@ -44,11 +71,16 @@ skeleton::SkeletonGraphic* TapEffectManager::CreateEffect(engine::Vector2 screen
             root->SetScaleX(scale);
             root->SetScaleY(scale);
         }
-    engine::Ref<engine::GameObject> self = copy;
-    CoroutineUtils::InvokeDelayedUnscaled(graphic, EFFECT_LIFETIME, [self] {
-        if (self) engine::Destroy(self.Get());
-    });
     return graphic;
+}
+
+void TapEffectManager::Update() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    for (Burst& b : pool_)
+        if (b.shown && now >= b.hideAt) {
+            b.shown = false;
+            if (b.object) b.object->SetActive(false);
+        }
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // triggers.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,9 +57,9 @@ TEST_F(DanceAnimationsTest, ContestantWithSeveralAnimationsSwitchesEveryThreeToS
     auto* level = engine::GameObject::Create("Level")->AddComponent<game::DanceLevel00>();
     auto* dancer = MakeDancer("Contestant");
     dancer->GetAnimationState()->SetAnimation(0, "idle", true);
-    level->contestantStageConfigArray.push_back({dancer, nullptr, {Ref("a"), Ref("b"), Ref("c")}});
+    level->contestantStageConfigArray.push_back(game::DanceLevel00::ContestantStageConfig{dancer, nullptr, {Ref("a"), Ref("b"), Ref("c")}});
     auto* single = MakeDancer("Single");
-    level->contestantStageConfigArray.push_back({single, nullptr, {Ref("b")}});
+    level->contestantStageConfigArray.push_back(game::DanceLevel00::ContestantStageConfig{single, nullptr, {Ref("b")}});
 
     level->StartContestantAnimations(1);
     EXPECT_EQ(Current(single), "b");  // one animation loops from the start
@@ -133,6 +134,38 @@ TEST_F(DanceAnimationsTest, ShakeIntensityChangedWhileOffIsLost) {
     shake->SetShakeEnabled(true);
     fire();
     EXPECT_EQ(fired, (std::vector<std::string>{"ShakeIdle", "ShakeMayhem", "None", "ShakeMayhem"}));
+}
+
+TEST_F(DanceAnimationsTest, LevelCheckNamesTheFirstBrokenContestant) {
+    using Config = game::DanceLevel00::ContestantStageConfig;
+    auto* face = static_cast<ui::Sprite*>(world.rt().Assets().Add("Test/Face", std::make_unique<ui::Sprite>()));
+    const Config good{MakeDancer("Good"), face, {Ref("a")}};
+    struct Case {
+        const char* name;
+        std::vector<std::optional<Config>> contestants;
+        int timelineStages;
+        std::string error;  // empty: valid
+    } cases[] = {
+        {"valid", {good, good}, 2, ""},
+        {"count", {good}, 2, "Contestant stage amount doesn't match to the timeline stage count!"},
+        {"hole", {good, std::nullopt}, 2, "Contestant stage 1 is null."},
+        {"skeleton", {Config{nullptr, face, {Ref("a")}}}, 1, "Contestant stage 0 config has no skeleton assigned."},
+        {"face", {good, Config{good.skeleton, nullptr, {Ref("a")}}}, 2,
+         "Contestant stage 1 config has no face icon assigned."},
+        {"animations", {Config{good.skeleton, face, {}}, std::nullopt}, 2,
+         "Contestant stage 0 config has no dance animations."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* level = engine::GameObject::Create("Level")->AddComponent<game::DanceLevel00>();
+        level->contestantStageConfigArray = c.contestants;
+        try {
+            level->ValidateLevelConfig(c.timelineStages);
+            EXPECT_EQ(c.error, "");
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+    }
 }
 
 }  // namespace

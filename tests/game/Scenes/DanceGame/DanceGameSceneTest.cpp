@@ -166,4 +166,21 @@ TEST_F(DanceGameSceneTest, StoryLevelSentHereGoesToItsOwnSceneWithTheSameSkipFla
     EXPECT_TRUE(world.HasLogContaining("isn't compatible with GameplayScene. Resolving proper screen..."));
 }
 
+TEST_F(DanceGameSceneTest, ReturnFromAFailRecapReopensTheRosterOnTheTapToPlayScreen) {
+    const int level = DanceLevels()[0];
+    for (bool returning : {false, true}) {
+        SCOPED_TRACE(returning);
+        Model().GameData().SetCurrentLevelIndex(level, false);
+        auto params = game::DanceGameScene::SceneParams::ForLevel(level);
+        if (returning) params.ReturnFromFailRecap(0, 0);
+        game::DanceGameScene::ShowScene(params);
+        world.RunFor(0.5f);
+        ASSERT_NE(Scene(), nullptr);
+        EXPECT_EQ(StateName(), "PreGame");
+        EXPECT_EQ(Screen().find("\"Missed fails\"") != std::string::npos, returning) << Screen();
+        EXPECT_EQ(Scene()->GetDanceGameUi()->tapToPlayLobbyUi->failRecapRosterManager.IsShown(), returning);
+    }
+    ExpectNoErrors();
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ using game::StageDuelDanceState;
 
 class DanceSceneWorld : public ::testing::Test {
   protected:
-    DanceSceneWorld() : world(Options()) {
+    DanceSceneWorld() : DanceSceneWorld(Options()) {}
+    explicit DanceSceneWorld(test::WorldOptions options) : world(options) {
         game::RegisterTypes(world.rt().Types());
         world.rt().Boot("Lobby");
         if (!game::ModelController::IsInitialized()) game::ModelController::Initialize();
