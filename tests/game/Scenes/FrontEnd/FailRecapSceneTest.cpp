@@ -293,6 +293,41 @@ TEST_F(FailRecapSceneTest, DeveloperPanelFinishesTheReplayAndFastForwardsWhileHe
     EXPECT_TRUE(ScreenHas("\"What a fail!\""));
 }
 
+TEST_F(FailRecapSceneTest, ScreensShowOnceKeepHiddenProgressAndMoveTheWindowKeepingItsWidth) {
+    BootLobby();
+    ASSERT_TRUE(OpenRecap(
+        {.levelIndex = FIRST, .stageIndex = 1, .showAdBeforePlayback = false, .completionAction = {}}));
+    Step(2);
+    auto& ui = *Recap()->sceneUI;
+    // A second start screen over the first adds no listeners.
+    int extra = 0;
+    ui.ShowTapToPlay(
+        true, [&] { ++extra; }, [&] { ++extra; });
+    EXPECT_FALSE(ScreenHas("\"Watch (ad)\""));
+    // Progress set while the bar is hidden shows when it next shows.
+    ui.SetPlaybackProgress(0.4f);
+    EXPECT_FLOAT_EQ(Fill(), 0.f);
+    auto* window = ui.levelContentWindow.windowRoot.Get();
+    const engine::Vector2 home = window->size();
+    const float place = ui.stagePlayback.levelContentWindowLocation->size().y;
+    ASSERT_NE(home.y, place);
+    ASSERT_NE(home.x, ui.stagePlayback.levelContentWindowLocation->size().x);
+    ui.ShowPlaybackProgress();
+    EXPECT_FLOAT_EQ(Fill(), 0.4f);
+
+    ASSERT_TRUE(PressLabel("\"Watch\""));
+    Step(2);
+    EXPECT_EQ(extra, 0);
+    EXPECT_TRUE(Recap()->IsPlaybackStarted());
+    world.RunFor(1.05f);
+    EXPECT_FLOAT_EQ(window->size().x, home.x);
+    EXPECT_FLOAT_EQ(window->size().y, place);
+    ASSERT_TRUE(Runs(Phase::Complete));
+    world.RunFor(1.05f);
+    EXPECT_FLOAT_EQ(window->size().x, home.x);
+    EXPECT_FLOAT_EQ(window->size().y, home.y);
+}
+
 TEST_F(FailRecapSceneTest, ContinueOutsideTheChoiceRaises) {
     BootLobby();
     ASSERT_TRUE(OpenRecap(

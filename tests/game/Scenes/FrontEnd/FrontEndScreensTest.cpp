@@ -203,6 +203,25 @@ TEST_F(FrontEndScreensTest, ARandomRecapOfACompletedLevelGoesOnToTheNextLevel) {
     }
 }
 
+// The permanent fail-recap button of the level-completed dialog, once the final level is done:
+// a random unwatched fail after the ad, then the next level.
+TEST_F(FrontEndScreensTest, TheLevelCompletedDialogsFailRecapButtonReplaysAFailThenGoesOn) {
+    BootAfterTheEnd();
+    Data().SetCurrentLevelIndex(FIRST, false);
+    const int unwatched = Fails().GetUnwatchedFailAmount();
+    Enter(game::GameplayScene::SceneParams::ForLevel(FIRST).SkipTapToPlay(true));
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->PlaybackDirector(); }, 3));
+    Scene()->OnLevelCompleted();
+    ASSERT_TRUE(WaitForScreen("\"Level complete!\""));
+    ASSERT_TRUE(WaitAndPress("\"Watch fails " + std::to_string(unwatched) + "\"", 20)) << Screen();
+    ASSERT_TRUE(WatchRecap());
+    EXPECT_EQ(ads->Count("ShowInterstitial ad_int_fail_recap_start"), 1);
+    ASSERT_TRUE(
+        RunUntil([&] { return ActiveScene() == "Gameplay" && Scene() && Scene()->PlaybackDirector(); }, 5));
+    EXPECT_EQ(Scene()->LiveData()->LevelIndex(), SECOND);
+    EXPECT_EQ(Fails().GetUnwatchedFailAmount(), unwatched - 1);
+}
+
 // ---- settings ----
 
 struct SwitchCase {
@@ -295,7 +314,9 @@ TEST(SettingsAcrossRestartsTest, SwitchesShowWhatWasStoredBeforeTheRestart) {
         EXPECT_EQ(vibro->IsOn(), run == 0);
         EXPECT_EQ(vibro->stateImage->sprite.Get(),
                   run == 0 ? vibro->activState.Get() : vibro->inActiveState.Get());
-        if (run == 0) ASSERT_TRUE(press("\"Vibration\""));
+        if (run == 0) {
+            ASSERT_TRUE(press("\"Vibration\""));
+        }
         engine::PlayerPrefs::Save();
     }
     std::filesystem::remove_all(dataDir);
