@@ -14,7 +14,7 @@ constexpr int PUZZLE_POINTER_ID = 0;
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), puzzle_(options.seed) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed), puzzle_(options.seed) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 
@@ -131,10 +131,19 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         Press(*ok, "close the notice");
         return true;
     }
+    const FrontEndPlayer::Press press = [this](const Tappable& t, const std::string& why) { Press(t, why); };
+    if (frontEnd_.ActInRecap(screen, usable, press)) return true;
     if (Contains(screen, "\"Level complete!\"")) {
         // Pressed once; the dialog stays up while the next screen fades in.
         if (leavingLevel_) return false;
-        if (const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; })) {
+        const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; });
+        if (frontEnd_.ActOnLevelCompleted(usable, next != nullptr, press)) {
+            ++completedLevels_;
+            engine::Debug::Log(fmt::format("[autoplay] level completed ({})", completedLevels_));
+            leavingLevel_ = true;
+            return true;
+        }
+        if (next) {
             ++completedLevels_;
             engine::Debug::Log(fmt::format("[autoplay] level completed ({})", completedLevels_));
             leavingLevel_ = true;
@@ -162,6 +171,7 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
             return false;
         }
     }
+    if (frontEnd_.ActOnScreens(screen, usable, press)) return true;
     // Picture buttons of a stage's choice; the premium ones ask for a video first.
     for (const Tappable* t : usable)
         if (t->kind == "button" && t->label.size() > 2 && t->label.front() == '<') options.push_back(t);

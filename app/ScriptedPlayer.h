@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrontEndPlayer.h"
 #include "app/PuzzlePlayer.h"
 #include "app/ScriptedDuelPlayer.h"
 #include "platform/engine/Runtime.h"
@@ -66,6 +67,7 @@ class ScriptedPlayer {
     bool leavingLevel_ = false;
     bool done_ = false;
     ScriptedDuelPlayer duel_;
+    FrontEndPlayer frontEnd_;
     PuzzlePlayer puzzle_;
     bool inPuzzle_ = false;
     std::vector<engine::PointerEvent> gesture_;  // the puzzle gesture's pointer events, one a frame

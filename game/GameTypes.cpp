@@ -67,6 +67,13 @@
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Common/UI/Settings/AbstractToggleSettings.h"
+#include "game/Common/UI/Settings/GlobalSettingMenu.h"
+#include "game/Scenes/FailRecap/DebugDirectorPanelToggle.h"
+#include "game/Scenes/FailRecap/FailRecapScene.h"
+#include "game/Scenes/FailRecap/UI/FailRecapSceneUI.h"
+#include "game/Scenes/Lobby/LobbyScene.h"
+#include "game/Scenes/TheEnd/TheEndScene.h"
 #include "game/Scenes/Gameplay/UI/MysteryBoxProgressWidget.h"
 #include "game/Scenes/LevelEditor/LevelEditorEnvironmentController.h"
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
@@ -233,6 +240,19 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<FailRecapScene>(FailRecapScene::TYPE_NAME);
+    types.RegisterComponent<FailRecapSceneUI>(FailRecapSceneUI::TYPE_NAME);
+    types.RegisterComponent<FailRecapOptionButtonPanel>(FailRecapOptionButtonPanel::TYPE_NAME);
+    types.RegisterComponent<FailRecapDebugDirectorPanel>(FailRecapDebugDirectorPanel::TYPE_NAME);
+    types.RegisterComponent<FailRecapDebugDirectorPanel::FastForwardButton>(
+        FailRecapDebugDirectorPanel::FastForwardButton::TYPE_NAME);
+    types.RegisterComponent<DebugDirectorPanelToggle>(DebugDirectorPanelToggle::TYPE_NAME);
+    types.RegisterComponent<LobbyScene>(LobbyScene::TYPE_NAME);
+    types.RegisterComponent<TheEndScene>(TheEndScene::TYPE_NAME);
+    types.RegisterComponent<MusicToggle>(MusicToggle::TYPE_NAME);
+    types.RegisterComponent<SoundToggle>(SoundToggle::TYPE_NAME);
+    types.RegisterComponent<VibroToggle>(VibroToggle::TYPE_NAME);
+    types.RegisterComponent<GlobalSettingMenu>(GlobalSettingMenu::TYPE_NAME);
     types.RegisterComponent<MysteryBoxOpenPopup>(MysteryBoxOpenPopup::TYPE_NAME);
     types.RegisterComponent<LevelCompletedDialog>(LevelCompletedDialog::TYPE_NAME);
     types.RegisterComponent<MysteryBoxProgressWidget>(MysteryBoxProgressWidget::TYPE_NAME);

@@ -8,6 +8,7 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/GameData.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
+#include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Scene.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
@@ -52,7 +53,15 @@ TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
             FirstLevelOfType(std::string(scene) == "DanceGame" ? LevelAssetRef::GameplayType::DanceBattle
                                                                : LevelAssetRef::GameplayType::StoryChoice),
             false);
-        Transitions().ScheduleSceneChange(scene);
+        // The fail recap plays a fail of a level's first stage; it needs its launch record.
+        if (std::string(scene) == "FailRecap")
+            game::FailRecapScene::ShowScene(Transitions(),
+                                            {.levelIndex = FirstLevelOfType(LevelAssetRef::GameplayType::StoryChoice),
+                                             .stageIndex = 0,
+                                             .showAdBeforePlayback = false,
+                                             .completionAction = {}});
+        else
+            Transitions().ScheduleSceneChange(scene);
         EXPECT_FALSE(InputOn());
         world.RunFor(0.4f);
         ASSERT_EQ(ActiveScene(), scene);

@@ -7,6 +7,7 @@
 
 #include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Scenes/TheEnd/TheEndScene.h"
+#include "platform/engine/Objects.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
 
 namespace {
@@ -44,16 +45,17 @@ TEST_F(FailRecapSceneEntryTest, ShowSceneFadesIntoTheRecapWithTheLastRecordTaken
     world.RunFor(0.4f);
     ASSERT_EQ(ActiveScene(), "FailRecap");
 
-    auto record = FailRecapScene::RetrieveSceneLaunchParams();
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->levelIndex, 3);
-    EXPECT_EQ(record->stageIndex, 2);
-    EXPECT_FALSE(record->showAdBeforePlayback);
-    ASSERT_TRUE(record->completionAction);
-    record->completionAction(Transitions(), true);
-    EXPECT_EQ(calls, std::vector<std::string>{"watched"});
+    // The scene took the record stored last, once.
+    auto* scene = engine::FindObjectOfType<FailRecapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetLiveData(), nullptr);
+    EXPECT_EQ(scene->GetLiveData()->levelIndex, 3);
+    EXPECT_EQ(scene->GetLiveData()->stageIndex, 2);
+    EXPECT_FALSE(scene->GetLiveData()->showAdBeforePlayback);
     EXPECT_FALSE(FailRecapScene::HasPendingSceneParams());
     EXPECT_FALSE(FailRecapScene::RetrieveSceneLaunchParams().has_value());
+    scene->OnSceneCompleted();
+    EXPECT_EQ(calls, std::vector<std::string>{"new"});
 }
 
 TEST_F(FailRecapSceneEntryTest, EndScreenIsScheduledOrLoadedAtOnce) {

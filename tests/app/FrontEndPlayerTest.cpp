@@ -1,0 +1,58 @@
+// The scripted player around the levels: from the end screen it watches missed fails, goes to the
+// lobby, flips one setting there and plays on, pressing only what the text screen shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptedPlayer.h"
+#include "game/Model/FailRecapModel.h"
+#include "game/Scenes/TheEnd/TheEndScene.h"
+#include "tests/game/Scenes/Gameplay/GameplayWorld.h"
+
+namespace {
+
+class FrontEndPlayerTest : public gameplaytest::GameplayWorld {
+protected:
+    std::string Autoplay() {
+        std::string out;
+        for (const auto& line : world.Logs())
+            if (line.find("[autoplay]") != std::string::npos) out += line + "\n";
+        return out;
+    }
+    int Count(const std::string& part) {
+        int n = 0;
+        for (const auto& line : world.Logs()) n += line.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(FrontEndPlayerTest, WatchesFailsFromTheEndScreenAndTheLobbyAndFlipsOneSetting) {
+    Boot();
+    // Every level done: the end screen offers the missed fails and the lobby its roster.
+    for (int i = 0; i <= gameplaytest::FINAL; ++i) {
+        Data().TryUpdateMaxCompletedLevelIndex(i);
+        if (Data().GetMaxUnlockedLevelIndex() <= i) Data().IncrementMaxUnlockedLevelIndex();
+    }
+    Data().SetCurrentLevelIndex(gameplaytest::FINAL, false);
+    Step(2);
+    game::TheEndScene::ShowScene(*engine::FindObjectOfType<game::SceneTransitionManager>());
+    const int unwatched = game::ModelController::Instance().FailRecapModel().GetUnwatchedFailAmount();
+    app::ScriptedPlayer player(world.rt(), {3, -1});
+    world.RunUntil(
+        [&] {
+            player.AfterFrame();
+            return Count("[autoplay] level completed") >= 2;
+        },
+        400);
+    EXPECT_GE(Count("[autoplay] look at the missed fails"), 1);
+    EXPECT_GE(Count("[autoplay] watch the fail"), 2);
+    EXPECT_GE(Count("[autoplay] leave the fail recap"), 2);
+    EXPECT_EQ(Count("[autoplay] flip a setting"), 1) << Autoplay();
+    EXPECT_EQ(Count("[autoplay] close the settings"), 1);
+    EXPECT_GE(Count("[autoplay] play :"), 1);
+    EXPECT_LT(game::ModelController::Instance().FailRecapModel().GetUnwatchedFailAmount(), unwatched);
+    auto exceptions = world.Logs(engine::LogType::Exception);
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+}
+
+}  // namespace
