@@ -13,9 +13,11 @@ using ::testing::HasSubstr;
 
 class DragItemLevelTestSceneTest : public puzzletest::PuzzleWorld {
 protected:
-    game::DragItemLevelTestScene* Open() {
+    // The scene with its own level, or with the level template at `level` in its place.
+    game::DragItemLevelTestScene* Open(const std::string& level = "") {
         NotFirstPuzzle();
         world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
+        if (!level.empty()) engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab = Template<game::DragItemBaseLevel>(level);
         world.Step();
         world.Step();  // the level's script has started
         return engine::FindObjectOfType<game::DragItemLevelTestScene>();
@@ -55,6 +57,26 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
     engine::Input::QueueKey(engine::KeyCode::E, true);
     world.Step();
     EXPECT_FALSE(Seen("item Key")) << "the first move put the key in the lock";
+}
+
+// A developer runs any puzzle in the scene and can watch it solve itself move by move.
+TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
+    for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch",
+                               "TokyoMetroMap"}) {
+        SCOPED_TRACE(puzzle);
+        auto* scene = Open(std::string("DragItemGame/Levels/") + puzzle);
+        ASSERT_NE(scene, nullptr);
+        engine::Ref<game::DragItemGameController> controller = scene->GameController();
+        ASSERT_EQ(controller->LevelInstance()->gameObject()->name().rfind(puzzle, 0), 0u);
+        for (int i = 0; i < 40 && !controller->IsLevelCompleted(); ++i) {
+            PressButton("Next move (e)");
+            world.RunFor(0.5f);
+        }
+        world.RunFor(4.f);
+        EXPECT_TRUE(controller->IsLevelCompleted());
+        EXPECT_EQ(controller->Telemetry()->MistakeCount(), 0);
+    }
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
 }
 
 TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
