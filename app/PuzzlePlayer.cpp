@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace app {
 
@@ -69,14 +70,18 @@ std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::Next(const std::string& scree
         // A tap: the proxy lands beside the item, on nothing that takes it.
         return Gesture{Gesture::Kind::Drag, item.at, item.at, fmt::format("miss with {}", item.name)};
     }
-    for (const Seen& item : items) {
-        for (const Seen& target : targets) {
-            if (tried_[item.name].count(target.name)) continue;
-            lastItem_ = item.name;
-            lastTarget_ = target.name;
-            lastKind_ = Last::Target;
-            return Gesture{Gesture::Kind::Drag, item.at, onto(target.at), fmt::format("drag {} onto {}", item.name, target.name)};
-        }
+    // Any pair not refused yet, in no fixed order: a puzzle that gives its items back after a
+    // wrong combination (coins over the price) needs another order on the next round.
+    std::vector<std::pair<const Seen*, const Seen*>> open;
+    for (const Seen& item : items)
+        for (const Seen& target : targets)
+            if (!tried_[item.name].count(target.name)) open.emplace_back(&item, &target);
+    if (!open.empty()) {
+        const auto [item, target] = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)];
+        lastItem_ = item->name;
+        lastTarget_ = target->name;
+        lastKind_ = Last::Target;
+        return Gesture{Gesture::Kind::Drag, item->at, onto(target->at), fmt::format("drag {} onto {}", item->name, target->name)};
     }
     for (const Seen& item : items) {
         if (discardTried_.count(item.name)) continue;

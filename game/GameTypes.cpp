@@ -42,6 +42,8 @@
 #include "game/DragItemGame/Levels/DigLevelPuzzlePresent/DigLevelPuzzlePresent.h"
 #include "game/DragItemGame/Levels/DigLevelTrafficLight/DigLevelTrafficLight.h"
 #include "game/DragItemGame/Levels/DigLevelUnderstageMic/DigLevelUnderstageMic.h"
+#include "game/DragItemGame/Levels/DigLevelToiletRockerHand/DigLevelToiletRockerHand.h"
+#include "game/DragItemGame/Levels/DigLevelTornShowTicket/DigLevelTornShowTicket.h"
 #include "game/DragItemGame/Levels/DigLevelSnailCooking/DigLevelSnailCooking.h"
 #include "game/DragItemGame/Levels/SamplePuzzle/SamplePuzzleLevel.h"
 #include "game/DragItemGame/Scenes/DragItemLevelTestScene.h"
@@ -175,6 +177,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelNyMapRoute>(DigLevelNyMapRoute::TYPE_NAME);
     types.RegisterComponent<DigLevelTrafficLight>(DigLevelTrafficLight::TYPE_NAME);
     types.RegisterComponent<DigLevelUnderstageMic>(DigLevelUnderstageMic::TYPE_NAME);
+    types.RegisterComponent<DigLevelToiletRockerHand>(DigLevelToiletRockerHand::TYPE_NAME);
+    types.RegisterComponent<DigLevelTornShowTicket>(DigLevelTornShowTicket::TYPE_NAME);
     types.RegisterComponent<DragItemGameHost>(DragItemGameHost::TYPE_NAME);
     types.RegisterComponent<DragItemLevelTestScene>(DragItemLevelTestScene::TYPE_NAME);
     types.RegisterComponent<AudioManager>(AudioManager::TYPE_NAME);

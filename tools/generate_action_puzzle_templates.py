@@ -24,7 +24,8 @@ ITEM_ROWS = [550, 380, 210]
 TARGET_ROWS = [-100, -480]
 
 # (script type, template name, task text, items as (field, starts hidden), targets, sounds,
-#  animations as (name, seconds)).
+#  animations as (name, seconds)[, options]). Options: "itemRow": the script field of a horizontal
+#  layout that holds the items in one row (the shown ones side by side) in place of the grid.
 PUZZLES = [
     ("DigLevelPuzzlePresent", "DigLevelPuzzlePresent",
      "Unwrap the present, build the machine and take the necklace.",
@@ -147,7 +148,37 @@ PUZZLES = [
      ["targetInside", "targetLegs"],
      ["sfxCut0", "sfxCut1", "sfxCut2", "sfxCut3", "sfxPoof", "sfxSwitch", "sfxSwoosh", "sfxPop", "sfxYay"],
      [("LegsIdle", 1.0), ("FenceRemoved", 3.0), ("Lighting", 0.5), ("BoxRemoved", 0.5), ("LegsHappy", 1.0)]),
+    ("DigLevelToiletRockerHand", "DigLevelToiletRockerHand",
+     "Get the rocker's hand out of the toilet.",
+     [("itemCrab", False), ("itemTape", False), ("itemHammer", True), ("itemAnvil", True), ("itemWoodenPlank", True),
+      ("itemFeather", True), ("itemBeeHive", True), ("itemMetalPlate", True), ("itemWelder", True)],
+     ["targetHand", "targetHole", "targetNail0", "targetNail1", "targetWrist", "targetWelding0", "targetWelding1"],
+     ["sfxPop", "sfxClaw", "sfxScream0", "sfxScream1", "sfxScream2", "sfxScream3", "sfxWhip", "sfxSwoosh", "sfxTape0",
+      "sfxTape1", "sfxClothRip", "sfxHa0", "sfxHa1", "sfxMetalImpact0", "sfxMetalImpact2", "sfxExplosion",
+      "sfxItemPlaced2", "sfxPunch0", "sfxPunch1", "sfxPunch2", "sfxPunch4", "sfxLough", "sfxOh0", "sfxOh1",
+      "sfxEggCrack", "sfxBeeFly", "sfxBeeBite", "sfxFuse", "sfxDoorKnock0", "sfxDoorKnock1", "sfxDoorKnock2"],
+     [("Stage1/Idle", 1.0), ("Stage1/Crab", 2.9), ("Stage1/Tape0", 0.5), ("Stage1/Tape1", 0.8),
+      ("Stage2/Appear", 1.0), ("Idle", 1.0), ("Stage2/Anvil", 1.2), ("Stage2/WoodenPlank", 0.5),
+      ("Stage2/Nail0", 1.3), ("Stage2/Nail1", 1.3), ("Stage3/Appear", 1.3), ("Stage3/Hive", 0.6),
+      ("Stage3/Hive-Idle", 1.0), ("Stage3/Feather", 9.6), ("Stage3/MetalPlate", 0.5), ("Stage3/Welding0", 1.5),
+      ("Stage3/Welding1", 1.5), ("Stage3/FBIopenUP", 2.9)],
+     {"itemRow": "horizontalLayoutGroup"}),
+    ("DigLevelTornShowTicket", "DigLevelTornShowTicket",
+     "Put the torn ticket back together, tape it, iron it and ink its stamp.",
+     [("itemPiece0", False), ("itemPiece1", False), ("itemPiece2", False), ("itemPiece3", False),
+      ("itemPiece4", False), ("itemPiece5", False), ("itemTape", True), ("itemInk", True), ("itemIron", True)],
+     ["targetTicket", "targetPiece0", "targetPiece1", "targetPiece2", "targetPiece3", "targetPiece4", "targetPiece5",
+      "targetTape0", "targetTape1", "targetInk"],
+     ["sfxItemPut", "sfxTape0", "sfxTape1", "sfxTape2", "sfxHehehehe", "sfxIroning", "sfxPunch", "sfxInk0", "sfxInk1",
+      "sfxInk2", "sfxInk3", "sfxPop"],
+     [("TicketPicene0", 0.4), ("TicketPicene1", 0.4), ("TicketPicene2", 0.4), ("TicketPicene3", 0.4),
+      ("TicketPicene4", 0.4), ("TicketPicene5", 0.4), ("Tape0", 0.4), ("Tape1", 0.4), ("Tape2", 0.4),
+      ("TicketMove", 0.6), ("Ironing", 1.3), ("Ink", 2.0)]),
 ]
+# The item row of a puzzle with the "itemRow" option: across the top of the item band.
+ITEM_ROW = {"anchoredPosition": [0, 450], "sizeDelta": [1040, 140]}
+ITEM_ROW_SPACING = 10
+MIDDLE_CENTER = 4
 
 SOUND_LENGTH = 0.5
 
@@ -201,10 +232,12 @@ def skeleton_doc(name, animations):
             "defaultMix": 0.2}
 
 
-def level_doc(script, name, task, items, targets, sounds):
+def level_doc(script, name, task, items, targets, sounds, options):
     skeleton = "DragItemGame/Levels/Skeletons/" + name
+    row_field = options.get("itemRow")
+    item_path = (lambda f: "Items/" + object_name(f)) if row_field else object_name
     script_component = {"type": script, "taskText": task, "skelGraphic": ref("Picture", "SkeletonGraphic")}
-    script_component.update({f: ref(object_name(f), "DraggableItem") for f, _ in items})
+    script_component.update({f: ref(item_path(f), "DraggableItem") for f, _ in items})
     script_component.update({f: ref(target_name(f, items), "DragTarget") for f in targets})
     script_component.update({f: asset(clip_path(f)) for f in sounds})
     children = [{"name": "Picture", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
@@ -212,8 +245,15 @@ def level_doc(script, name, task, items, targets, sounds):
                                  "unscaledTime": True}]}]
     children += [box(target_name(f, items), grid(i, TARGET_ROWS), TARGET_SIZE, [0.55, 0.5, 0.4, 1], "DragTarget")
                  for i, f in enumerate(targets)]
-    children += [box(object_name(f), grid(i, ITEM_ROWS), ITEM_SIZE, [0.9, 0.75, 0.3, 1], "DraggableItem",
-                     active=not hidden) for i, (f, hidden) in enumerate(items)]
+    item_boxes = [box(object_name(f), grid(i, ITEM_ROWS), ITEM_SIZE, [0.9, 0.75, 0.3, 1], "DraggableItem",
+                      active=not hidden) for i, (f, hidden) in enumerate(items)]
+    if row_field:
+        script_component[row_field] = ref("Items", "HorizontalLayoutGroup")
+        children.append({"name": "Items", "rect": dict(ITEM_ROW), "components": [
+            {"type": "HorizontalLayoutGroup", "spacing": ITEM_ROW_SPACING, "childAlignment": MIDDLE_CENTER,
+             "childForceExpandWidth": False, "childForceExpandHeight": False}], "children": item_boxes})
+    else:
+        children += item_boxes
     return {"type": "prefab", "root": {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
                                        "components": [script_component], "children": children}}
 
@@ -221,9 +261,10 @@ def level_doc(script, name, task, items, targets, sounds):
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
     sounds = set()
-    for script, name, task, items, targets, clips, animations in PUZZLES:
+    for script, name, task, items, targets, clips, animations, *options in PUZZLES:
         write(root, "DragItemGame/Levels/Skeletons/" + name, skeleton_doc(name, animations))
-        write(root, "DragItemGame/Levels/" + name, level_doc(script, name, task, items, targets, clips))
+        write(root, "DragItemGame/Levels/" + name,
+              level_doc(script, name, task, items, targets, clips, options[0] if options else {}))
         sounds.update(clips)
     for field in sorted(sounds):
         write(root, clip_path(field), {"type": "audioclip", "name": object_name(field), "length": SOUND_LENGTH})

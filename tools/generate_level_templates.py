@@ -4,7 +4,8 @@
 skeletons, a voice source) and its timeline: the level-state track with each stage's intro, fail
 and success clips, a skeleton animation track, a skin track per character on stage, a stock sound
 track (played through its simple-audio twin), a voice track and a camera-follow track. Also the
-option pictures, the sounds, the outfit-offer handler and the placeholder puzzle template.
+option pictures, the sounds and the outfit-offer handler. A puzzle stage plays the puzzle template
+its level record names.
 
 A designer edits the STAGES tables below and runs this script again:
 
@@ -17,14 +18,15 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, asset, write  # noqa: E402
+from generate_model_content import (EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, asset, own_stage_count,  # noqa: E402
+                                    with_puzzles, write)
 
 INTRO, FAIL, SUCCESS = 0, 1, 2
-PUZZLE_TEMPLATE = "DragItemGame/Levels/SamplePuzzle"
 OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
 
 # --- Stages -----------------------------------------------------------------------------------
-# One row per stage of a level; every field is optional:
+# One row per own stage of a level (its puzzle stages, from STORY_PUZZLES, take the defaults);
+# every field is optional:
 #   intro      seconds of the intro (default 5; more than 4 can be fast-forwarded, more than 7.5 at 3x)
 #   fail, win  seconds of the fail and success outcomes (default 3)
 #   noFF       the intro is never sped up
@@ -48,7 +50,6 @@ STAGES = {
     ],
     "ny_subway_rush": [
         {"noFF": True},
-        {"intro": 4.5},
         {"fake": True},
     ],
     "tokyo_sushi_bar": [
@@ -59,7 +60,6 @@ STAGES = {
     ],
     "tokyo_zen_garden": [
         {},
-        {"talk": "idle"},
         {"react": "happy"},
     ],
     "paris_bakery": [
@@ -74,7 +74,6 @@ STAGES = {
     ],
     "rio_beach_day": [
         {"react": "dance"},
-        {},
         {"noFF": True, "fake": True},
     ],
     "rio_farewell": [
@@ -126,9 +125,10 @@ class Level:
     def __init__(self, root, uid, character, theme, stage_records):
         self.root, self.uid, self.character, self.theme = root, uid, character, theme
         self.records = stage_records
-        self.rows = STAGES[uid]
-        if len(self.rows) != len(stage_records):
-            raise SystemExit("{}: {} stage rows for {} stages".format(uid, len(self.rows), len(stage_records)))
+        own = own_stage_count(uid)
+        if len(STAGES[uid]) != own:
+            raise SystemExit("{}: {} stage rows for {} stages".format(uid, len(STAGES[uid]), own))
+        self.rows = STAGES[uid] + [{}] * (len(stage_records) - own)
         self.cast = CAST[character]
         self.state, self.sfx, self.voice, self.camera = [], [], [], []
         self.thoughts, self.censors = [], []
@@ -186,7 +186,8 @@ class Level:
             win = row.get("win", 3)
             if record.get("digLevelId"):
                 # A puzzle success reveals at once and shows no picture of its own.
-                template = {"phaseType": SUCCESS, "digLevel": asset(PUZZLE_TEMPLATE), "stageTypeRevealMinProgress": 0}
+                template = {"phaseType": SUCCESS, "digLevel": asset("DragItemGame/Levels/" + record["digLevelId"]),
+                            "stageTypeRevealMinProgress": 0}
             else:
                 template = {"phaseType": SUCCESS, "optionSprite": self.picture(i, "win"),
                             "buttonOrderIndex": order.get("win", -1)}
@@ -266,7 +267,7 @@ def main():
     for name, length in SOUNDS.items():
         write(root, "Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
     write(root, OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})
-    for uid, character, theme, kind, stages in LEVELS + EXTRA_STORY_LEVELS:
+    for uid, character, theme, kind, stages in with_puzzles(LEVELS + EXTRA_STORY_LEVELS):
         if kind == STORY:
             Level(root, uid, character, theme, stages).build()
 

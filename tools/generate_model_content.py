@@ -15,9 +15,11 @@ import sys
 
 ZB, GJ = "Zumbleroo", "Glimmerjay"
 CHARACTERS = {
-    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo"},
-    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay"},
+    ZB: {"type": 0, "displayName": "Zumbleroo", "reviveButtonText": "Save Zumbleroo", "dialog": "Zb", "switch": "ZbGj"},
+    GJ: {"type": 1, "displayName": "Glimmerjay", "reviveButtonText": "Save Glimmerjay", "dialog": "Gj", "switch": "GjZb"},
 }
+# The level-completed dialog templates (generate_level_completed_dialogs.py) each character names.
+DIALOGS = "UI/LevelCompleted/LevelCompletedDialog"
 
 # --- Levels -----------------------------------------------------------------------------------
 
@@ -28,23 +30,67 @@ F = {"hasFailPhase": True}       # a stage with a fail outcome
 N = {"hasFailPhase": False}      # a stage that cannot be failed
 
 
-def puzzle(dig_level_id, fail=False):
-    """A stage whose win phase is a drag-item puzzle."""
-    return {"hasFailPhase": fail, "digLevelId": dig_level_id}
+# --- Story puzzles ----------------------------------------------------------------------------
+# Every drag-item puzzle of the game plays in a story level: one row per puzzle template,
+#   (template under Resources/DragItemGame/Levels, story level it plays in)
+# Each row adds a puzzle stage (no fail outcome; its success is the solved puzzle) after the
+# level's own stages below, in the order of the rows; the stage's puzzle id is the template name.
+# The level must be a story level of the default sequence, so that a player meets the puzzle.
+# To add a puzzle, add its row here and run this script and generate_level_templates.py again.
+STORY_PUZZLES = [
+    ("SamplePuzzle", "ny_rooftop_date"),
+    ("DigLevelNyMapRoute", "ny_rooftop_date"),
+    ("CableManagement", "ny_rooftop_date"),
+    ("DigLevelTornShowTicket", "ny_rooftop_date"),
+    ("EnergyVendingMachine", "ny_subway_rush"),
+    ("DigLevelTrafficLight", "ny_subway_rush"),
+    ("GarbageSort", "ny_subway_rush"),
+    ("TokyoMetroMap", "ny_subway_rush"),
+    ("DigLevelFoodMatch", "tokyo_sushi_bar"),
+    ("DigLevelSnailCooking", "tokyo_sushi_bar"),
+    ("DigLevelCoffeeMachine", "tokyo_sushi_bar"),
+    ("SushiMatch", "tokyo_sushi_bar"),
+    ("SecurityFence", "tokyo_zen_garden"),
+    ("DigLevelGjSleepingBeauty", "tokyo_zen_garden"),
+    ("DigLevelGjVandalizedBanner", "tokyo_zen_garden"),
+    ("GjSaunaMonster", "tokyo_zen_garden"),
+    ("DigLevelFrenchBakerySign", "paris_bakery"),
+    ("FrenchWindow", "paris_bakery"),
+    ("DigLevelDirtyPoodle", "paris_bakery"),
+    ("ZbCupcakeFiasco", "paris_bakery"),
+    ("SeagullFeast", "paris_eiffel_picnic"),
+    ("DigLevelPuzzlePresent", "paris_eiffel_picnic"),
+    ("DigLevelGjBusLuggage", "paris_eiffel_picnic"),
+    ("GjTitCake", "paris_eiffel_picnic"),
+    ("BikeFuelUp", "rio_beach_day"),
+    ("DigLevelBrokenCarWheel", "rio_beach_day"),
+    ("BowlingBalls", "rio_beach_day"),
+    ("RedCarpetPiranha", "rio_beach_day"),
+    ("DigLevelCraneEngine", "rio_farewell"),
+    ("DigLevelUnderstageMic", "rio_farewell"),
+    ("DarkCargoContainer", "rio_farewell"),
+    ("DigLevelToiletRockerHand", "rio_farewell"),
+]
 
 
-# (unique id, character, theme, gameplay type, stages); the order is the default sequence.
+def puzzle(template):
+    """A stage whose win phase is the drag-item puzzle of this template."""
+    return {"hasFailPhase": False, "digLevelId": template}
+
+
+# (unique id, character, theme, gameplay type, stages); the order is the default sequence. The
+# stages are the level's own; its puzzle stages follow them, from STORY_PUZZLES.
 LEVELS = [
     ("ny_rooftop_date", ZB, NEW_YORK, STORY, [F, F, N]),
-    ("ny_subway_rush", ZB, NEW_YORK, STORY, [F, puzzle("Vending"), F]),
+    ("ny_subway_rush", ZB, NEW_YORK, STORY, [F, F]),
     ("ny_street_dance", ZB, NEW_YORK, DANCE, [N, N]),
     ("tokyo_sushi_bar", GJ, TOKYO, STORY, [F, N, F, F]),
     ("tokyo_karaoke", GJ, TOKYO, DANCE, [N, N]),
-    ("tokyo_zen_garden", GJ, TOKYO, STORY, [F, puzzle("Fence"), F]),
+    ("tokyo_zen_garden", GJ, TOKYO, STORY, [F, F]),
     ("paris_bakery", ZB, PARIS, STORY, [F, F, F]),
     ("paris_eiffel_picnic", GJ, PARIS, STORY, [N, F, F]),
     ("paris_runway", GJ, PARIS, DANCE, [N, N, N]),
-    ("rio_beach_day", ZB, RIO, STORY, [F, puzzle("Refuel"), F]),
+    ("rio_beach_day", ZB, RIO, STORY, [F, F]),
     ("rio_carnival", GJ, RIO, DANCE, [N, N]),
     ("rio_farewell", ZB, RIO, STORY, [F, F, N, F]),
 ]
@@ -52,6 +98,22 @@ LEVELS = [
 EXTRA_STORY_LEVELS = [
     ("rio_bonus_sunset", GJ, RIO, STORY, [F, F]),
 ]
+
+
+def own_stage_count(uid):
+    return next(len(stages) for u, _, _, _, stages in LEVELS + EXTRA_STORY_LEVELS if u == uid)
+
+
+def with_puzzles(levels):
+    """The levels with the puzzle stages of STORY_PUZZLES after their own stages."""
+    story = {uid for uid, _, _, kind, _ in LEVELS if kind == STORY}
+    for template, uid in STORY_PUZZLES:
+        if uid not in story:
+            raise SystemExit("{}: {} is not a story level of the default sequence".format(template, uid))
+    if len({t for t, _ in STORY_PUZZLES}) != len(STORY_PUZZLES):
+        raise SystemExit("a puzzle template is listed twice in STORY_PUZZLES")
+    return [(uid, character, theme, kind, stages + [puzzle(t) for t, u in STORY_PUZZLES if u == uid])
+            for uid, character, theme, kind, stages in levels]
 
 # --- Skins ------------------------------------------------------------------------------------
 
@@ -145,12 +207,13 @@ def main():
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
-            "ui": {"levelCompletedDialogPrefab": None, "levelCompletedSwitchDialogPrefab": None,
+            "ui": {"levelCompletedDialogPrefab": asset(DIALOGS + c["dialog"]),
+                   "levelCompletedSwitchDialogPrefab": asset(DIALOGS + c["switch"]),
                    "reviveButtonText": c["reviveButtonText"]},
         })
 
-    refs = level_docs(root, LEVELS)
-    extra = level_docs(root, EXTRA_STORY_LEVELS)
+    refs = level_docs(root, with_puzzles(LEVELS))
+    extra = level_docs(root, with_puzzles(EXTRA_STORY_LEVELS))
     write(root, "BuildLevelIndex", {
         "type": "BuildLevelIndex",
         "levels": [asset(p) for _, kind, p in refs + extra if kind == STORY],

@@ -9,7 +9,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "tests/game/Common/DragItemGame/PuzzleWorld.h"
+#include "game/DragItemGame/Levels/DigLevelToiletRockerHand/DigLevelToiletRockerHand.h"
+#include "tests/game/DragItemGame/ScriptedPuzzleWorld.h"
 
 namespace {
 
@@ -395,6 +396,100 @@ const Puzzle UNDERSTAGE_MIC{
         {nullptr, nullptr, O::Placed, 1.5f},
     }};
 
-INSTANTIATE_TEST_SUITE_P(SecondFile, ActionSequencePuzzlesTest, ::testing::Values(TRAFFIC_LIGHT, UNDERSTAGE_MIC), NAMED);
+const Puzzle TOILET_ROCKER_HAND{
+    "DragItemGame/Levels/DigLevelToiletRockerHand",
+    "DigLevelToiletRockerHand",
+    {
+        {nullptr, nullptr, O::Placed, 0.1f, {{0, "Stage1/Idle"}}, {}, {"Crab", "Tape"}, {"Hammer", "Anvil", "Feather"}},
+        {"Tape", "Hole", O::Wrong},
+        {"Crab", "Hand", O::Placed, 0.1f, {{0, "Stage1/Crab"}}, {"Claw"}, {}, {"Crab"}},
+        {nullptr, nullptr, O::Placed, 2.8f, {}, {"Scream0", "Whip", "Swoosh"}},
+        // The tape goes to the hole twice and is used up by the second drop only.
+        {"Tape", "Hole", O::Placed, 0.1f, {{0, "Stage1/Tape0"}}, {"Tape0"}, {"Tape"}},
+        {"Tape", "Hole", O::Placed, 0.1f, {{0, "Stage1/Tape1"}}, {"Tape1"}, {}, {"Tape", "Hammer"}},
+        {nullptr, nullptr, O::Placed, 1.6f, {{0, "Stage2/Appear"}}, {"ClothRip", "Ha0"},
+         {"Hammer", "Anvil", "WoodenPlank"}},
+        {nullptr, nullptr, O::Placed, 1.0f, {{0, "Idle"}}},
+        {"Hammer", "Nail0", O::Wrong},
+        {"WoodenPlank", "Hole", O::Wrong},
+        {"Anvil", "Hand", O::Placed, 1.0f, {{0, "Stage2/Anvil"}}, {"MetalImpact0", "Explosion", "Oh1"}},
+        {"WoodenPlank", "Hole", O::Placed, 0.1f, {{0, "Stage2/WoodenPlank"}}, {"ItemPlaced2"}},
+        // Either nail first; the hammer stays until both are in.
+        {"Hammer", "Nail1", O::Placed, 1.2f, {{7, "Stage2/Nail1"}}, {"Punch2"}, {"Hammer"}},
+        {"Hammer", "Nail1", O::Wrong},
+        {"Hammer", "Nail0", O::Placed, 0.1f, {{6, "Stage2/Nail0"}}, {}, {}, {"Hammer", "Feather"}},
+        {nullptr, nullptr, O::Placed, 2.3f, {{0, "Stage3/Appear"}, {6, "<none>"}, {7, "<none>"}},
+         {"Punch1", "Punch0", "Ha1"}, {"Feather", "BeeHive", "MetalPlate", "Welder"}},
+        {"Feather", "Wrist", O::Wrong},
+        {"BeeHive", "Hand", O::Placed, 0.1f, {{0, "Stage3/Hive"}}, {"Pop"}},
+        {nullptr, nullptr, O::Placed, 0.6f, {{0, "Stage3/Hive-Idle"}}},
+        // The feather's long scene plays on while the plate goes in at once.
+        {"Feather", "Wrist", O::Placed, 0.1f, {{0, "Stage3/Feather"}}, {"Swoosh"}},
+        {"MetalPlate", "Hole", O::Placed, 0.1f, {{0, "Stage3/MetalPlate"}}, {"MetalImpact2"}},
+        {"Welder", "Welding1", O::Placed, 0.1f, {{14, "Stage3/Welding1"}}, {}, {"Welder"}},
+        {"Welder", "Welding0", O::Placed, 1.5f, {{13, "Stage3/Welding0"}}, {"Fuse"}, {}, {"Welder"}},
+        {nullptr, nullptr, O::Placed, 4.6f, {{0, "Stage3/FBIopenUP"}},
+         {"DoorKnock0", "DoorKnock1", "DoorKnock2", "Scream1", "Oh0", "BeeBite", "Scream2"}},
+        {nullptr, nullptr, O::Placed, 2.4f},
+    }};
+
+const Puzzle TORN_SHOW_TICKET{
+    "DragItemGame/Levels/DigLevelTornShowTicket",
+    "DigLevelTornShowTicket",
+    {
+        {"Piece2", "Piece0Place", O::Wrong, 0.1f, {}, {}, {"Piece0", "Piece5"}, {"Tape", "Iron", "Ink"}},
+        // The pieces go in any order, each to its own place.
+        {"Piece3", "Piece3Place", O::Placed, 0.1f, {{3, "TicketPicene3"}}, {"ItemPut"}, {}, {"Piece3"}},
+        {"Piece5", "Piece5Place", O::Placed, 0.1f, {{5, "TicketPicene5"}}, {"ItemPut"}},
+        {"Piece0", "Piece0Place", O::Placed, 0.1f, {{0, "TicketPicene0"}}, {"ItemPut"}},
+        {"Piece1", "Piece1Place", O::Placed, 0.1f, {{1, "TicketPicene1"}}, {"ItemPut"}},
+        {"Piece4", "Piece4Place", O::Placed, 0.1f, {{4, "TicketPicene4"}}, {"ItemPut"}},
+        {"Piece2", "Piece2Place", O::Placed, 0.05f, {{2, "TicketPicene2"}, {9, "<none>"}}, {"ItemPut"},
+         {"Iron", "Tape"}, {"Ink"}},
+        // The tape shows at once but is taken only after the ticket has moved.
+        {"Tape", "Tape0", O::Wrong, 0.4f, {{9, "TicketMove"}}},
+        {"Iron", "Ticket", O::Wrong},
+        // Two seams on the first strip, one on the second, interleaved.
+        {"Tape", "Tape1", O::Placed, 0.1f, {{8, "Tape2"}}, {"Tape2"}, {"Tape"}},
+        {"Tape", "Tape1", O::Wrong},
+        {"Tape", "Tape0", O::Placed, 0.1f, {{6, "Tape0"}}, {"Tape0"}, {"Tape"}},
+        {"Tape", "Tape0", O::Placed, 0.1f, {{7, "Tape1"}}, {"Tape1"}, {}, {"Tape"}},
+        {"Iron", "Ticket", O::Placed, 0.5f, {{9, "Ironing"}, {0, "TicketPicene0"}}, {"Punch", "Ironing"}, {}, {"Iron"}},
+        // Ironed flat, the pieces and the strips leave the picture; the ink comes 1.2 s later.
+        {nullptr, nullptr, O::Placed, 1.0f, {{0, "<none>"}, {5, "<none>"}, {8, "<none>"}, {9, "Ironing"}}, {}, {},
+         {"Ink"}},
+        {nullptr, nullptr, O::Placed, 1.2f, {}, {}, {"Ink"}},
+        {"Ink", "InkPlace", O::Placed, 1.8f, {{9, "Ink"}}, {"Ink0", "Ink1", "Ink2", "Ink3", "Pop"}},
+        {nullptr, nullptr, O::Placed, 1.1f},
+    }};
+
+INSTANTIATE_TEST_SUITE_P(SecondFile, ActionSequencePuzzlesTest,
+                         ::testing::Values(TRAFFIC_LIGHT, UNDERSTAGE_MIC, TOILET_ROCKER_HAND, TORN_SHOW_TICKET), NAMED);
+
+class ToiletRockerHandTest : public puzzletest::ScriptedPuzzleWorld {
+protected:
+    // Follows the hints until the item is shown.
+    void PlayUntilShown(const std::string& item) {
+        for (int i = 0; i < 40 && !Visible(item); ++i) {
+            if (auto hint = controller->EvalNextHintPlacement()) controller->SimulateItemPlacement(hint->first, hint->second);
+            world.RunFor(0.5f);
+        }
+        ASSERT_TRUE(Visible(item)) << Screen();
+    }
+    float Gap(const std::string& left, const std::string& right) { return ItemAt(right)->x - ItemAt(left)->x; }
+};
+
+TEST_F(ToiletRockerHandTest, TheItemRowClosesUpForTheThirdStagesFourTools) {
+    ASSERT_NE(Play<game::DigLevelToiletRockerHand>("DigLevelToiletRockerHand"), nullptr);
+    EXPECT_FLOAT_EQ(Gap("Crab", "Tape"), 120);
+    PlayUntilShown("Anvil");
+    EXPECT_FLOAT_EQ(Gap("Hammer", "Anvil"), 120);
+    EXPECT_FLOAT_EQ(Gap("Anvil", "WoodenPlank"), 120);
+    PlayUntilShown("Feather");
+    world.Step();
+    EXPECT_FLOAT_EQ(Gap("Feather", "BeeHive"), 104);
+    EXPECT_FLOAT_EQ(Gap("MetalPlate", "Welder"), 104);
+    EXPECT_EQ(Mistakes(), 0);
+}
 
 }  // namespace

@@ -17,7 +17,8 @@ protected:
     game::DragItemLevelTestScene* Open(const std::string& level = "") {
         NotFirstPuzzle();
         world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
-        if (!level.empty()) engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab = Template<game::DragItemBaseLevel>(level);
+        if (!level.empty())
+            engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab = Template<game::DragItemBaseLevel>(level);
         world.Step();
         world.Step();  // the level's script has started
         return engine::FindObjectOfType<game::DragItemLevelTestScene>();
@@ -87,7 +88,8 @@ TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
                              "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
                              "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
                              "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
-                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic"})
+                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic",
+                             "DragItemGame/Levels/DigLevelToiletRockerHand", "DragItemGame/Levels/DigLevelTornShowTicket"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());

@@ -1,9 +1,11 @@
 // Every story level template of the game's content builds its stage registry as its level record
 // describes it and plays from its first intro to its last success without an out-of-order phase;
-// together the templates use every kind of option the story scene offers.
+// together the templates use every kind of option the story scene offers, and their puzzle stages
+// play every puzzle template of the game.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "game/CharacterSkins/CharacterSkinManager.h"
@@ -63,6 +65,7 @@ class StoryLevelTemplatesTest : public skin_test::CharacterSkinWorld {
 
 TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEnd) {
     Coverage seen;
+    std::set<std::string> puzzles;
     int levels = 0;
     for (auto& levelRef : game::BuildLevelIndex::Instance().Levels()) {
         const game::LevelAssetRef& level = *levelRef;
@@ -103,7 +106,8 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
                 if (phase->successOptionType == Success::DragItemGame) {
                     seen.puzzle = true;
                     ASSERT_NE(phase->digLevel.Get(), nullptr);
-                    EXPECT_EQ(phase->digLevel->gameObject()->name(), "SamplePuzzle");
+                    EXPECT_EQ(phase->digLevel->gameObject()->name(), level.stages[i].digLevelId);
+                    puzzles.insert(level.stages[i].digLevelId);
                 } else {
                     EXPECT_NE(phase->optionSprite.Get(), nullptr);
                 }
@@ -123,6 +127,12 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
         ++levels;
     }
     EXPECT_GE(levels, 9);
+    // Every puzzle of the game is met in some story level.
+    std::set<std::string> templates;
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels"))
+        if (file.is_regular_file() && file.path().extension() == ".json") templates.insert(file.path().stem().string());
+    EXPECT_EQ(puzzles, templates);
     EXPECT_TRUE(seen.duplicate);
     EXPECT_TRUE(seen.regularPremium);
     EXPECT_TRUE(seen.fakePremium);
