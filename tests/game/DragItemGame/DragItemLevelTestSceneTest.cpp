@@ -10,6 +10,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class DragItemLevelTestSceneTest : public puzzletest::PuzzleWorld {
 protected:
@@ -69,6 +70,7 @@ TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
         ASSERT_NE(scene, nullptr);
         engine::Ref<game::DragItemGameController> controller = scene->GameController();
         ASSERT_EQ(controller->LevelInstance()->gameObject()->name().rfind(puzzle, 0), 0u);
+        EXPECT_THAT(Screen(), HasSubstr("button \"Tree\""));
         for (int i = 0; i < 40 && !controller->IsLevelCompleted(); ++i) {
             PressButton("Next move (e)");
             world.RunFor(0.5f);
@@ -76,6 +78,27 @@ TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
         world.RunFor(4.f);
         EXPECT_TRUE(controller->IsLevelCompleted());
         EXPECT_EQ(controller->Telemetry()->MistakeCount(), 0);
+    }
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+}
+
+// A designer points the scene at any puzzle template; its Next move then plays it to the end.
+TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachActionSequencePuzzleSetOnTheScene) {
+    for (const char* name : {"DigLevelToiletRockerHand", "DigLevelTornShowTicket", "DigLevelUnderstageMic"}) {
+        SCOPED_TRACE(name);
+        auto* scene = Open(std::string("DragItemGame/Levels/") + name);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->GameController(), nullptr);
+        EXPECT_THAT(Screen(), Not(HasSubstr("button \"Tree\""))) << "an action-sequence level has no tree to show";
+        engine::Ref<game::DragItemGameController> controller = scene->GameController();
+        for (int i = 0; i < 60 && !controller->IsLevelCompleted(); ++i) {
+            scene->ExecuteNextMove();
+            world.RunFor(0.5f);
+        }
+        world.RunFor(10);
+        EXPECT_TRUE(controller->IsLevelCompleted()) << Screen();
+        EXPECT_EQ(controller->Telemetry()->MistakeCount(), 0);
+        EXPECT_EQ(Events(std::string("eventParams: (id: ") + name + ", duration: "), 1);
     }
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
 }
