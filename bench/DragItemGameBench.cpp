@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Common/DragItemGame/DragItemBaseLevel.h"
+#include "game/Common/DragItemGame/DragItemBehaviorTreeLevel.h"
 #include "game/Common/DragItemGame/DragItemGameController.h"
 #include "game/Common/DragItemGame/DragTarget.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
@@ -164,6 +165,67 @@ void BM_PresentPuzzleFrameWhileDragging(benchmark::State& state) {
     engine::Time::SetTimeScale(1);
 }
 BENCHMARK(BM_PresentPuzzleFrameWhileDragging);
+
+size_t TreeTasks(bt::ITask* task) {
+    size_t n = 1;
+    if (auto* parent = dynamic_cast<bt::ITaskParent*>(task))
+        for (const auto& child : parent->Children()) n += TreeTasks(child.get());
+    return n;
+}
+
+// The same steady frame on the behaviour-tree puzzle with the largest tree (the sushi plate: six
+// chains open at once, each await registered), the shared knife held over the three boards.
+void BM_SushiPuzzleFrameWhileDragging(benchmark::State& state) {
+    engine::RuntimeOptions o;
+    o.inMemoryPrefs = true;
+    o.contentDir = ContentDir();
+    engine::Runtime rt(o);
+    platform::RegisterTypes(rt.Types());
+    game::RegisterTypes(rt.Types());
+    rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
+    auto* canvas = ui::RectTransform::CreateObject("Canvas");
+    canvas->SetAnchors({0, 0}, {1, 1});
+    canvas->gameObject()->AddComponent<ui::Canvas>();
+    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
+    auto* puzzle = engine::Resources::Load<engine::Prefab>("DragItemGame/Levels/SushiMatch");
+    if (!screen || !puzzle) {
+        state.SkipWithError("puzzle templates not found");
+        return;
+    }
+    auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
+    controller->InitLevel(puzzle->Root()->GetComponent<game::DragItemBaseLevel>(), {}, {});
+    engine::Time::SetTimeScale(0);
+    rt.Step(1.f / 60);
+    rt.Step(1.f / 60);
+    auto* level = dynamic_cast<game::DragItemBehaviorTreeLevel*>(controller->LevelInstance());
+    if (!level || !level->BehaviorTree()) {
+        state.SkipWithError("the sushi puzzle has no tree");
+        return;
+    }
+
+    // The knife lies at (915, 310) on the 1080 x 1920 screen; the boards stand at y 1110.
+    rt.GetInput().QueuePointer({0, PointerPhase::Down, Vector2{915, 310}});
+    rt.Step(1.f / 60);
+    game::DragInteractionHandler& surface = *controller->dragInteractionHandler;
+    for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);
+
+    int64_t frames = 0;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const float x = 210 + 330.f * static_cast<float>(frames % 3);
+        const uint64_t before = bench::AllocationCount();
+        rt.GetInput().QueuePointer({0, PointerPhase::Drag, Vector2{x, 960}});
+        rt.Step(1.f / 60);
+        allocs += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["tree_tasks"] = static_cast<double>(TreeTasks(level->BehaviorTree()->Root()));
+    state.counters["dragging"] = surface.CurrentItem() != nullptr;
+    engine::Time::SetTimeScale(1);
+}
+BENCHMARK(BM_SushiPuzzleFrameWhileDragging);
 
 }  // namespace
 

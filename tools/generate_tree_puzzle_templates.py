@@ -79,6 +79,17 @@ SKELETON_ANIMATIONS = {
     "GarbageSort": {"Metals": 0.6, "Plastic": 0.6, "Organic": 0.6},
     "SeagullFeast": {"Stage0Idle": 1.0, "Stage1Intro": 0.6, "Stage1Idle": 1.0, "Stage2Intro": 0.6,
                      "Stage2Idle": 1.0, "Stage3Intro": 3.0},
+    "GjTitCake": {"TitLeft/Cream": 0.5, "TitLeft/Cherry": 0.4, "TitLeft/Sprinkle": 0.5, "TitRight/Cream": 0.5,
+                  "TitRight/Cherry": 0.4, "TitRight/Sprinkle": 0.5},
+    "GjSaunaMonster": {"Idle": 1.0, "Cucumber": 0.6, "Knife": 0.6, "CucumberSlice-L": 0.4, "CucumberSlice-R": 0.4,
+                       "Cream": 0.8, "CreamTube": 0.8, "Mask": 0.6, "HandMask": 0.6},
+    "ZbCupcakeFiasco": {"HandL": 0.6, "HandR": 0.6, "CupBreakL": 3.4, "CupBreakR": 3.4, "CupRemoveL": 0.6,
+                        "CupRemoveR": 0.6, "CupBucket": 1.0, "CupBrushR": 0.6, "CupBrushL": 0.6},
+    "RedCarpetPiranha": {"Piranha0/Idle": 1.0, "Piranha1/Idle": 1.0, "Piranha2/Idle": 1.0,
+                         "Piranha0/Disappear": 0.5, "Piranha1/Disappear": 0.5, "Piranha2/Disappear": 0.5,
+                         "Rat/Appear": 0.6, "Rat/Idle": 1.0, "Rat/Left-Colored": 0.5, "Rat/Right-Colored": 0.5,
+                         "Rat/Left-Cut": 0.5, "Rat/Right-Cut": 0.5, "Rat/Disappear": 1.6},
+    "TokyoMetroMap": {"Piece%d" % k: 0.4 for k in range(6)} | {"Marker": 3.0},
     "ElectricZap": {"Zap": 0.5},
 }
 
@@ -357,8 +368,167 @@ def bowling_balls():
     return ("BowlingBalls", "DigLevelBowlingBalls", "Put the bowling balls back on their racks.", fields, children)
 
 
+def fields_of(items=(), targets=(), refs=None):
+    """Script fields: itemX / targetX -> the object named X or, in `refs`, the name given there."""
+    refs = refs or {}
+    fields = {"item" + f: ref(refs.get("item" + f, f), "DraggableItem") for f in items}
+    fields.update({"target" + f: ref(refs.get("target" + f, f), "DragTarget") for f in targets})
+    return fields
+
+
+def tit_cake():
+    children = [
+        node("Cakes", (0, 400), (900, 600), image((0.95, 0.85, 0.75)),
+             children=[skeleton_view("GjTitCake", (0, 0), (900, 600))]),
+        target("CakeLeft", (-250, 400), (320, 300), (0.9, 0.7, 0.6)),
+        target("CakeRight", (250, 400), (320, 300), (0.9, 0.7, 0.6)),
+        item("CupJunkLeft", (-250, 400), (200, 160), (0.6, 0.5, 0.4)),
+        item("CupJunkRight", (250, 400), (200, 160), (0.6, 0.5, 0.4)),
+        item("CupboardDoorLeft", (-250, -300), (300, 220), (0.55, 0.35, 0.2)),
+        item("CupboardDoorRight", (250, -300), (300, 220), (0.55, 0.35, 0.2)),
+        item("WhippedCream", (-250, -650), (140, 140), (0.98, 0.98, 0.95)),
+        item("Cherry", (150, -650), (140, 140), (0.85, 0.1, 0.2)),
+        item("Sprinkles", (350, -650), (140, 140), (0.9, 0.5, 0.8)),
+    ]
+    fields = {"skelGraphic": ref("Cakes/Skeleton", "SkeletonGraphic")}
+    fields.update(fields_of(["CupJunkL", "CupJunkR", "Cherry", "WhipperCream", "SweetSprinkle", "DoorL", "DoorR"],
+                            ["TitL", "TitR"],
+                            {"itemCupJunkL": "CupJunkLeft", "itemCupJunkR": "CupJunkRight",
+                             "itemWhipperCream": "WhippedCream", "itemSweetSprinkle": "Sprinkles",
+                             "itemDoorL": "CupboardDoorLeft", "itemDoorR": "CupboardDoorRight",
+                             "targetTitL": "CakeLeft", "targetTitR": "CakeRight"}))
+    fields.update(sounds("Pop", "Box0", "Box1", "ItemPut0", "ItemPut1"))
+    return ("GjTitCake", "DigLevelGjTitCake",
+            "Open the cupboard, clear the cups off the cakes and decorate both cakes.", fields, children)
+
+
+def sauna_monster():
+    children = [
+        node("Monster", (0, 400), (900, 800), image((0.6, 0.8, 0.6)),
+             children=[skeleton_view("GjSaunaMonster", (0, 0), (900, 800))]),
+        target("EyeLeft", (-200, 620), (220, 240), (0.95, 0.95, 0.95)),
+        target("EyeRight", (200, 620), (220, 240), (0.95, 0.95, 0.95)),
+        target("Face", (0, 250), (400, 300), (0.7, 0.9, 0.7)),
+        target("CuttingBoard", (-250, -250), (300, 260), (0.75, 0.6, 0.4)),
+        item("CucumberSlice0", (150, -250), (120, 120), (0.5, 0.85, 0.4), active=False),
+        item("CucumberSlice1", (350, -250), (120, 120), (0.5, 0.85, 0.4), active=False),
+        item("Knife", (-350, -620), (140, 140), (0.7, 0.7, 0.75)),
+        item("CreamTube", (0, -620), (140, 140), (0.95, 0.95, 0.9)),
+        item("FaceMask", (350, -620), (160, 140), (0.3, 0.5, 0.3)),
+    ]
+    fields = {"skelGraphic": ref("Monster/Skeleton", "SkeletonGraphic")}
+    fields.update(fields_of(["CreamTube", "CucumberSlice0", "CucumberSlice1", "Mask", "Knife"],
+                            ["Knife", "EyeL", "EyeR", "Face"],
+                            {"itemMask": "FaceMask", "targetKnife": "CuttingBoard", "targetEyeL": "EyeLeft",
+                             "targetEyeR": "EyeRight"}))
+    fields.update(sounds("Pop", "Cut", "SpongeClean0", "JaySuccess"))
+    return ("GjSaunaMonster", "DigLevelGjSaunaMonster", "Give the monster a spa treatment.", fields, children)
+
+
+def cupcake_fiasco():
+    children = [
+        node("Zumbleroo", (0, 350), (900, 800), image((0.85, 0.75, 0.6)),
+             children=[skeleton_view("ZbCupcakeFiasco", (0, 0), (900, 800))]),
+        target("ArmLeft", (-280, 500), (240, 280), (0.9, 0.75, 0.6)),
+        target("ArmRight", (280, 500), (240, 280), (0.9, 0.75, 0.6)),
+        target("CupLeft", (-280, 500), (240, 280), (0.9, 0.6, 0.7)),
+        target("CupRight", (280, 500), (240, 280), (0.9, 0.6, 0.7)),
+        target("PaintLeft", (-280, 500), (240, 280), (0.6, 0.7, 0.9)),
+        target("PaintRight", (280, 500), (240, 280), (0.6, 0.7, 0.9)),
+        target("Wash", (0, 250), (240, 260), (0.4, 0.6, 0.9)),
+        item("HandLeft", (-250, -300), (160, 160), (0.9, 0.75, 0.6)),
+        item("HandRight", (250, -300), (160, 160), (0.9, 0.75, 0.6)),
+        item("Scissors", (-300, -650), (140, 140), (0.6, 0.6, 0.7), active=False),
+        item("Bucket", (0, -650), (160, 160), (0.3, 0.5, 0.9), active=False),
+        item("PaintBrush", (300, -650), (140, 140), (0.9, 0.4, 0.2), active=False),
+    ]
+    fields = {"skelGraphic": ref("Zumbleroo/Skeleton", "SkeletonGraphic")}
+    fields.update(fields_of(["HandR", "HandL", "Scissors", "Bucket", "PaintBrush"],
+                            ["Bucket", "HandL", "HandR", "ScissorsL", "ScissorsR", "BrushR", "BrushL"],
+                            {"itemHandR": "HandRight", "itemHandL": "HandLeft", "targetBucket": "Wash",
+                             "targetHandL": "ArmLeft", "targetHandR": "ArmRight", "targetScissorsL": "CupLeft",
+                             "targetScissorsR": "CupRight", "targetBrushR": "PaintRight",
+                             "targetBrushL": "PaintLeft"}))
+    fields.update(sounds("Pop", "ClothRip", "ZumblerooKhe", "ZumblerooOhh", "ZumblerooHaha", "Cloth0", "Cloth1", "Cut0",
+                         "Cut1", "Paint0", "Paint1"))
+    return ("ZbCupcakeFiasco", "DigLevelZbCupcakeFiasco", "Free the hands from the cupcake cups.", fields, children)
+
+
+def red_carpet_piranha():
+    children = [
+        node("Carpet", (0, 350), (900, 800), image((0.8, 0.15, 0.15)),
+             children=[skeleton_view("RedCarpetPiranha", (0, 0), (900, 800))]),
+    ] + [target("Piranha%d" % k, (x, 600), (220, 260), (0.3, 0.5, 0.7)) for k, x in enumerate((-300, 0, 300))] + [
+        target("RatSpot", (0, 150), (480, 260), (0.7, 0.6, 0.6)),
+        target("FurLeft", (-120, 150), (220, 260), (0.6, 0.6, 0.6)),
+        target("FurRight", (120, 150), (220, 260), (0.6, 0.6, 0.6)),
+        item("LoosePiranha", (0, -300), (160, 120), (0.3, 0.5, 0.7)),
+        item("Stick", (-375, -620), (140, 140), (0.55, 0.35, 0.2)),
+        item("Rat", (-125, -620), (140, 140), (0.6, 0.6, 0.6)),
+        item("Paint", (125, -620), (140, 140), (0.9, 0.8, 0.1)),
+        item("Trimmer", (375, -620), (140, 140), (0.3, 0.3, 0.3)),
+    ]
+    fields = {"skelGraphic": ref("Carpet/Skeleton", "SkeletonGraphic")}
+    fields.update(fields_of(["Piranha", "Rat", "Stick", "Paint", "Trimmer"],
+                            ["Rat", "Piranha0", "Piranha1", "Piranha2", "FurL", "FurR"],
+                            {"itemPiranha": "LoosePiranha", "targetRat": "RatSpot", "targetFurL": "FurLeft",
+                             "targetFurR": "FurRight"}))
+    fields.update(sounds("Pop", "Trimmer", "SpongeClean0", "SpongeClean1", "Swoosh"))
+    return ("RedCarpetPiranha", "DigLevelRedCarpetPiranha",
+            "Chase the piranhas off the red carpet, then colour and trim the rat.", fields, children)
+
+
+def sushi_match():
+    # (food on the plate, its plate x); the decor shows the food laid on the plate.
+    plate = [("Daikon", -375), ("FishGreenCut", -225), ("PanBakedEgg", -75), ("Squid", 75), ("FishBlueCut", 225),
+             ("KiwiCut", 375)]
+    boards = [("FishGreen", -330), ("FishBlue", 0), ("Kiwi", 330)]
+    children = [node("Table", (0, 350), (900, 800), image((0.75, 0.6, 0.45)))]
+    children += [target("Plate" + f, (x, 600), (140, 260), (0.95, 0.95, 0.95)) for f, x in plate]
+    children += [dict(node("OnPlate" + f, (x, 600), (120, 120), image((0.9, 0.5, 0.4))), active=False) for f, x in plate]
+    children += [target("Cut" + f, (x, 150), (260, 260), (0.7, 0.5, 0.3)) for f, x in boards]
+    children += [target("FryEgg", (0, -250), (260, 260), (0.2, 0.2, 0.2))]
+    children += [item(f + "Full", (x, 150), (160, 140), (0.4, 0.7, 0.5)) for f, x in boards]
+    children += [item(f + "Cut", (x, 150), (160, 140), (0.9, 0.5, 0.4), active=False) for f, x in boards]
+    children += [item("Pan", (0, -250), (200, 160), (0.3, 0.3, 0.3)),
+                 item("PanBakedEggs", (0, -250), (200, 160), (0.95, 0.85, 0.3), active=False),
+                 item("Daikon", (-375, -650), (140, 140), (0.95, 0.95, 0.9)),
+                 item("Squid", (-125, -650), (140, 140), (0.9, 0.6, 0.7)),
+                 item("Egg", (125, -650), (120, 140), (0.98, 0.95, 0.85)),
+                 item("Knife", (375, -650), (140, 140), (0.7, 0.7, 0.75))]
+    fields = fields_of(["Squid", "FishGreenFull", "FishGreenCut", "Egg", "Knife", "Pan", "PanBakedEggs", "Daikon",
+                        "FishBlueFull", "FishBlueCut", "KiwiFull", "KiwiCut"])
+    fields.update({"decor" + f: {"$ref": "OnPlate" + f} for f, _ in plate})
+    fields.update({"target" + f: ref("Plate" + f, "DragTarget") for f, _ in plate})
+    fields.update({"targetKnife_FishGreen": ref("CutFishGreen", "DragTarget"), "targetEgg": ref("FryEgg", "DragTarget"),
+                   "targetKnife_FishBlue": ref("CutFishBlue", "DragTarget"),
+                   "targetKnife_Kiwi": ref("CutKiwi", "DragTarget")})
+    fields.update(sounds("ItemPlaced0", "ItemPlaced1", "ItemPlaced2", "ItemPlaced3", "Cut0", "Cut1"))
+    return ("SushiMatch", "DigLevelSushiMatch", "Lay out the sushi plate.", fields, children)
+
+
+def tokyo_metro_map():
+    grid = [(-300, 650), (0, 650), (300, 650), (-300, 200), (0, 200), (300, 200)]
+    loose = [("MapPiece3", -375, -300), ("MapPiece0", -125, -300), ("MapPieceOdd", 125, -300), ("MapPiece5", 375, -300),
+             ("MapPiece1", -375, -620), ("MapPiece4", -125, -620), ("MapPiece2", 125, -620)]
+    children = [node("Map", (0, 425), (900, 700), image((0.9, 0.9, 0.85)),
+                     children=[skeleton_view("TokyoMetroMap", (0, 0), (900, 700))]),
+                target("WholeMap", (0, 425), (900, 700), (0.9, 0.9, 0.85))]
+    children += [target("MapSlot%d" % k, at, (280, 260), (0.8, 0.8, 0.75)) for k, at in enumerate(grid)]
+    children += [item(n, (x, y), (180, 160), (0.6, 0.75, 0.9)) for n, x, y in loose]
+    children.append(item("Marker", (375, -620), (140, 140), (0.9, 0.2, 0.2), active=False))
+    fields = {"skelGraphic": ref("Map/Skeleton", "SkeletonGraphic"), "itemMapFake": ref("MapPieceOdd", "DraggableItem"),
+              "itemMarker": ref("Marker", "DraggableItem"), "targetMap": ref("WholeMap", "DragTarget")}
+    fields.update({"itemMapP%d" % k: ref("MapPiece%d" % k, "DraggableItem") for k in range(6)})
+    fields.update({"targetP%d" % k: ref("MapSlot%d" % k, "DragTarget") for k in range(6)})
+    fields.update(sounds("Pop", "ItemPut0", "ItemPut1", "Pencil"))
+    return ("TokyoMetroMap", "DigLevelTokyoMetroMap", "Put the metro map together and mark the route.", fields,
+            children)
+
+
 PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, french_window, cable_management,
-           bowling_balls, garbage_sort, seagull_feast]
+           bowling_balls, garbage_sort, seagull_feast, tit_cake, sauna_monster, cupcake_fiasco, red_carpet_piranha,
+           sushi_match, tokyo_metro_map]
 
 
 def level_doc(name, script, task, fields, children):

@@ -7,6 +7,7 @@
 
 #include "app/PuzzlePlayer.h"
 #include "game/Common/AudioManager.h"
+#include "platform/engine/Objects.h"
 #include "tests/game/Common/DragItemGame/PuzzleWorld.h"
 
 namespace {
@@ -14,10 +15,21 @@ namespace {
 class PuzzlePlayerTest : public puzzletest::PuzzleWorld {
 protected:
     // Plays the running puzzle as the game loop does, answering every ad; returns the gestures made.
-    int PlayUntilContinued(app::PuzzlePlayer& player, int maxGestures) {
+    // With `askHintOnce`, the person presses the hint button the first time it shows.
+    int PlayUntilContinued(app::PuzzlePlayer& player, int maxGestures, bool askHintOnce = false) {
         int gestures = 0;
+        bool hinted = !askHintOnce;
         while (continued == 0 && gestures < maxGestures) {
             if (!ads->open.empty()) ads->Close(true);
+            if (!hinted && HintButtonVisible()) {
+                for (const auto& t : renderer.Tappables())
+                    if (t.label.rfind("\"Hint", 0) == 0 && t.reachable) {
+                        world.Tap(t.point);
+                        hinted = true;
+                    }
+                world.RunFor(0.4f);
+                continue;
+            }
             const std::string screen = Screen();
             auto g = player.Next(screen, renderer.Tappables());
             if (g) {
@@ -59,7 +71,8 @@ const char* const PUZZLES[] = {
     "SamplePuzzle",
     // behaviour trees
     "BikeFuelUp", "BowlingBalls", "CableManagement", "DarkCargoContainer", "EnergyVendingMachine", "FrenchWindow",
-    "GarbageSort", "SeagullFeast", "SecurityFence",
+    "GarbageSort", "SeagullFeast", "SecurityFence", "GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco",
+    "RedCarpetPiranha", "SushiMatch", "TokyoMetroMap",
     // action sequences
     "DigLevelBrokenCarWheel", "DigLevelCoffeeMachine", "DigLevelCraneEngine", "DigLevelDirtyPoodle",
     "DigLevelFoodMatch", "DigLevelFrenchBakerySign", "DigLevelGjBusLuggage", "DigLevelGjSleepingBeauty",
@@ -95,5 +108,29 @@ TEST_P(EveryPuzzleTest, ScriptedPlayerSolvesItFromTheScreenWithWrongDrops) {
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryPuzzleTest, ::testing::ValuesIn(PUZZLES),
                          [](const auto& info) { return std::string(info.param); });
+
+// Puzzles whose tools stay in play after a correct drop, toppings that are never used up, chains
+// that run side by side and a decoy that fits nowhere: after a hint shown on the way, the player
+// still finds the rest from items coming and going.
+TEST_F(PuzzlePlayerTest, SolvesTheToolAndChainPuzzlesAfterAHint) {
+    engine::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
+    NotFirstPuzzle();
+    ads->rewardedReady = true;
+    uint32_t seed = 3;
+    for (const char* puzzle :
+         {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch", "TokyoMetroMap"}) {
+        SCOPED_TRACE(puzzle);
+        continued = 0;
+        engine::Time::SetTimeScale(0);
+        StartPuzzle(Template<game::DragItemBaseLevel>(std::string("DragItemGame/Levels/") + puzzle));
+        app::PuzzlePlayer player(seed++, 0.2);
+        PlayUntilContinued(player, 400, true);
+        EXPECT_EQ(continued, 1) << Screen();
+        EXPECT_GT(controller->Telemetry()->MistakeCount(), 0);
+        EXPECT_GE(controller->Telemetry()->HintRequestCount(), 1);
+        engine::Destroy(controller->gameObject());
+        world.Step();
+    }
+}
 
 }  // namespace

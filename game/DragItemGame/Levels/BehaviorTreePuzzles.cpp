@@ -9,6 +9,12 @@
 #include "game/DragItemGame/Levels/GarbageSort/DigLevelGarbageSort.h"
 #include "game/DragItemGame/Levels/SeagullFeast/DigLevelSeagullFeast.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
+#include "game/DragItemGame/Levels/GjTitCake/DigLevelGjTitCake.h"
+#include "game/DragItemGame/Levels/GjSaunaMonster/DigLevelGjSaunaMonster.h"
+#include "game/DragItemGame/Levels/ZbCupcakeFiasco/DigLevelZbCupcakeFiasco.h"
+#include "game/DragItemGame/Levels/RedCarpetPiranha/DigLevelRedCarpetPiranha.h"
+#include "game/DragItemGame/Levels/SushiMatch/DigLevelSushiMatch.h"
+#include "game/DragItemGame/Levels/TokyoMetroMap/DigLevelTokyoMetroMap.h"
 
 namespace game {
 
@@ -22,6 +28,12 @@ void RegisterBehaviorTreePuzzles(engine::TypeRegistry& types) {
     types.RegisterComponent<DigLevelBowlingBalls>(DigLevelBowlingBalls::TYPE_NAME);
     types.RegisterComponent<DigLevelGarbageSort>(DigLevelGarbageSort::TYPE_NAME);
     types.RegisterComponent<DigLevelSeagullFeast>(DigLevelSeagullFeast::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjTitCake>(DigLevelGjTitCake::TYPE_NAME);
+    types.RegisterComponent<DigLevelGjSaunaMonster>(DigLevelGjSaunaMonster::TYPE_NAME);
+    types.RegisterComponent<DigLevelZbCupcakeFiasco>(DigLevelZbCupcakeFiasco::TYPE_NAME);
+    types.RegisterComponent<DigLevelRedCarpetPiranha>(DigLevelRedCarpetPiranha::TYPE_NAME);
+    types.RegisterComponent<DigLevelSushiMatch>(DigLevelSushiMatch::TYPE_NAME);
+    types.RegisterComponent<DigLevelTokyoMetroMap>(DigLevelTokyoMetroMap::TYPE_NAME);
 }
 
 }  // namespace game

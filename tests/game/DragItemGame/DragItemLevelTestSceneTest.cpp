@@ -14,9 +14,12 @@ using ::testing::Not;
 
 class DragItemLevelTestSceneTest : public puzzletest::PuzzleWorld {
 protected:
-    game::DragItemLevelTestScene* Open() {
+    // The scene with its own level, or with the level template at `level` in its place.
+    game::DragItemLevelTestScene* Open(const std::string& level = "") {
         NotFirstPuzzle();
         world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
+        if (!level.empty())
+            engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab = Template<game::DragItemBaseLevel>(level);
         world.Step();
         world.Step();  // the level's script has started
         return engine::FindObjectOfType<game::DragItemLevelTestScene>();
@@ -58,17 +61,33 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
     EXPECT_FALSE(Seen("item Key")) << "the first move put the key in the lock";
 }
 
+// A developer runs any puzzle in the scene and can watch it solve itself move by move.
+TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
+    for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch",
+                               "TokyoMetroMap"}) {
+        SCOPED_TRACE(puzzle);
+        auto* scene = Open(std::string("DragItemGame/Levels/") + puzzle);
+        ASSERT_NE(scene, nullptr);
+        engine::Ref<game::DragItemGameController> controller = scene->GameController();
+        ASSERT_EQ(controller->LevelInstance()->gameObject()->name().rfind(puzzle, 0), 0u);
+        EXPECT_THAT(Screen(), HasSubstr("button \"Tree\""));
+        for (int i = 0; i < 40 && !controller->IsLevelCompleted(); ++i) {
+            PressButton("Next move (e)");
+            world.RunFor(0.5f);
+        }
+        world.RunFor(4.f);
+        EXPECT_TRUE(controller->IsLevelCompleted());
+        EXPECT_EQ(controller->Telemetry()->MistakeCount(), 0);
+    }
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
+}
+
 // A designer points the scene at any puzzle template; its Next move then plays it to the end.
 TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachActionSequencePuzzleSetOnTheScene) {
-    NotFirstPuzzle();
     for (const char* name : {"DigLevelToiletRockerHand", "DigLevelTornShowTicket", "DigLevelUnderstageMic"}) {
         SCOPED_TRACE(name);
-        world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
-        auto* scene = engine::FindObjectOfType<game::DragItemLevelTestScene>();
+        auto* scene = Open(std::string("DragItemGame/Levels/") + name);
         ASSERT_NE(scene, nullptr);
-        scene->levelPrefab = Template<game::DragItemBaseLevel>(std::string("DragItemGame/Levels/") + name);
-        world.Step();
-        world.Step();
         ASSERT_NE(scene->GameController(), nullptr);
         EXPECT_THAT(Screen(), Not(HasSubstr("button \"Tree\""))) << "an action-sequence level has no tree to show";
         engine::Ref<game::DragItemGameController> controller = scene->GameController();

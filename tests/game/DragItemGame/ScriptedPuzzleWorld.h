@@ -2,6 +2,9 @@
 // A puzzle template from the game's content running on the puzzle screen with the story paused,
 // as under the host, with the shared audio service, read through what a player sees and hears:
 // the text screen, the clips played and the animations on the skeleton's tracks.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +19,21 @@
 namespace puzzletest {
 
 class ScriptedPuzzleWorld : public PuzzleWorld {
+public:
+    // One step of a solve: an item onto a target (or thrown away when `target` is null), what is heard
+    // then, and the animation it sets on a track (none when `track` is -1). `early` names a drop made
+    // just before the step that must be refused as a mistake, "item>target".
+    struct Step {
+        const char* item;
+        const char* target;
+        const char* heard;
+        int track;
+        const char* animation;
+        const char* early = nullptr;
+        bool stays = false;         // the item is still in play after the step
+        const char* shown = nullptr;  // an object the step switches on
+    };
+
 protected:
     ScriptedPuzzleWorld() {
         auto* go = engine::GameObject::Create("AudioManager");
@@ -64,6 +82,54 @@ protected:
         world.Drag(*at, {at->x < 540 ? at->x + 450 : at->x - 450, at->y});
         world.Step();
     }
+    // Plays the steps in order, checking each one's visible effects; returns the mistakes made.
+    // Plays the steps in order, checking each one's visible effects; returns the mistakes made.
+    int Solve(const std::vector<Step>& steps) {
+        int mistakes = Mistakes();
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.item) + (step.target ? std::string(" > ") + step.target : " away"));
+            if (step.early) {
+                const std::string early = step.early;
+                const auto cut = early.find('>');
+                DragOnto(early.substr(0, cut), early.substr(cut + 1));
+                world.Step();
+                EXPECT_EQ(Mistakes(), ++mistakes) << "too early: " << early;
+                EXPECT_THAT(Heard(), ::testing::IsEmpty());
+            }
+            if (step.shown) {
+                EXPECT_FALSE(Active(step.shown)) << step.shown;
+            }
+            EXPECT_TRUE(Seen(std::string("item ") + step.item)) << "free to pick up now\n" << Screen();
+            if (step.target) {
+                DragOnto(step.item, step.target);
+            } else {
+                ThrowAway(step.item);
+            }
+            dropped = engine::Time::unscaledTime();
+            world.Step();
+            if (step.track >= 0) {
+                EXPECT_EQ(TrackOf(step.track), step.animation);
+            }
+            world.RunFor(0.15f);  // past the short sound delays
+            EXPECT_THAT(Heard(), ::testing::ElementsAre(step.heard));
+            EXPECT_EQ(Visible(step.item), step.stays);
+            if (step.shown) {
+                EXPECT_TRUE(Active(step.shown)) << step.shown;
+            }
+            EXPECT_EQ(Mistakes(), mistakes);
+        }
+        return mistakes;
+    }
+    bool Active(const std::string& object) { return Get<engine::Transform>(object)->gameObject()->activeSelf(); }
+    // Not complete before `seconds` after the last step's drop, complete a little after.
+    void ExpectCompletedAfter(float seconds) {
+        const float from = dropped;
+        RunUntil(from, seconds - 0.1f);
+        EXPECT_FALSE(Completed());
+        RunUntil(from, seconds + 0.1f);
+        EXPECT_TRUE(Completed());
+    }
+    float dropped = 0;  // when the last step's item was let go
 };
 
 }  // namespace puzzletest
