@@ -1,10 +1,16 @@
 #include "kit/Runtime/Firebase/FirebaseEventBuilder.h"
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/UA/CampaignType.h"
+#include "kit/Runtime/Services/Utils/TimeUtils.h"
+#include "platform/attribution/Adjust.h"
+#include "platform/engine/Device.h"
+#include "platform/mediation/MediationSdk.h"
+#include "platform/firebase/FirebaseSdk.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
 
@@ -14,9 +20,14 @@ namespace {
 struct BuilderState {
     std::mutex lock;
     std::atomic<bool> ready{false};
-    std::vector<FirebaseEventBuilder::FirebaseEvent> queue;
-    std::vector<FirebaseEventBuilder::FirebaseEvent> delivered;
+    std::deque<FirebaseEventBuilder::FirebaseEvent> queue;
+    // Made with the state on the main thread, so that any thread can send.
+    firebase::FirebaseSdk* sdk = &firebase::FirebaseSdk::Current();
 };
+
+void Send(BuilderState& s, const FirebaseEventBuilder::FirebaseEvent& e) {
+    s.sdk->LogAnalyticsEvent({e.Name, e.Parameters});
+}
 
 BuilderState& State() {
     engine::Runtime* rt = engine::Runtime::Current();
@@ -53,8 +64,7 @@ FirebaseEventBuilder& FirebaseEventBuilder::WithContext(const AnalyticsGameConte
     AddParameter("main_level_num", gameContext.CurrentLevel);
     AddParameter("session_event_id", gameContext.SessionEventId);
     AddParameter("session_id", gameContext.SessionId);
-    // No attribution SDK runs in this build, so it never reports itself enabled.
-    AddParameter("adjust_id", std::string());
+    AddParameter("adjust_id", attribution::Adjust::IsEnabled() ? attribution::Adjust::GetAdid() : std::string());
     if (Ombrakit::Initialized()) AddParameter("ua_campaign_type", std::string(ToString(Ombrakit::UA().GetCampaignType())));
     return *this;
 }
@@ -74,6 +84,41 @@ FirebaseEventBuilder& FirebaseEventBuilder::AddInteger(const std::string& name, 
     return *this;
 }
 
+FirebaseEventBuilder& FirebaseEventBuilder::WithEngineVersion() {
+    return AddParameter("engine_version", engine::Application::unityVersion());
+}
+
+FirebaseEventBuilder& FirebaseEventBuilder::TimeSinceStart() {
+    return AddParameter("time_since_start", static_cast<double>(TimeUtils::GetSecondsSinceProcessStarted()));
+}
+
+FirebaseEventBuilder& FirebaseEventBuilder::OnLevel(std::optional<int32_t> level) {
+    AddParameter("game_type", "main");
+    if (level) AddParameter("level_num", *level);
+    return *this;
+}
+
+FirebaseEventBuilder& FirebaseEventBuilder::WithProgress(const std::optional<LevelProgress>& progress) {
+    if (!progress) return *this;
+    AddParameter("duration_sec", static_cast<double>(progress->durationSec));
+    return AddParameter("move_count", progress->moveCount);
+}
+
+FirebaseEventBuilder& FirebaseEventBuilder::AdInfo(const mediation::AdInfo& adInfo) {
+    const std::optional<mediation::WaterfallInfo>& waterfall = adInfo.waterfallInfo;
+    AddParameter("ad_source", adInfo.networkName);
+    AddParameter("ad_unit_name", adInfo.adUnitIdentifier);
+    AddParameter("ad_format", adInfo.adFormat);
+    AddParameter("country_code", mediation::MediationSdk::Current().GetSdkConfiguration().countryCode);
+    AddParameter("network_name", adInfo.networkName);
+    AddParameter("network_placement", adInfo.networkPlacement);
+    AddParameter("waterfall_name", waterfall ? waterfall->name : std::string());
+    AddParameter("waterfall_test_name", waterfall ? waterfall->testName : std::string());
+    AddParameter("creative_id", adInfo.creativeIdentifier);
+    AddParameter("currency", "USD");
+    return AddParameter("value", adInfo.revenue);
+}
+
 void FirebaseEventBuilder::LogEvent() {
     BuilderState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -82,9 +127,18 @@ void FirebaseEventBuilder::LogEvent() {
         s.queue.push_back(std::move(event));
         return;
     }
-    for (auto& queued : s.queue) s.delivered.push_back(std::move(queued));
-    s.queue.clear();
-    s.delivered.push_back(std::move(event));
+    // Each queued event leaves the queue once sent, so a failure part-way sends none twice; this
+    // event then waits behind the rest, in its place.
+    try {
+        while (!s.queue.empty()) {
+            Send(s, s.queue.front());
+            s.queue.pop_front();
+        }
+    } catch (...) {
+        s.queue.push_back(std::move(event));
+        throw;
+    }
+    Send(s, event);
 }
 
 bool FirebaseEventBuilder::FirebaseReady() {
@@ -110,13 +164,14 @@ std::function<void(bool)> FirebaseEventBuilder::ReadySetter() {
 std::vector<FirebaseEventBuilder::FirebaseEvent> FirebaseEventBuilder::Queue() {
     BuilderState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
-    return s.queue;
+    return {s.queue.begin(), s.queue.end()};
 }
 
 std::vector<FirebaseEventBuilder::FirebaseEvent> FirebaseEventBuilder::Delivered() {
-    BuilderState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    return s.delivered;
+    std::vector<FirebaseEvent> events;
+    for (firebase::AnalyticsEvent& e : State().sdk->AnalyticsEvents())
+        events.push_back({std::move(e.name), std::move(e.parameters)});
+    return events;
 }
 
 std::string FirebaseEventBuilder::CutText(const std::string& text) {
