@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 #include "kit/Runtime/Ombrakit.h"
@@ -17,15 +18,21 @@
 namespace kit {
 
 namespace {
-struct BuilderState {
+// The lock and the flag outlive the runtime's services for the Firebase start-up's worker, which
+// may set the flag while the runtime is going away.
+struct ReadyFlag {
     std::mutex lock;
     std::atomic<bool> ready{false};
+};
+
+struct BuilderState {
+    std::shared_ptr<ReadyFlag> flag = std::make_shared<ReadyFlag>();
     std::deque<FirebaseEventBuilder::FirebaseEvent> queue;
-    // Made with the state on the main thread, so that any thread can send.
-    firebase::FirebaseSdk* sdk = &firebase::FirebaseSdk::Current();
+    firebase::FirebaseSdk* sdk = nullptr;  // under the lock
 };
 
 void Send(BuilderState& s, const FirebaseEventBuilder::FirebaseEvent& e) {
+    if (!s.sdk) s.sdk = &firebase::FirebaseSdk::Current();
     s.sdk->LogAnalyticsEvent({e.Name, e.Parameters});
 }
 
@@ -121,9 +128,9 @@ FirebaseEventBuilder& FirebaseEventBuilder::AdInfo(const mediation::AdInfo& adIn
 
 void FirebaseEventBuilder::LogEvent() {
     BuilderState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::lock_guard<std::mutex> guard(s.flag->lock);
     FirebaseEvent event{eventName_, parameters_};
-    if (!s.ready) {
+    if (!s.flag->ready) {
         s.queue.push_back(std::move(event));
         return;
     }
@@ -144,32 +151,32 @@ void FirebaseEventBuilder::LogEvent() {
 bool FirebaseEventBuilder::FirebaseReady() {
     engine::Runtime* rt = engine::Runtime::Current();
     BuilderState* s = rt ? rt->FindService<BuilderState>() : nullptr;
-    return s && s->ready;
+    return s && s->flag->ready;
 }
 
 void FirebaseEventBuilder::SetFirebaseReady(bool ready) {
     BuilderState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    s.ready = ready;
+    std::lock_guard<std::mutex> guard(s.flag->lock);
+    s.flag->ready = ready;
 }
 
 std::function<void(bool)> FirebaseEventBuilder::ReadySetter() {
-    BuilderState* s = &State();
-    return [s](bool ready) {
-        std::lock_guard<std::mutex> guard(s->lock);
-        s->ready = ready;
+    std::shared_ptr<ReadyFlag> flag = State().flag;
+    return [flag](bool ready) {
+        std::lock_guard<std::mutex> guard(flag->lock);
+        flag->ready = ready;
     };
 }
 
 std::vector<FirebaseEventBuilder::FirebaseEvent> FirebaseEventBuilder::Queue() {
     BuilderState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::lock_guard<std::mutex> guard(s.flag->lock);
     return {s.queue.begin(), s.queue.end()};
 }
 
 std::vector<FirebaseEventBuilder::FirebaseEvent> FirebaseEventBuilder::Delivered() {
     std::vector<FirebaseEvent> events;
-    for (firebase::AnalyticsEvent& e : State().sdk->AnalyticsEvents())
+    for (firebase::AnalyticsEvent& e : firebase::FirebaseSdk::Current().AnalyticsEvents())
         events.push_back({std::move(e.name), std::move(e.parameters)});
     return events;
 }

@@ -229,6 +229,7 @@ TEST_F(AnalyticsServiceTest, AttributionStartsOnlyWithAnAppTokenAndSessionIdZero
 TEST_F(AnalyticsServiceTest, AnAttributionChangeReachesThePlatformClientAndFirebase) {
     WriteToken("tok-1");
     kit::Plinquo::SetCurrentState(kit::Plinquo::State::Initialized);
+    kit::Plinquo::Client().plinquoSavePath = (world.rt().DataDir() / "PlinquoSettings.json").string();
     attribution::AdjustAttribution a;
     a.network = "Net";
     a.campaign = "spring_CPI";

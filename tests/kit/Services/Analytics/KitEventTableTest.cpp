@@ -76,6 +76,7 @@ class KitEventTableTest : public ::testing::Test {
         Builder::SetFirebaseReady(true);
         Ombrakit::MarkInitialized();
         kit::Plinquo::SetCurrentState(kit::Plinquo::State::Initialized);
+        kit::Plinquo::Client().plinquoSavePath = (world.rt().DataDir() / "PlinquoSettings.json").string();
         kit::Plinquo::SetDebugDevice(true);
         service->TrackEvent(kit::FirstGameStartEvent());  // runs the start-up queue
     }
