@@ -11,4 +11,9 @@ SystemLoadTracking::Times& SystemLoadTracking::Current() {
     return rt->GetService<Times>();
 }
 
+void SystemLoadTracking::HandleConsentStatusUpdate(consent::ConsentStatus status) {
+    Times& times = Current();
+    if (!times.ConsentStatus) times.ConsentStatus = status;
+}
+
 }  // namespace kit
