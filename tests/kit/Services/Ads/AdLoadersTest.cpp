@@ -164,15 +164,21 @@ TEST(AdLoadersTest, WithoutAnAmazonAppIdNothingGoesToHeaderBidding) {
     EXPECT_FALSE(mediation::HeaderBidding::Current().IsInitialized());
 }
 
-TEST(AdLoadersTest, AdQualityBlocksReloadTwiceForInterstitialsOnceForRewarded) {
-    AdsWorld w;
+// Ad quality switched on, and every ad it sees blocked for these reasons.
+void BlockEveryAd(AdsWorld& w, std::vector<std::string> reasons) {
     kit::AdConfig ads = w.Ads();
     ads.appHarbr.enabled = true;
     ads.appHarbr.apiKey = "key";
     w.ApplyAds(ads);
     auto ms = w.Mediation();
     ms.adQuality.blockRate = 1;
+    ms.adQuality.blockReasons = std::move(reasons);
     w.SetMediation(ms);
+}
+
+TEST(AdLoadersTest, AdQualityBlocksReloadTwiceForInterstitialsOnceForRewarded) {
+    AdsWorld w;
+    BlockEveryAd(w, {"MALICIOUS_CONTENT"});
     ASSERT_TRUE(w.StartAndFinish());
     w.world.RunFor(8.f);
     const Strings warnings = w.world.Logs(engine::LogType::Warning);
@@ -193,14 +199,7 @@ TEST(AdLoadersTest, AdQualityBlocksReloadTwiceForInterstitialsOnceForRewarded) {
 
 TEST(AdLoadersTest, AForceClosedIncidentOnlyLogs) {
     AdsWorld w;
-    kit::AdConfig ads = w.Ads();
-    ads.appHarbr.enabled = true;
-    ads.appHarbr.apiKey = "key";
-    w.ApplyAds(ads);
-    auto ms = w.Mediation();
-    ms.adQuality.blockRate = 1;
-    ms.adQuality.blockReasons = {"APP_EXPERIENCE_FORCE_CLOSE_AD"};
-    w.SetMediation(ms);
+    BlockEveryAd(w, {"APP_EXPERIENCE_FORCE_CLOSE_AD"});
     ASSERT_TRUE(w.StartAndFinish());
     w.world.RunFor(3.f);
     EXPECT_TRUE(w.world.HasLogContaining("[AdsService] AppHarbr ad force closed | Format: INTERSTITIAL | Network: "));

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 
 #include "kit/Runtime/Services/Ads/ApplovinMaxCallbackListener.h"
@@ -110,6 +113,37 @@ TEST(AdsServiceInitializerTest, ConsentRoads) {
         for (const auto& call : w.Consent().Calls()) updated = updated || call.rfind("Update(", 0) == 0;
         EXPECT_EQ(updated, askedSdk);
     }
+}
+
+// The player answered the form in an earlier run: the status is Obtained, no form shows, and the
+// mediation SDK is told the answer they gave then.
+TEST(AdsServiceInitializerTest, AnAnswerFromAnEarlierRunIsObtainedWithItsChoice) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zb_consent_" + std::to_string(::getpid()));
+    for (consent::ConsentChoice choice : {consent::ConsentChoice::Granted, consent::ConsentChoice::Denied}) {
+        SCOPED_TRACE(consent::ToString(choice));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        test::WorldOptions options;
+        options.dataDir = dir.string();
+        {
+            AdsWorld first(true, options);
+            consent::ConsentSettings cs;
+            cs.choice = choice;
+            first.Consent().SetSettings(cs);
+            ASSERT_TRUE(first.StartAndFinish());
+            ASSERT_EQ(first.Consent().FormsShown(), 1);
+        }
+        AdsWorld second(true, options);
+        ASSERT_TRUE(second.StartAndFinish());
+        EXPECT_TRUE(second.world.HasLog("[AdsService] CMP consent status : Obtained"));
+        EXPECT_EQ(second.Consent().FormsShown(), 0);
+        EXPECT_EQ(second.extension->prompts, 0);
+        EXPECT_TRUE(second.analytics.Of<kit::ConsentGrantedEvent>().empty());
+        EXPECT_EQ(second.Sdk().HasUserConsent(), choice == consent::ConsentChoice::Granted);
+        EXPECT_TRUE(second.front.IsInitialized());
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AdsServiceInitializerTest, TheFirstConsentStatusIsKeptAndTheStatusEventCarriesIt) {

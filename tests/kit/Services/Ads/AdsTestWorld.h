@@ -75,7 +75,7 @@ struct AdsWorld {
     std::unique_ptr<kit::AdsServiceInitializer> initializer;
     bool done = false;
 
-    explicit AdsWorld(bool withExtension = true) {
+    explicit AdsWorld(bool withExtension = true, test::WorldOptions options = {}) : world(std::move(options)) {
         if (withExtension) extension = engine::GameObject::Create("Loader")->AddComponent<PromptExtension>();
         market.applovin = {"", "banner-unit", "inter-unit", "rewarded-unit", "mrec-unit"};
         Plinquo::Client().deviceIDFA = "38400000-8cf0-11bd-b23e-10b96e40000d";
