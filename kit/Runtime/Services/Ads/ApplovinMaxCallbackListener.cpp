@@ -16,21 +16,28 @@ void ApplovinMaxCallbackListener::Init(OmbrakitBaseServices services) {
                                                                   {&sdk.rewarded, AdType::Rewarded},
                                                                   {&sdk.banner, AdType::Banner},
                                                                   {&sdk.mrec, AdType::MRec}};
-    for (auto [callbacks, type] : formats)
-        subscriptions_.push_back(callbacks->onAdRevenuePaid.Subscribe(
+    // By kind of callback, then by format: the order the SDK's callbacks were subscribed in.
+    for (const auto& format : formats) {
+        const AdType type = format.second;
+        subscriptions_.push_back(format.first->onAdRevenuePaid.Subscribe(
             [services, type](const std::string& unit, const mediation::AdInfo& info) {
                 OnAdRevenuePaidEvent(services, type, unit, info);
             }));
-    for (auto [callbacks, type] : formats)
+    }
+    for (const auto& format : formats) {
+        const AdType type = format.second;
         subscriptions_.push_back(
-            callbacks->onAdLoaded.Subscribe([services, type](const std::string& unit, const mediation::AdInfo& info) {
+            format.first->onAdLoaded.Subscribe([services, type](const std::string& unit, const mediation::AdInfo& info) {
                 OnAdLoadedEvent(services, type, unit, info);
             }));
-    for (auto [callbacks, type] : formats)
-        subscriptions_.push_back(callbacks->onAdLoadFailed.Subscribe(
+    }
+    for (const auto& format : formats) {
+        const AdType type = format.second;
+        subscriptions_.push_back(format.first->onAdLoadFailed.Subscribe(
             [services, type](const std::string& unit, const mediation::ErrorInfo& error) {
                 OnAdLoadFailedEvent(services, type, unit, error);
             }));
+    }
 }
 
 void ApplovinMaxCallbackListener::OnAdRevenuePaidEvent(const OmbrakitBaseServices& services, AdType type,
