@@ -262,6 +262,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterStartup(engine::Runtime& runtime) {
+    kit::RegisterStartup(runtime);
     runtime.AddStartupHook(engine::StartupPhase::BeforeSceneLoad, [] { ModelController::OnAppStart(); });
 }
 

@@ -12,6 +12,7 @@ FirebaseSdk::FirebaseSdk() {
     engine::Runtime* rt = engine::Runtime::Current();
     if (!rt) throw engine::InvalidOperationException("FirebaseSdk needs a running engine::Runtime");
     settings_ = LoadSettings((rt->DataDir() / SETTINGS_FILE).string());
+    journal_ = &engine::AnalyticsJournal::Current();
 }
 
 // Continuations still running finish before the records they write go away.
@@ -34,6 +35,7 @@ FirebaseSdk::Settings FirebaseSdk::LoadSettings(const std::string& path) {
         platform::ReadMember(doc, "crashlyticsCollectionEnabled", s.crashlyticsCollectionEnabled);
         platform::ReadMember(doc, "callableFailure", s.callableFailure);
         platform::ReadMember(doc, "functionsUrl", s.functionsUrl);
+        platform::ReadMember(doc, "failingAnalyticsEvents", s.failingAnalyticsEvents);
     });
 }
 
@@ -80,6 +82,24 @@ void FirebaseSdk::RecordCall(CallableCall call) {
 void FirebaseSdk::NoteDefaultApp() {
     std::lock_guard<std::mutex> guard(lock_);
     defaultApp_ = true;
+}
+
+void FirebaseSdk::LogAnalyticsEvent(AnalyticsEvent event) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const Parameter& p : event.parameters)
+        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        for (const std::string& failing : settings_.failingAnalyticsEvents)
+            if (failing == event.name) throw AnalyticsException("Analytics refused event " + event.name);
+        analyticsEvents_.push_back(event);
+    }
+    journal_->Append("firebase", event.name, params);
+}
+
+std::vector<AnalyticsEvent> FirebaseSdk::AnalyticsEvents() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return analyticsEvents_;
 }
 
 std::vector<std::string> FirebaseSdk::CrashlyticsLogs() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The simulated Firebase SDK of one runtime: its settings (file "firebase.json" in the data
 // folder, or set by tests), its worker threads, and what it received (log level, crash-report
-// lines, recorded exceptions, custom keys, callable-function calls). Safe to use from any
+// lines, recorded exceptions, custom keys, callable-function calls, analytics events). Safe to use from any
 // thread once made; make it on the main thread (Current()).
 #include <cstdint>
 #include <map>
@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AnalyticsJournal.h"
+#include "platform/firebase/Analytics.h"
 #include "platform/firebase/FirebaseTypes.h"
 #include "platform/firebase/Workers.h"
 
@@ -27,6 +29,7 @@ public:
         bool crashlyticsCollectionEnabled = true;
         std::string callableFailure;          // non-empty: starting a callable raises it
         std::string functionsUrl;             // non-empty: callables are POSTed to <url>/<name>
+        std::vector<std::string> failingAnalyticsEvents;  // logging one of these names raises
     };
     struct RecordedException {
         std::string typeName;
@@ -56,12 +59,15 @@ public:
     void CrashlyticsSetCustomKey(const std::string& key, const std::string& value);
     void RecordCall(CallableCall call);
     void NoteDefaultApp();
+    // Raises AnalyticsException, recording nothing, for a name in failingAnalyticsEvents.
+    void LogAnalyticsEvent(AnalyticsEvent event);
 
     std::vector<std::string> CrashlyticsLogs() const;
     std::vector<RecordedException> RecordedExceptions() const;
     std::map<std::string, std::string> CustomKeys() const;
     std::vector<CallableCall> CallableCalls() const;
     bool DefaultAppCreated() const;
+    std::vector<AnalyticsEvent> AnalyticsEvents() const;
 
 private:
     mutable std::mutex lock_;
@@ -72,6 +78,8 @@ private:
     std::map<std::string, std::string> customKeys_;
     std::vector<CallableCall> calls_;
     bool defaultApp_ = false;
+    std::vector<AnalyticsEvent> analyticsEvents_;
+    engine::AnalyticsJournal* journal_ = nullptr;
     std::shared_ptr<Workers> workers_ = std::make_shared<Workers>();
 };
 

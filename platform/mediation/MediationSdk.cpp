@@ -47,7 +47,8 @@ void MediationSdk::Initialize() {
     const bool success = s.initOutcome == InitOutcome::Success;
     sim.After(s.initLatency, [this, success, country = s.countryCode] {
         initialized_ = success;
-        onSdkInitialized(SdkConfiguration{success, success ? country : std::string()});
+        configuration_ = SdkConfiguration{success, success ? country : std::string()};
+        onSdkInitialized(configuration_);
     });
 }
 

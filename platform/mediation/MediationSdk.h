@@ -83,6 +83,8 @@ public:
     engine::Event<const SdkConfiguration&> onSdkInitialized;
     // Empty until a successful start.
     std::vector<MediatedNetworkInfo> GetAvailableMediatedNetworks() const;
+    // What the start reported; empty fields until it has.
+    const SdkConfiguration& GetSdkConfiguration() const { return configuration_; }
     std::string Version() const;
     void ShowMediationDebugger();
     int MediationDebuggerShows() const { return debuggerShows_; }
@@ -161,6 +163,7 @@ private:
     std::optional<bool> hasUserConsent_;
     bool initializeCalled_ = false;
     bool initialized_ = false;
+    SdkConfiguration configuration_;
     int debuggerShows_ = 0;
     std::map<std::pair<AdFormat, std::string>, Unit> units_;  // one id may serve two formats
     std::map<AdFormat, int> loadsStarted_;

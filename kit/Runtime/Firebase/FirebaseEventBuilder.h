@@ -3,18 +3,20 @@
 // texts are cut to their first 100 UTF-16 code units. Finished events wait in one process-wide
 // queue until Firebase has reported itself ready; the queue then goes out, in order, ahead of the
 // next event logged.
-//
-// Until a Firebase SDK stand-in exists under platform/, what Firebase received is kept in memory
-// (Delivered) for the front end and the tests.
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "kit/Runtime/Services/Analytics/AnalyticsGameContext.h"
 #include "kit/Runtime/Services/Analytics/IAnalyticsEvent.h"
+#include "kit/Runtime/Services/Analytics/Models/AdType.h"
+#include "kit/Runtime/Services/Analytics/Models/LevelProgress.h"
+#include "platform/firebase/Analytics.h"
+#include "platform/mediation/AdInfo.h"
 
 namespace kit {
 
@@ -22,12 +24,8 @@ class FirebaseEventBuilder {
   public:
     static constexpr size_t MAX_TEXT_LENGTH = 100;  // UTF-16 code units
 
-    using Value = std::variant<std::string, double, int64_t>;
-    struct Parameter {
-        std::string name;
-        Value value;
-        bool operator==(const Parameter&) const = default;
-    };
+    using Value = firebase::ParameterValue;
+    using Parameter = firebase::Parameter;
     struct FirebaseEvent {
         std::string Name;
         std::vector<Parameter> Parameters;
@@ -50,7 +48,21 @@ class FirebaseEventBuilder {
         return AddInteger(name, static_cast<int64_t>(value));
     }
 
-    // Sends now when Firebase is ready (the queue first), otherwise queues.
+    // Shorthands.
+    FirebaseEventBuilder& ADPlatform() { return AddParameter("ad_platform", "applovinmax"); }
+    FirebaseEventBuilder& AdType(kit::AdType type) { return AddParameter("ad_type", AdTypeExtensions::AsStatValue(type)); }
+    FirebaseEventBuilder& AdPlacement(const std::string& placementId) { return AddParameter("placement_id", placementId); }
+    FirebaseEventBuilder& WithEngineVersion();
+    // Seconds since the process started, now; or the value given.
+    FirebaseEventBuilder& TimeSinceStart();
+    FirebaseEventBuilder& TimeSinceStart(double seconds) { return AddParameter("time_since_start", seconds); }
+    FirebaseEventBuilder& OnLevel(std::optional<int32_t> level);
+    FirebaseEventBuilder& WithProgress(const std::optional<LevelProgress>& progress);
+    FirebaseEventBuilder& AdInfo(const mediation::AdInfo& adInfo);
+
+    // Sends now when Firebase is ready (the queue first), otherwise queues. An error of Firebase
+    // reaches the caller; queued events sent before it are gone from the queue, and when the
+    // flush failed this event waits at the queue's end.
     void LogEvent();
 
     const std::string& EventName() const { return eventName_; }
@@ -64,6 +76,7 @@ class FirebaseEventBuilder {
     // look the runtime up; make it on the main thread.
     static std::function<void(bool)> ReadySetter();
     static std::vector<FirebaseEvent> Queue();
+    // What Firebase Analytics received, in order.
     static std::vector<FirebaseEvent> Delivered();
 
     // The first MAX_TEXT_LENGTH UTF-16 code units of a UTF-8 text.

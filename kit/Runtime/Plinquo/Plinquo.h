@@ -7,12 +7,15 @@
 // announces the app. Events are dropped until the client is initialized; afterwards each goes to
 // the Android class with its twelve values in their fixed order.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kit/Runtime/Config/RemoteGameConfig.h"
+#include "kit/Runtime/Plinquo/PlinquoLocalization.h"
 #include "kit/Runtime/Plinquo/PlinquoSavedSettings.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -99,6 +102,25 @@ public:
     static void SendAttribution(std::string source, std::string campaign, std::string creative,
                                 std::string trackerToken, std::string externalDeviceId, std::string adGroup);
     static void SetUserSource(const std::string& userSource);
+    // Once the client is initialized: "conversion_data" with the text, then the install's source,
+    // campaign and creative from the map ("Organic" for an organic install), kept in the saved
+    // record without writing it, and "conversion_data_saved" with the record.
+    static void SendConversionData(std::map<std::string, std::string> conversionData, std::string json);
+
+    // Pass-throughs to the kit's localisation, store and ads services.
+    static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& val1 = {},
+                                        const std::optional<std::string>& val2 = {},
+                                        const std::optional<std::string>& val3 = {},
+                                        const std::optional<std::string>& val4 = {},
+                                        const std::optional<std::string>& val5 = {});
+    static void OverrideLanguage(PlinquoLanguages language);
+    void ShowRatePopup();
+    static bool RewardedAvailable();
+    static void ShowRewarded(const std::string& placementId, std::function<void(bool)> callback);
+    static bool InterstitialAvailable();
+    // The action runs whether or not an ad was shown.
+    static void ShowInterstitial(const std::string& placementId, std::function<void()> action);
+    static void ShowBanner();
     void TrackingPopupCallback(const std::string& status);
     static void LoadSettings();
     static void SaveSettings();
@@ -136,6 +158,7 @@ private:
     static engine::Routine CheckIdfa();
     static engine::Routine PingRoutine();
     static engine::Routine AttributionRoutine(std::vector<std::string> values);
+    static engine::Routine ConversionDataRoutine(std::map<std::string, std::string> data, std::string json);
     static void SetFirstGameInstallValues();
     static void SendCurrency(const char* eventName, int amount, int total, const std::string& place);
     void MarkPaused();

@@ -4,6 +4,7 @@
 
 #include "kit/Runtime/Plinquo/Plinquo.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/engine/AnalyticsJournal.h"
 
 namespace kit {
 
@@ -33,6 +34,13 @@ void PlinquoPlatformManager::SendEventAndroid(const std::string& eventName, int 
     PlinquoJava().CallStaticVoid("SendEvent", eventName, static_cast<int32_t>(level),
                                  static_cast<int32_t>(stage), context, appVersion, device, deviceId,
                                  deviceIDFA, deviceOS, fps, source, campaign);
+    // The journal of what the platform reported; the device's identifiers stay out of it.
+    nlohmann::ordered_json parameters;
+    parameters["level"] = level;
+    parameters["stage"] = stage;
+    parameters["context"] = context;
+    if (!fps.empty()) parameters["fps"] = fps;
+    engine::AnalyticsJournal::Current().Append("plinquo", eventName, parameters);
 }
 
 void PlinquoPlatformManager::Init(const std::string& appToken, const std::string& gameId) {

@@ -258,21 +258,32 @@ TEST(OmbrakitBootTest, StartEventsReachAnalyticsInOrderFirstStartOnlyOnce) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         test::World world(o);
-        auto log = std::make_shared<std::vector<std::string>>();
-        auto starts = std::make_shared<kittest::RecordingHandler<kit::GameStartEvent>>(log);
-        Ombrakit::Analytics().RegisterEventHandler(std::make_shared<kittest::RecordingHandler<kit::FirstGameStartEvent>>(log));
-        Ombrakit::Analytics().RegisterEventHandler(starts);
-        Ombrakit::Analytics().RegisterEventHandler(std::make_shared<kittest::RecordingHandler<kit::SubsystemLoadEvent>>(log));
         kittest::AddFacade();
         ASSERT_TRUE(world.RunUntil([] { return Ombrakit::Initialized(); }, 5.f));
+        // The kit's own handlers send them to Firebase: what went out, then what still waits.
+        std::vector<kit::FirebaseEventBuilder::FirebaseEvent> events = kit::FirebaseEventBuilder::Delivered();
+        for (auto& e : kit::FirebaseEventBuilder::Queue()) events.push_back(e);
+        std::vector<std::string> starts;
+        const kit::FirebaseEventBuilder::FirebaseEvent* gameStart = nullptr;
+        const kit::FirebaseEventBuilder::FirebaseEvent* lastLoad = nullptr;
+        for (const auto& e : events) {
+            if (e.Name == "first_game_start" || e.Name == "game_start") starts.push_back(e.Name);
+            if (e.Name == "game_start") gameStart = &e;
+            if (e.Name == "subsystem_load") lastLoad = &e;
+        }
         std::vector<std::string> expected;
-        if (run == 1) expected.push_back("FirstGameStartEvent");
-        expected.push_back("GameStartEvent");
-        ASSERT_GT(log->size(), expected.size());
-        EXPECT_EQ(std::vector<std::string>(log->begin(), log->begin() + expected.size()), expected);
-        EXPECT_EQ(log->back(), "SubsystemLoadEvent");  // the kit's own, at the end of the boot
-        ASSERT_EQ(starts->events.size(), 1u);
-        EXPECT_EQ(starts->events[0].SessionId, run);
+        if (run == 1) expected.push_back("first_game_start");
+        expected.push_back("game_start");
+        EXPECT_EQ(starts, expected);
+        ASSERT_NE(gameStart, nullptr);
+        auto param = [](const kit::FirebaseEventBuilder::FirebaseEvent& e, const std::string& name) {
+            for (const auto& p : e.Parameters)
+                if (p.name == name) return p.value;
+            return kit::FirebaseEventBuilder::Value{};
+        };
+        EXPECT_EQ(param(*gameStart, "session_id"), kit::FirebaseEventBuilder::Value{int64_t{run}});
+        ASSERT_NE(lastLoad, nullptr);  // the kit's own, at the end of the boot
+        EXPECT_EQ(param(*lastLoad, "subsystem_name"), kit::FirebaseEventBuilder::Value{std::string("Ombrakit")});
     }
     std::filesystem::remove_all(o.dataDir);
 }
@@ -381,6 +392,8 @@ TEST(OmbrakitBootTest, PostInitChecksTheConfigurationAndStartsTheWatchdog) {
         if (!c.watchdog) continue;
         EXPECT_EQ(std::get<int32_t>(calls[0].args[0]), 60000);
         const auto logs = world.Logs();
+        // The error itself; its analytics event echoes the message to the console as a warning.
+        const auto errors = world.Logs(engine::LogType::Error);
         auto at = [&](const std::string& prefix) {
             return std::find_if(logs.begin(), logs.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                    logs.begin();
@@ -392,7 +405,7 @@ TEST(OmbrakitBootTest, PostInitChecksTheConfigurationAndStartsTheWatchdog) {
         if (c.anr) {
             EXPECT_GT(at("[Watchdog] ANR Detected"), at("[Ombrakit] ANR Watchdog initialized @ "));
         }
-        EXPECT_EQ(std::count(logs.begin(), logs.end(), "[Watchdog] ANR Detected"), c.anr ? 1 : 0);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), "[Watchdog] ANR Detected"), c.anr ? 1 : 0);
     }
 }
 

@@ -55,7 +55,10 @@ bool AnalyticsHandlerRegistry::Dispatch(const AnalyticsEventCall& call,
     if (gates.debug) SafeInvoke([&] { call.TrackDebug(*handler, gameContext); }, "tracking debug event");
     SafeInvoke([&] { call.TrackFirebase(*handler, gameContext); }, "tracking firebase event");
     SafeInvoke([&] { call.TrackPlinquo(*handler, gameContext); }, "tracking plinquo event");
-    if (gates.adjust) SafeInvoke([&] { call.TrackAdjust(*handler, gameContext); }, "tracking adjust event");
+    if (gates.adjust)
+        SafeInvoke([&] { call.TrackAdjust(*handler, gameContext); }, "tracking adjust event");
+    else if (gates.reportAdjustOff)
+        Ombrakit::Logger().LogError(AnalyticsServiceConfig::LoggerOrigin, "Adjust disabled");
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     struct Gates {
         bool debug = true;   // the debug console: debug devices only
         bool adjust = true;  // the attribution SDK, when it is enabled
+        // With the attribution SDK off, log the error "Adjust disabled" in its place.
+        bool reportAdjustOff = false;
     };
 
     // Raises an argument error "Event handler already registered for {0}" when the handler's

@@ -1,5 +1,7 @@
 #include "kit/Runtime/Services/Analytics/SystemLoadTracking.h"
 
+#include "kit/Runtime/Services/Utils/TimeUtils.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
 
@@ -11,9 +13,26 @@ SystemLoadTracking::Times& SystemLoadTracking::Current() {
     return rt->GetService<Times>();
 }
 
+void SystemLoadTracking::OnSubsystemRegistration() {
+    Current().SubsystemRegistration = TimeUtils::GetSecondsSinceProcessStarted();
+    engine::Application::ReportFullyDrawn();
+}
+
+void SystemLoadTracking::OnAfterAssembliesLoaded() {
+    Current().AfterAssembliesLoaded = TimeUtils::GetSecondsSinceProcessStarted();
+}
+
+void SystemLoadTracking::OnBeforeSplashScreen() {
+    Current().BeforeSplashScreen = TimeUtils::GetSecondsSinceProcessStarted();
+}
+
+void SystemLoadTracking::OnRuntimeInitialized() {
+    Current().RuntimeInitialized = TimeUtils::GetSecondsSinceProcessStarted();
+}
+
 void SystemLoadTracking::HandleConsentStatusUpdate(consent::ConsentStatus status) {
-    Times& times = Current();
-    if (!times.ConsentStatus) times.ConsentStatus = status;
+    Times& t = Current();
+    if (!t.ConsentStatus) t.ConsentStatus = status;
 }
 
 }  // namespace kit

@@ -10,6 +10,13 @@ namespace {
 
 using kit::CampaignType;
 
+attribution::AdjustAttribution Attributed(const std::string& campaign) {
+    attribution::AdjustAttribution a;
+    a.network = "net";
+    a.campaign = campaign;
+    return a;
+}
+
 TEST(UAServiceTest, CampaignNamesClassify) {
     const std::pair<const char*, CampaignType> cases[] = {
         {"abc_cpi_xyz", CampaignType::CPI_CPM},    {"x_CPM_y", CampaignType::CPI_CPM},
@@ -27,14 +34,14 @@ TEST(UAServiceTest, ReadsTheCurrentAttributionOnEveryCall) {
     test::World world;
     kit::UAService ua;
     EXPECT_EQ(ua.GetCampaignType(), CampaignType::Organic);
-    attribution::Adjust::SetAttribution(attribution::AdjustAttribution{"net", "spring_cpe_3", "", ""});
+    attribution::Adjust::SetAttribution(Attributed("spring_cpe_3"));
     EXPECT_EQ(ua.GetCampaignType(), CampaignType::CPA_CPE);
     EXPECT_STREQ(kit::ToString(ua.GetCampaignType()), "CPA_CPE");
 }
 
 TEST(UAServiceTest, EventsCarryTheCampaignTypeOnceTheKitIsInitialized) {
     test::World world;
-    attribution::Adjust::SetAttribution(attribution::AdjustAttribution{"net", "launch_IAP_eu", "", ""});
+    attribution::Adjust::SetAttribution(Attributed("launch_IAP_eu"));
     auto campaignOf = [] {
         auto builder = kit::FirebaseEventBuilder::Handle("probe");
         builder.WithContext({});
