@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ScriptedPromptPlayer.h"
 #include "platform/engine/Debug.h"
 
 namespace app {
@@ -36,6 +37,12 @@ void ScriptedPlayer::AfterFrame() {
     lastLookAt_ = now;
     const std::string screen = renderer_.Render();
     RememberOutcome(screen);
+    // An ad or the consent prompt covers whatever runs beneath, a duel or a puzzle too.
+    if (const auto prompt = ScriptedPromptPlayer::Pick(renderer_.Tappables()); prompt.target) {
+        if (now - lastActionAt_ >= ACTION_GAP) Press(*prompt.target, prompt.why);
+        candidate_.clear();
+        return;
+    }
     // A duel changes the screen every frame: it is played without waiting for it to settle.
     if (duel_.Act(screen, renderer_.Tappables(), renderer_)) {
         candidate_.clear();

@@ -79,7 +79,10 @@
 #include "game/Scenes/LevelEditor/LevelEditorLocalConfig.h"
 #include "game/Scenes/LevelEditor/SimpleGameManager.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
-#include "game/Scenes/Loader/LoaderPlaceholder.h"
+#include "game/Scenes/Loader/ConsentPromptPopup.h"
+#include "game/Scenes/Loader/LoadBarWidget.h"
+#include "game/Scenes/Loader/LoaderHud.h"
+#include "game/Scenes/Loader/LoaderScene.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/DanceGame/DanceLevel00.h"
 #include "game/Scenes/DanceGame/DanceShakeCameraModifier.h"
@@ -149,7 +152,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterDataAsset<CharacterSkinDef>(CharacterSkinDef::TYPE_NAME);
     types.RegisterDataAsset<CharacterSkinRegistry>(CharacterSkinRegistry::TYPE_NAME);
     types.RegisterComponent<PlayerCharacter>(PlayerCharacter::TYPE_NAME);
-    types.RegisterComponent<LoaderPlaceholder>(LoaderPlaceholder::TYPE_NAME);
+    types.RegisterComponent<LoaderScene>(LoaderScene::TYPE_NAME);
+    types.RegisterComponent<LoaderHud>(LoaderHud::TYPE_NAME);
+    types.RegisterComponent<LoadBarWidget>(LoadBarWidget::TYPE_NAME);
+    types.RegisterComponent<ConsentPromptPopup>(ConsentPromptPopup::TYPE_NAME);
     types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
     types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
     types.RegisterComponent<DanceGameScene>(DanceGameScene::TYPE_NAME);

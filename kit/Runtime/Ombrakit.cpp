@@ -80,6 +80,7 @@ struct Ombrakit::Statics {
     std::shared_ptr<IBuildInfoService> buildInfoService;
     std::shared_ptr<IUAService> uaService;
     std::shared_ptr<IAppStoreService> appStoreService;
+    std::unique_ptr<IAdsServiceInitializer> adsInitializer;  // lives on: late SDK callbacks reach it
     bool loading = false;
     bool initialized = false;
     engine::Ref<Ombrakit> instance;
@@ -273,7 +274,8 @@ engine::Routine Ombrakit::Init() {
 
     // 6: analytics.
     BeginStep(6);
-    OmbrakitBaseServices services{&Logger(), buildInfo.get(), &Data(), &Analytics(), &Ads(), &Threading(), ext};
+    OmbrakitBaseServices services{&Logger(), buildInfo.get(), &Data(), &Analytics(), &Ads(), &Threading(), ext, {}};
+    if (ext) services.ExtensionObject = extension;
     gameObject()->AddComponent<FirebaseInit>();
     IDataService& data = Data();
     SetAnalyticsService(
@@ -286,8 +288,8 @@ engine::Routine Ombrakit::Init() {
     BeginStep(7);
     {
         AdsServiceInitializerContext context{services, &LazyAds(), CurrentAppMarketConfig()};
-        std::unique_ptr<IAdsServiceInitializer> initializer = AdsServiceInitializerFactory::Create(context);
-        co_await initializer->Initialize();
+        s.adsInitializer = AdsServiceInitializerFactory::Create(context);
+        co_await s.adsInitializer->Initialize();
     }
 
     // 8: in-app review.

@@ -223,6 +223,9 @@ void MediationSdk::Show(const std::string& adUnit, AdFormat format, const std::s
         format, adUnit, placement, customData, info, format == AdFormat::Rewarded && drawnReward, sim.Now()};
     const uint64_t shown = ++screenGeneration_;
     adOpened(*onScreen_);
+    screen_.Open(*onScreen_, [this, shown] {
+        if (onScreen_ && screenGeneration_ == shown) CloseAd();
+    });
     sim.After(0, [this, adUnit, format, info] {
         CallbacksFor(format).onAdDisplayed(adUnit, info);
         PayImpression(adUnit, format, info);
@@ -237,6 +240,7 @@ bool MediationSdk::CloseAd(std::optional<bool> earnReward) {
     if (!onScreen_) return false;
     const ShowingAd ad = *onScreen_;
     onScreen_.reset();
+    screen_.Close();
     const bool earned = ad.format == AdFormat::Rewarded && earnReward.value_or(ad.earnsReward);
     Record(fmt::format("CloseAd({}{})", ad.adUnit,
                        ad.format == AdFormat::Rewarded ? earned ? ", rewarded" : ", not rewarded" : ""));

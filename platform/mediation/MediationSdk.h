@@ -17,6 +17,7 @@
 #include "platform/engine/Math.h"
 #include "platform/mediation/AdFormat.h"
 #include "platform/mediation/AdInfo.h"
+#include "platform/mediation/AdScreen.h"
 
 namespace mediation {
 
@@ -168,6 +169,7 @@ private:
     std::map<AdFormat, int> loadsStarted_;
     int adsMade_ = 0;
     std::optional<ShowingAd> onScreen_;
+    AdScreen screen_;  // what the player sees of the ad on screen
     uint64_t screenGeneration_ = 0;
     std::vector<std::string> calls_;
     std::vector<Impression> impressions_;

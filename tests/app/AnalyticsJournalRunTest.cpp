@@ -38,11 +38,13 @@ TEST(AnalyticsJournalRunTest, AScriptedRunLeavesItsReportsInTheDataFolder) {
         EXPECT_TRUE(l.parameters.is_object()) << l.name;
     }
     // The boot's reports, in order: the start-up report and the two start events wait for the
-    // kit and go out, with the kit's own load, once it is initialized.
+    // kit and go out once it is initialized; then the ads step's consent events and the loads
+    // (Firebase's comes from its worker thread, so where it falls among them varies).
     ASSERT_GE(firebase.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(firebase.begin(), firebase.begin() + 8),
+    EXPECT_EQ(std::vector<std::string>(firebase.begin(), firebase.begin() + 7),
               (std::vector<std::string>{"engine_load", "engine_load", "engine_load", "engine_load", "subsystem_load",
-                                        "first_game_start", "game_start", "subsystem_load"}));
+                                        "first_game_start", "game_start"}));
+    EXPECT_NE(std::find(firebase.begin(), firebase.end(), "consent_init"), firebase.end());
     ASSERT_GE(plinquo.size(), 2u);
     EXPECT_EQ(plinquo[0], "app_start");
     EXPECT_EQ(plinquo[1], "game_start");

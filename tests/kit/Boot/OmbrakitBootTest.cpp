@@ -12,7 +12,6 @@
 #include "kit/Runtime/Firebase/FirebaseInit.h"
 #include "kit/Runtime/Plinquo/Plinquo.h"
 #include "kit/Runtime/Services/Ads/AdsServiceInitializerFactory.h"
-#include "kit/Runtime/Services/Ads/NoMediationAdsService.h"
 #include "kit/Runtime/Services/Analytics/Events/FirstGameStartEvent.h"
 #include "kit/Runtime/Services/Analytics/Events/GameStartEvent.h"
 #include "kit/Runtime/Services/Analytics/Events/SubsystemLoadEvent.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
 #include "platform/firebase/FirebaseSdk.h"
+#include "tests/kit/KitFakes.h"
 #include "tests/kit/KitWorld.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -64,7 +64,7 @@ private:
     static engine::Routine Run(AdsGate* gate, kit::LazyAdsService* front) {
         while (!gate->open && !gate->fail) co_await engine::NextFrame{};
         if (gate->fail) throw std::runtime_error("mediation start-up failed");
-        front->Initialize(std::make_shared<kit::NoMediationAdsService>());
+        front->Initialize(std::make_shared<kittest::RecordingAdsService>());
     }
     AdsGate* gate_;
     kit::LazyAdsService* front_;
@@ -105,6 +105,9 @@ TEST(OmbrakitBootTest, StepsRunInOrderOneFramePerWait) {
     for (Case c : {Case{0, false}, Case{0, true}, Case{3, true}}) {
         SCOPED_TRACE(testing::Message() << "pre-init frames " << c.preInitFrames << ", extension " << c.withExtension);
         test::World world;
+        // The ads start-up's own waits are not counted here: it switches the front at once.
+        AdsGate ads{true};
+        GateAds(ads);
         engine::GameObject* go = engine::GameObject::Create("Ombrakit");
         FramesExtension* ext = nullptr;
         if (c.withExtension) {

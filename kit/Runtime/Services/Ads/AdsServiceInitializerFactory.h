@@ -1,6 +1,6 @@
 #pragma once
-// Makes the ads start-up for the boot. Until the mediation start-up exists, the start-up switches
-// the front to NoMediationAdsService at once. A test (or a later start-up) can set the maker.
+// Makes the ads start-up for the boot: the mediation start-up with consent, unless a test set a
+// maker of its own.
 #include <functional>
 #include <memory>
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kit {
+
+struct AdsServiceConfig {
+    static constexpr const char* LoggerOrigin = "AdsService";
+};
+
+}  // namespace kit
