@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChapterMapPlayer.h"
 #include "app/PuzzlePlayer.h"
 #include "app/ScriptedDuelPlayer.h"
 #include "platform/engine/Runtime.h"
@@ -67,6 +68,7 @@ class ScriptedPlayer {
     bool done_ = false;
     ScriptedDuelPlayer duel_;
     PuzzlePlayer puzzle_;
+    ChapterMapPlayer chapterMap_;
     bool inPuzzle_ = false;
     std::vector<engine::PointerEvent> gesture_;  // the puzzle gesture's pointer events, one a frame
 };

@@ -7,6 +7,7 @@
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/GameData.h"
+#include "game/Scenes/ChapterMap/ChapterMapScene.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Scene.h"
@@ -52,14 +53,22 @@ TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
             FirstLevelOfType(std::string(scene) == "DanceGame" ? LevelAssetRef::GameplayType::DanceBattle
                                                                : LevelAssetRef::GameplayType::StoryChoice),
             false);
-        Transitions().ScheduleSceneChange(scene);
-        EXPECT_FALSE(InputOn());
+        // The chapter map is its own transition manager, with its own input lock.
+        auto* chapterMap = engine::FindObjectOfType<game::ChapterMapScene>();
+        game::ISceneTransitionManager& leaving =
+            chapterMap ? static_cast<game::ISceneTransitionManager&>(*chapterMap) : Transitions();
+        leaving.ScheduleSceneChange(game::ISceneTransitionManager::Helpher::CreateSceneChangeAction(scene));
+        EXPECT_FALSE(engine::FindObjectOfType<ui::EventSystem>()->isActiveAndEnabled());
         world.RunFor(0.4f);
         ASSERT_EQ(ActiveScene(), scene);
-        EXPECT_TRUE(InputOn());
-        world.RunFor(0.4f);
+        const bool entrySlide = std::string(scene) == "ChapterMap";
+        if (!entrySlide) {
+            EXPECT_TRUE(InputOn());
+        }
+        world.RunFor(entrySlide ? 0.8f : 0.4f);
+        EXPECT_TRUE(engine::FindObjectOfType<ui::EventSystem>()->isActiveAndEnabled());
         // Concealed scenes have revealed themselves by now; the others never covered.
-        EXPECT_EQ(Fade().Alpha(), 0.f);
+        EXPECT_EQ(engine::FindObjectOfType<game::UiFadeScreen>()->Alpha(), 0.f);
     }
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
     EXPECT_TRUE(world.Logs(engine::LogType::Error).empty());
