@@ -15,7 +15,8 @@ constexpr int PUZZLE_POINTER_ID = 0;
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed), puzzle_(options.seed) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed), puzzle_(options.seed),
+      chapterMap_(rt) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 
@@ -28,6 +29,7 @@ void ScriptedPlayer::Press(const Tappable& t, const std::string& why) {
 void ScriptedPlayer::AfterFrame() {
     if (done_) return;
     duel_.Tick();
+    chapterMap_.Tick();
     if (!gesture_.empty()) {
         rt_.GetInput().QueuePointer(gesture_.front());
         gesture_.erase(gesture_.begin());
@@ -120,6 +122,10 @@ void ScriptedPlayer::PickOption(const std::vector<const Tappable*>& options) {
 }
 
 bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>& taps) {
+    if (chapterMap_.Act(screen, taps, renderer_)) {
+        lastActionAt_ = rt_.GetClock().unscaledTime;
+        return true;
+    }
     std::vector<const Tappable*> usable, options;
     for (const Tappable& t : taps)
         if (t.interactable && t.reachable) usable.push_back(&t);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChapterMapPlayer.h"
 #include "app/FrontEndPlayer.h"
 #include "app/PuzzlePlayer.h"
 #include "app/ScriptedDuelPlayer.h"
@@ -69,6 +70,7 @@ class ScriptedPlayer {
     ScriptedDuelPlayer duel_;
     FrontEndPlayer frontEnd_;
     PuzzlePlayer puzzle_;
+    ChapterMapPlayer chapterMap_;
     bool inPuzzle_ = false;
     std::vector<engine::PointerEvent> gesture_;  // the puzzle gesture's pointer events, one a frame
 };

@@ -64,6 +64,7 @@
 #include "game/Model/ModelController.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Model/PlayerCharacter.h"
+#include "game/Scenes/ChapterMap/ChapterMapTypes.h"
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
@@ -243,6 +244,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<OptionButtonWidget>(OptionButtonWidget::TYPE_NAME);
     types.RegisterComponent<PremiumOptionButtonWidget>(PremiumOptionButtonWidget::TYPE_NAME);
     types.RegisterComponent<TapToPlayGameplayLobbyUi>(TapToPlayGameplayLobbyUi::TYPE_NAME);
+    RegisterChapterMapTypes(types);
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);

@@ -32,7 +32,9 @@ ModelController::Statics& ModelController::State() {
 std::string ModelController::StartingSceneName() {
     engine::Runtime& rt = *engine::Runtime::Current();
     if (rt.ActiveScene().buildIndex() >= 0 || rt.BuildScenes().empty()) return rt.ActiveScene().name();
-    const std::string& path = rt.BuildScenes().front();
+    // The scene Boot was asked for, which in development need not be the first of the build.
+    const int first = rt.FirstSceneIndex();
+    const std::string& path = rt.BuildScenes()[first >= 0 ? static_cast<size_t>(first) : 0];
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }

@@ -63,7 +63,7 @@ class ModelController : public engine::Behaviour {
     };
     static Statics& State();
     // The scene the start-up hook runs for: the active one once a scene has loaded, else the
-    // first of the build list, which is about to load.
+    // scene Boot is about to load.
     static std::string StartingSceneName();
     // Migration, assets, models; the root is published only once all of them stand.
     void Create();

@@ -173,12 +173,13 @@ void Runtime::RunFrameHooks(FramePhase phase) { frameHooks_[static_cast<int>(pha
 void Runtime::Boot(const std::string& firstScene) {
     if (booted_) return;
     booted_ = true;
+    int index = firstScene.empty() ? (buildScenes_.empty() ? -1 : 0) : BuildIndexOfPath(firstScene);
+    if (index < 0 && !firstScene.empty()) index = BuildIndexOfPath("Scenes/" + firstScene);
+    firstSceneIndex_ = index;
     RunStartupPhase(StartupPhase::SubsystemRegistration);
     RunStartupPhase(StartupPhase::AfterAssembliesLoaded);
     RunStartupPhase(StartupPhase::BeforeSplashScreen);
     RunStartupPhase(StartupPhase::BeforeSceneLoad);
-    int index = firstScene.empty() ? (buildScenes_.empty() ? -1 : 0) : BuildIndexOfPath(firstScene);
-    if (index < 0 && !firstScene.empty()) index = BuildIndexOfPath("Scenes/" + firstScene);
     if (index >= 0) DoLoadScene(index);
     RunStartupPhase(StartupPhase::AfterSceneLoad);
 }

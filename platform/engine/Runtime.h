@@ -133,6 +133,8 @@ public:
     Scene& PersistentScene() { return persistent_; }
     void RequestSceneLoad(int buildIndex);
     const std::vector<std::string>& BuildScenes() const { return buildScenes_; }
+    // The build index Boot loads first (known to the start-up hooks before it loads); -1 for none.
+    int FirstSceneIndex() const { return firstSceneIndex_; }
     int BuildIndexOfPath(const std::string& path) const;
     Event<Scene&> sceneLoaded;
     Event<Scene&> sceneUnloaded;
@@ -204,6 +206,7 @@ private:
     Event<> frameHooks_[3];
     RoutineEntry* executing_ = nullptr;
     bool booted_ = false;
+    int firstSceneIndex_ = -1;
 
     std::unordered_map<std::type_index, void*> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;

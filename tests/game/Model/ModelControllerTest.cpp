@@ -195,6 +195,14 @@ TEST_F(ModelControllerLevelFirstTest, TheRootStandsBeforeTheFirstSceneWakes) {
     EXPECT_TRUE(ModelProbe::rootAtAwake);
 }
 
+TEST_F(ModelControllerTest, ALaterSceneOpenedFirstFindsTheRootStandingAtItsWake) {
+    // As a development run opens any scene of the build directly.
+    rt().Boot("Level");
+    EXPECT_EQ(rt().ActiveScene().name(), "Level");
+    EXPECT_EQ(ModelProbe::seen, 1);
+    EXPECT_TRUE(ModelProbe::rootAtAwake);
+}
+
 TEST_F(ModelControllerTest, AFailedBuildLeavesNoRootAndKeepsTheReceiversWaiting) {
     UseRemoteConfig(
         R"({"mysteryBoxConfig": {"mysteryBoxes": [{"id": "b1", "receiveAtLevel": 0, "rewardSoftCcy": 5}]}})");

@@ -7,6 +7,7 @@
 #include "game/Common/LevelSceneResolver.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/GameData.h"
+#include "game/Scenes/ChapterMap/ChapterMapScene.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
@@ -53,22 +54,30 @@ TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
             FirstLevelOfType(std::string(scene) == "DanceGame" ? LevelAssetRef::GameplayType::DanceBattle
                                                                : LevelAssetRef::GameplayType::StoryChoice),
             false);
+        // The chapter map is its own transition manager, with its own input lock.
+        auto* chapterMap = engine::FindObjectOfType<game::ChapterMapScene>();
+        game::ISceneTransitionManager& leaving =
+            chapterMap ? static_cast<game::ISceneTransitionManager&>(*chapterMap) : Transitions();
         // The fail recap plays a fail of a level's first stage; it needs its launch record.
         if (std::string(scene) == "FailRecap")
-            game::FailRecapScene::ShowScene(Transitions(),
+            game::FailRecapScene::ShowScene(leaving,
                                             {.levelIndex = FirstLevelOfType(LevelAssetRef::GameplayType::StoryChoice),
                                              .stageIndex = 0,
                                              .showAdBeforePlayback = false,
                                              .completionAction = {}});
         else
-            Transitions().ScheduleSceneChange(scene);
-        EXPECT_FALSE(InputOn());
+            leaving.ScheduleSceneChange(game::ISceneTransitionManager::Helpher::CreateSceneChangeAction(scene));
+        EXPECT_FALSE(engine::FindObjectOfType<ui::EventSystem>()->isActiveAndEnabled());
         world.RunFor(0.4f);
         ASSERT_EQ(ActiveScene(), scene);
-        EXPECT_TRUE(InputOn());
-        world.RunFor(0.4f);
+        const bool entrySlide = std::string(scene) == "ChapterMap";
+        if (!entrySlide) {
+            EXPECT_TRUE(InputOn());
+        }
+        world.RunFor(entrySlide ? 0.8f : 0.4f);
+        EXPECT_TRUE(engine::FindObjectOfType<ui::EventSystem>()->isActiveAndEnabled());
         // Concealed scenes have revealed themselves by now; the others never covered.
-        EXPECT_EQ(Fade().Alpha(), 0.f);
+        EXPECT_EQ(engine::FindObjectOfType<game::UiFadeScreen>()->Alpha(), 0.f);
     }
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
     EXPECT_TRUE(world.Logs(engine::LogType::Error).empty());

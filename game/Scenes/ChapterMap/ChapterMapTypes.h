@@ -1,0 +1,9 @@
+#pragma once
+// Registers the chapter map's components.
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+void RegisterChapterMapTypes(engine::TypeRegistry& types);
+}  // namespace game
