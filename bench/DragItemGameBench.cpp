@@ -50,18 +50,70 @@ engine::GameObject* AddBox(ui::RectTransform* parent, const std::string& name, V
     return r->gameObject();
 }
 
-void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
+engine::RuntimeOptions BenchOptions() {
     engine::RuntimeOptions o;
     o.inMemoryPrefs = true;
     o.contentDir = ContentDir();
-    engine::Runtime rt(o);
-    platform::RegisterTypes(rt.Types());
-    game::RegisterTypes(rt.Types());
-    rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
-    auto* canvas = ui::RectTransform::CreateObject("Canvas");
-    canvas->SetAnchors({0, 0}, {1, 1});
-    canvas->gameObject()->AddComponent<ui::Canvas>();
-    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    return o;
+}
+
+// A runtime with the game's types, a full-screen canvas and an event system: where the puzzle
+// screen runs. The drag tutorial is marked seen, so no tutorial hand joins the measured frames.
+struct PuzzleBenchWorld {
+    engine::Runtime rt{BenchOptions()};
+    ui::RectTransform* canvas = nullptr;
+
+    PuzzleBenchWorld() {
+        platform::RegisterTypes(rt.Types());
+        game::RegisterTypes(rt.Types());
+        rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
+        canvas = ui::RectTransform::CreateObject("Canvas");
+        canvas->SetAnchors({0, 0}, {1, 1});
+        canvas->gameObject()->AddComponent<ui::Canvas>();
+        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    }
+    ~PuzzleBenchWorld() { engine::Time::SetTimeScale(1); }
+
+    // The puzzle screen playing `level`; null when the screen template is missing.
+    game::DragItemGameController* Open(game::DragItemBaseLevel* level) {
+        auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
+        if (!screen || !level) return nullptr;
+        auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
+        controller->InitLevel(level, {}, {});
+        return controller;
+    }
+    game::DragItemGameController* OpenTemplate(const std::string& path) {
+        auto* puzzle = engine::Resources::Load<engine::Prefab>(path);
+        return puzzle ? Open(puzzle->Root()->GetComponent<game::DragItemBaseLevel>()) : nullptr;
+    }
+
+    // Presses at `pick` and lets a second pass, so the pick pulse ends and capacities settle.
+    void PickAndWarm(Vector2 pick) {
+        rt.GetInput().QueuePointer({0, PointerPhase::Down, pick});
+        rt.Step(1.f / 60);
+        for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);
+    }
+
+    // Moves the held finger to `at(frame)` every benchmark frame, then runs `judge`; counts the
+    // heap allocations of both.
+    template <class At, class Judge>
+    void DragEveryFrame(benchmark::State& state, At at, Judge judge) {
+        int64_t frames = 0;
+        uint64_t allocs = 0;
+        for (auto _ : state) {
+            const uint64_t before = bench::AllocationCount();
+            rt.GetInput().QueuePointer({0, PointerPhase::Drag, at(frames)});
+            rt.Step(1.f / 60);
+            judge();
+            allocs += bench::AllocationCount() - before;
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    }
+};
+
+void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
+    PuzzleBenchWorld w;
 
     // 15 items in a row above 15 targets; each item belongs on the target below it.
     auto* holder = engine::GameObject::Create("Templates");
@@ -74,13 +126,11 @@ void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
         AddBox(level, "Target" + std::to_string(i), {x, 500}, {60, 200})->AddComponent<game::DragTarget>();
         AddBox(level, "Item" + std::to_string(i), {x, 1400}, {50, 50})->AddComponent<game::DraggableItem>();
     }
-    auto* prefab = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
-    if (!prefab) {
+    auto* controller = w.Open(level->gameObject()->GetComponent<game::DragItemBaseLevel>());
+    if (!controller) {
         state.SkipWithError("puzzle screen template not found");
         return;
     }
-    auto* controller = engine::Instantiate(prefab->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
-    controller->InitLevel(level->gameObject()->GetComponent<game::DragItemBaseLevel>(), {}, {});
     int owner = 0;
     for (int i = 0; i < 15; ++i) {
         auto* t = controller->LevelInstance()->transform();
@@ -88,81 +138,44 @@ void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
                                       t->Find("Item" + std::to_string(i))->gameObject()->GetComponent<game::DraggableItem>(), true);
     }
     engine::Time::SetTimeScale(0);  // the story is paused under a puzzle
-    rt.Step(1.f / 60);
+    w.rt.Step(1.f / 60);
 
     // Pick item 7 and keep dragging it between two of the targets.
-    const Vector2 pick{60 + 64.f * 7, 1400};
-    rt.GetInput().QueuePointer({0, PointerPhase::Down, pick});
-    rt.Step(1.f / 60);
+    w.PickAndWarm({60 + 64.f * 7, 1400});
     game::DragInteractionHandler& surface = *controller->dragInteractionHandler;
-    for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);  // warm: the pick pulse ends, capacities settle
-
-    int64_t frames = 0;
-    uint64_t allocs = 0;
+    int64_t judged = 0;
     int hits = 0;
-    for (auto _ : state) {
-        const float x = 60 + 64.f * static_cast<float>(6 + frames % 3);
-        const uint64_t before = bench::AllocationCount();
-        rt.GetInput().QueuePointer({0, PointerPhase::Drag, Vector2{x, 360}});
-        rt.Step(1.f / 60);
-        physics2d::Physics2D::Simulate(0);
-        for (game::IDragTarget* t : controller->GetDragTargets())
-            if (t->Hit(surface.CurrentItem(), surface.CurrentProxy())) ++hits;
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(frames);
+    w.DragEveryFrame(
+        state, [](int64_t frame) { return Vector2{60 + 64.f * static_cast<float>(6 + frame % 3), 360}; },
+        [&] {
+            physics2d::Physics2D::Simulate(0);
+            for (game::IDragTarget* t : controller->GetDragTargets())
+                if (t->Hit(surface.CurrentItem(), surface.CurrentProxy())) ++hits;
+            ++judged;
+        });
+    state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(judged);
     state.counters["dragging"] = surface.CurrentItem() != nullptr;
-    engine::Time::SetTimeScale(1);
 }
 BENCHMARK(BM_PuzzleFrameWhileDragging);
 
 // The same steady frame on the action-sequence puzzle with the most steps (the present), its hand
 // held over the box while the unwrapping's three await steps run.
 void BM_PresentPuzzleFrameWhileDragging(benchmark::State& state) {
-    engine::RuntimeOptions o;
-    o.inMemoryPrefs = true;
-    o.contentDir = ContentDir();
-    engine::Runtime rt(o);
-    platform::RegisterTypes(rt.Types());
-    game::RegisterTypes(rt.Types());
-    rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
-    auto* canvas = ui::RectTransform::CreateObject("Canvas");
-    canvas->SetAnchors({0, 0}, {1, 1});
-    canvas->gameObject()->AddComponent<ui::Canvas>();
-    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
-    auto* puzzle = engine::Resources::Load<engine::Prefab>("DragItemGame/Levels/DigLevelPuzzlePresent");
-    if (!screen || !puzzle) {
+    PuzzleBenchWorld w;
+    auto* controller = w.OpenTemplate("DragItemGame/Levels/DigLevelPuzzlePresent");
+    if (!controller) {
         state.SkipWithError("puzzle templates not found");
         return;
     }
-    auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
-    controller->InitLevel(puzzle->Root()->GetComponent<game::DragItemBaseLevel>(), {}, {});
     engine::Time::SetTimeScale(0);
-    rt.Step(1.f / 60);
-    rt.Step(1.f / 60);
+    w.rt.Step(1.f / 60);
+    w.rt.Step(1.f / 60);
 
     // The hand stands at (140, 1510) on the 1080 x 1920 screen; the box sides lie below it.
-    rt.GetInput().QueuePointer({0, PointerPhase::Down, Vector2{140, 1510}});
-    rt.Step(1.f / 60);
-    game::DragInteractionHandler& surface = *controller->dragInteractionHandler;
-    for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);
-
-    int64_t frames = 0;
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const float x = 140 + 200.f * static_cast<float>(frames % 3);
-        const uint64_t before = bench::AllocationCount();
-        rt.GetInput().QueuePointer({0, PointerPhase::Drag, Vector2{x, 700}});
-        rt.Step(1.f / 60);
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["dragging"] = surface.CurrentItem() != nullptr;
-    engine::Time::SetTimeScale(1);
+    w.PickAndWarm({140, 1510});
+    w.DragEveryFrame(
+        state, [](int64_t frame) { return Vector2{140 + 200.f * static_cast<float>(frame % 3), 700}; }, [] {});
+    state.counters["dragging"] = controller->dragInteractionHandler->CurrentItem() != nullptr;
 }
 BENCHMARK(BM_PresentPuzzleFrameWhileDragging);
 
@@ -176,28 +189,15 @@ size_t TreeTasks(bt::ITask* task) {
 // The same steady frame on the behaviour-tree puzzle with the largest tree (the sushi plate: six
 // chains open at once, each await registered), the shared knife held over the three boards.
 void BM_SushiPuzzleFrameWhileDragging(benchmark::State& state) {
-    engine::RuntimeOptions o;
-    o.inMemoryPrefs = true;
-    o.contentDir = ContentDir();
-    engine::Runtime rt(o);
-    platform::RegisterTypes(rt.Types());
-    game::RegisterTypes(rt.Types());
-    rt.Prefs().SetInt("Tutorial.DragItemGame.FirstInteraction", 1);
-    auto* canvas = ui::RectTransform::CreateObject("Canvas");
-    canvas->SetAnchors({0, 0}, {1, 1});
-    canvas->gameObject()->AddComponent<ui::Canvas>();
-    engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
-    auto* puzzle = engine::Resources::Load<engine::Prefab>("DragItemGame/Levels/SushiMatch");
-    if (!screen || !puzzle) {
+    PuzzleBenchWorld w;
+    auto* controller = w.OpenTemplate("DragItemGame/Levels/SushiMatch");
+    if (!controller) {
         state.SkipWithError("puzzle templates not found");
         return;
     }
-    auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
-    controller->InitLevel(puzzle->Root()->GetComponent<game::DragItemBaseLevel>(), {}, {});
     engine::Time::SetTimeScale(0);
-    rt.Step(1.f / 60);
-    rt.Step(1.f / 60);
+    w.rt.Step(1.f / 60);
+    w.rt.Step(1.f / 60);
     auto* level = dynamic_cast<game::DragItemBehaviorTreeLevel*>(controller->LevelInstance());
     if (!level || !level->BehaviorTree()) {
         state.SkipWithError("the sushi puzzle has no tree");
@@ -205,25 +205,11 @@ void BM_SushiPuzzleFrameWhileDragging(benchmark::State& state) {
     }
 
     // The knife lies at (915, 310) on the 1080 x 1920 screen; the boards stand at y 1110.
-    rt.GetInput().QueuePointer({0, PointerPhase::Down, Vector2{915, 310}});
-    rt.Step(1.f / 60);
-    game::DragInteractionHandler& surface = *controller->dragInteractionHandler;
-    for (int i = 0; i < 60; ++i) rt.Step(1.f / 60);
-
-    int64_t frames = 0;
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const float x = 210 + 330.f * static_cast<float>(frames % 3);
-        const uint64_t before = bench::AllocationCount();
-        rt.GetInput().QueuePointer({0, PointerPhase::Drag, Vector2{x, 960}});
-        rt.Step(1.f / 60);
-        allocs += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    w.PickAndWarm({915, 310});
+    w.DragEveryFrame(
+        state, [](int64_t frame) { return Vector2{210 + 330.f * static_cast<float>(frame % 3), 960}; }, [] {});
     state.counters["tree_tasks"] = static_cast<double>(TreeTasks(level->BehaviorTree()->Root()));
-    state.counters["dragging"] = surface.CurrentItem() != nullptr;
-    engine::Time::SetTimeScale(1);
+    state.counters["dragging"] = controller->dragInteractionHandler->CurrentItem() != nullptr;
 }
 BENCHMARK(BM_SushiPuzzleFrameWhileDragging);
 
