@@ -6,11 +6,10 @@ Scenes/ChapterMap.json with its HUD.
 
     tools/generate_chapter_map.py [content-dir]    # default: content/ next to tools/
 """
-import json
 import pathlib
 import sys
+from template_nodes import FULL, node, ref, text, write
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 FOLDER = "UI/ChapterMap"
 SCREEN_H = 1920
 MAP_H = 3600  # the scroll content; pins sit so that a level's scroll position centres it
@@ -40,30 +39,11 @@ def sprite(name):
     return asset("Sprites/" + name)
 
 
-def ref(path, component=None):
-    out = {"$ref": path}
-    if component:
-        out["component"] = component
-    return out
-
-
-def node(name, rect, components=(), children=(), active=True):
-    out = {"name": name, "rect": rect, "components": list(components), "children": list(children)}
-    if not active:
-        out["active"] = False
-    return out
-
-
 def image(color, sprite_key=None, raycast=False):
     out = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite_key:
         out["sprite"] = sprite(sprite_key)
     return out
-
-
-def text(name, value, size, rect=FULL, align=4):
-    return node(name, rect, [{"type": "Text", "text": value, "fontSize": size, "alignment": align,
-                              "raycastTarget": False}])
 
 
 def button(name, path, rect, color, label, children=(), active=True):
@@ -302,11 +282,6 @@ def scene():
         {"name": "SceneTransitionFade", "instance": "Resources/UI/SceneTransitionFade"},
         controller,
     ]}
-
-
-def write(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
 
 
 def main():

@@ -13,8 +13,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generate_model_content import DANCE, LEVELS, dumps  # noqa: E402
+from template_nodes import FULL, node, ref, text  # noqa: E402
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 UI = "UI/Dance"
 
 # --- Levels -----------------------------------------------------------------------------------
@@ -41,13 +41,6 @@ MUSIC_INTRO, MUSIC_DANCE = "Audio/MusicLoopMain", "Audio/MusicLoopDanceFloor"
 
 def asset(path):
     return {"$asset": "Resources/" + path}
-
-
-def ref(path, component=None):
-    out = {"$ref": path}
-    if component:
-        out["component"] = component
-    return out
 
 
 def anim_ref(skeleton, animation):
@@ -110,22 +103,11 @@ def level_doc(uid, stage_count):
 
 # --- Dance screen templates -------------------------------------------------------------------
 
-def node(name, rect, components=(), children=(), active=True):
-    out = {"name": name, "rect": rect, "components": list(components), "children": list(children)}
-    if not active:
-        out["active"] = False
-    return out
-
-
 def image(color, sprite=None, raycast=False):
     out = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite:
         out["sprite"] = asset(UI + "/Sprites/" + sprite)
     return out
-
-
-def text(name, value, size, rect=FULL):
-    return node(name, rect, [{"type": "Text", "text": value, "fontSize": size, "alignment": 4, "raycastTarget": False}])
 
 
 def button(name, path, rect, label):

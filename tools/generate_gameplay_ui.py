@@ -5,30 +5,15 @@ characters and the revive dialog.
 
     tools/generate_gameplay_ui.py [content-dir]    # default: content/ next to tools/
 """
-import json
 import pathlib
 import sys
+from template_nodes import FULL, node, ref, text, write
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 FOLDER = "UI/Gameplay"
 
 
 def asset(name):
     return {"$asset": f"Resources/{FOLDER}/{name}"}
-
-
-def ref(path, component=None):
-    out = {"$ref": path}
-    if component:
-        out["component"] = component
-    return out
-
-
-def node(name, rect, components=(), children=(), active=True):
-    out = {"name": name, "rect": rect, "components": list(components), "children": list(children)}
-    if not active:
-        out["active"] = False
-    return out
 
 
 def image(color, sprite=None, raycast=False, **extra):
@@ -37,11 +22,6 @@ def image(color, sprite=None, raycast=False, **extra):
         out["sprite"] = asset("Sprites/" + sprite)
     out.update(extra)
     return out
-
-
-def text(name, value, size, rect=FULL, align=4):
-    return node(name, rect, [{"type": "Text", "text": value, "fontSize": size, "alignment": align,
-                              "raycastTarget": False}])
 
 
 def button(name, path, rect, color, label, children=()):
@@ -294,11 +274,6 @@ PREFABS = {
     "LevelFailedDialogZb": failed_dialog("Zb", "Zumbleroo"), "LevelFailedDialogGj": failed_dialog("Gj", "Glimmerjay"),
     "LevelReviveDialog": REVIVE_DIALOG,
 }
-
-
-def write(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
 
 
 def main():

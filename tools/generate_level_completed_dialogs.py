@@ -11,6 +11,7 @@ so the text front end no longer shows it.
 import json
 import pathlib
 import sys
+from template_nodes import ref
 
 # style: (characters left to right, long intro)
 STYLES = {
@@ -40,13 +41,6 @@ def button(name, label, pos, box, color):
             "children": [{"name": "Label", "rect": rect(anchorMin=[0, 0], anchorMax=[1, 1]),
                           "components": [{"type": "Text", "text": label, "fontSize": 32, "alignment": 4,
                                           "raycastTarget": False}]}]}
-
-
-def ref(path, component=None):
-    r = {"$ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def dialog(style, characters, long_intro):

@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generate_model_content import (EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, asset, own_stage_count,  # noqa: E402
                                     with_puzzles, write)
+from template_nodes import ref  # noqa: E402
 
 INTRO, FAIL, SUCCESS = 0, 1, 2
 OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
@@ -105,13 +106,6 @@ BUBBLE_TYPES = {"Icon": 0, "Picture": 1}
 
 
 # --- Writing ----------------------------------------------------------------------------------
-
-def ref(path, component=None):
-    r = {"$ref": path}
-    if component:
-        r["component"] = component
-    return r
-
 
 def clip(start, duration, name, asset_doc):
     return {"start": start, "duration": duration, "clipIn": 0, "easeInDuration": 0, "easeOutDuration": 0,
