@@ -12,6 +12,7 @@
 #include "game/Model/ModelController.h"
 #include "game/Scenes/DanceGame/DanceState/DanceStateFactory.h"
 #include "game/Scenes/DanceGame/Debug/DancePlaybackDebugPanel.h"
+#include "game/Scenes/DanceGame/RequireReference.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Scenes/TheEnd/TheEndScene.h"
 #include "game/Services/Ads/GameAds.h"
@@ -165,7 +166,9 @@ void DanceGameScene::Start() {
     if (isRedirected_ || !levelContent_) return;
     GameAds::Instance().HideBanner();
     DanceLevel00& level = *levelContent_;
-    playbackDirector_ = std::make_unique<DanceLevelPlaybackDirector>(*level.GetPlaybackDirector(), *level.GetSignalReceiver());
+    playbackDirector_ = std::make_unique<DanceLevelPlaybackDirector>(
+        RequireReference(level, level.GetPlaybackDirector(), "playableDirector"),
+        RequireReference(level, level.GetSignalReceiver(), "signalReceiver"));
     level.ValidateLevelConfig(playbackDirector_->GetTotalStageCount());
     if (debugPlaybackPanel) {
         debugPlaybackPanel->Init(*this);
@@ -198,8 +201,6 @@ void DanceGameScene::OnDestroy() {
     GameAds::Instance().DeinitTimeScaleSceneManagement();
     if (characterSkinManager_) characterSkinManager_->Dispose();
     characterSkinManager_.reset();
-    // States hold timed calls on this object; ending them here keeps them from outliving it.
-    danceStateManager_.ResetState();
     if (cameraController && danceCameraShaker) cameraController->RemoveCamTransformProcessor(danceCameraShaker.Get());
 }
 

@@ -11,6 +11,7 @@
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/DanceGame/DanceState/DanceStateFactory.h"
+#include "game/Scenes/DanceGame/RequireReference.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/Services/Analytics/GameAnalytics.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -37,21 +38,17 @@ DanceShakeCameraModifier::ShakeIntensity ShakeOf(DanceTapIntensity intensity) {
 // --- Opponent timer ---------------------------------------------------------------------------
 
 void StageDuelDanceState::EnemyGoalTimer::Update(float deltaTime) {
-    if (!isEnabled_ || isTimeUp_) return;
-    // A total of 0 or less (remote values) is a timer that ends at its first running update.
-    if (totalDuration_ > 0) {
-        timeLeft_ -= deltaTime;
-        if (timeLeft_ > 0) return;
-    }
-    isTimeUp_ = true;
-    onTimeUp.Invoke();
+    // A configured total of 0 or less never runs out: the duel lasts until the player wins.
+    if (!isEnabled_ || timeLeft_ <= 0) return;
+    timeLeft_ -= deltaTime;
+    if (timeLeft_ <= 0) onTimeUp.Invoke();
 }
 
 float StageDuelDanceState::EnemyGoalTimer::GetProgress() const {
-    // A total of 0 or less (remote values) is a duel whose time is up: the bar shows full.
-    if (totalDuration_ <= 0) return 1;
     const float x = timeLeft_ / totalDuration_;
-    return x < 0 ? 1 : 1 - std::min(x, 1.f);
+    if (x < 0) return 1;
+    // min(1, x) with 1 first: a total of 0 gives 0 / 0, which reads as a full timer, not NaN.
+    return 1 - std::min(1.f, x);
 }
 
 // --- Opponent fake taps -----------------------------------------------------------------------
@@ -189,7 +186,8 @@ DanceProgressWidget::GoalType StageDuelDanceState::ResolveGoalType(int stageInde
 void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
     manager_ = &manager;
     DanceGameScene& scene = *scene_;
-    DanceGameUi& ui = *scene.GetDanceGameUi();
+    DanceGameUi& ui = RequireReference(scene, scene.GetDanceGameUi(), "danceGameUi");
+    TapArea& tapArea = RequireReference(ui, ui.tapArea.Get(), "tapArea");
     DanceLevel00* level = scene.GetLevelContent();
     const DanceGameConfig& config = GameConfigWrapper::GetConfig().danceGameConfig;
 
@@ -209,7 +207,7 @@ void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
     if (danceProgressWidget_ && level)
         danceProgressWidget_->SetCharacters(level->PlayerDanceAnimations().FaceIcon(), level->GetContestantFaceIcon(stageIndex_));
 
-    tapHandler_ = std::make_unique<DanceTapHandler>(*ui.tapArea, danceProgressWidget_.Get(), &ui.tapEffectManager,
+    tapHandler_ = std::make_unique<DanceTapHandler>(tapArea, danceProgressWidget_.Get(), &ui.tapEffectManager,
                                                     ui.danceRewardParticlesPlayer.Get());
     pointSub_ = tapHandler_->onUserTap.Subscribe([this](engine::Vector2) { tapIntensityMeter_->RegisterTap(); });
     goalSub_ = tapHandler_->onGoalReached.Subscribe([this] { OnPlayerReachesGoal(); });

@@ -33,7 +33,7 @@ class StageDuelDanceState : public DanceStateBase {
         bool IsEnabled() const { return isEnabled_; }
         // With the scaled frame delta.
         void Update(float deltaTime);
-        // The opponent bar's input: full once the time is up, also for a total of 0 or less.
+        // The opponent bar's input: full once the time is up; a total of 0 or less stays at 0.
         float GetProgress() const;
         float TimeLeft() const { return timeLeft_; }
         float TotalDuration() const { return totalDuration_; }
@@ -42,7 +42,6 @@ class StageDuelDanceState : public DanceStateBase {
         float totalDuration_;
         float timeLeft_;
         bool isEnabled_ = false;
-        bool isTimeUp_ = false;
     };
 
     class EnemyRewardEffects {

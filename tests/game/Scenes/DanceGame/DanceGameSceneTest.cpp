@@ -7,11 +7,14 @@
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Model/FailRecapModel.h"
+#include "game/Scenes/DanceGame/DanceState/DanceStateFactory.h"
 #include "game/Scenes/DanceGame/DanceState/LevelCompletedDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/LevelFailedDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/LevelOutroDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/PreGameDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/StageIntroDanceState.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "tests/game/Scenes/DanceGame/DanceSceneWorld.h"
 
@@ -115,16 +118,92 @@ TEST_F(DanceGameSceneTest, LostDuelShowsTheBannerRevivesOnTheStageWithTheLastInt
     ExpectNoErrors();
 }
 
-TEST_F(DanceGameSceneTest, EnemyTimerOfZeroEndsAtOnceWithAFullBar) {
-    Tuning().enemyTimer = 0;
+TEST_F(DanceGameSceneTest, EnemyTimerOfZeroOrLessNeverFiresAndThePlayerCanStillWin) {
+    for (int enemyTimer : {0, -5}) {
+        SCOPED_TRACE(enemyTimer);
+        Tuning().enemyTimer = enemyTimer;
+        Enter(level);
+        auto* duel = ReachDuel(0);
+        ASSERT_NE(duel, nullptr);
+        TapFloor();  // dismiss the tutor; the opponent would start
+        world.RunFor(60);
+        EXPECT_FALSE(duel->IsStateCompleted()) << "the opponent never reaches the goal";
+        EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->GetProgress(), 0);
+        auto* bar = engine::FindObjectOfType<game::DanceProgressWidget>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->ProgressEnemy(), 0) << "the opponent bar stands at its start";
+        TapDuel(200);
+        EXPECT_TRUE(duel->IsStateCompleted());
+        EXPECT_TRUE(duel->HasPlayerWon());
+    }
+    ExpectNoErrors();
+}
+
+// References the content must set: a missing one raises naming it and the object that lacks it.
+TEST_F(DanceGameSceneTest, AMissingLevelReferenceRaisesAtStartNamingItAndTheLevel) {
+    const struct {
+        const char* field;
+        void (*unset)(game::DanceLevel00&);
+    } rows[] = {
+        {"playableDirector", [](game::DanceLevel00& l) { l.playableDirector = nullptr; }},
+        {"signalReceiver", [](game::DanceLevel00& l) { l.signalReceiver = nullptr; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.field);
+        world.ClearLogs();
+        Model().GameData().SetCurrentLevelIndex(level, false);
+        game::DanceGameScene::ShowScene(game::DanceGameScene::SceneParams::ForLevel(level).SkipTapToPlay(true));
+        world.Step();  // the scene loads and instantiates the level; it starts on the next frame
+        auto* content = Scene()->GetLevelContent();
+        ASSERT_NE(content, nullptr);
+        r.unset(*content);
+        world.Step();
+        const std::string expected = "DanceLevel00 on \"" + content->gameObject()->name() + "\" has no " + r.field + " set.";
+        EXPECT_TRUE(world.HasLogContaining(expected)) << Joined(world.Logs(engine::LogType::Exception));
+        EXPECT_EQ(Scene()->GetPlaybackDirector(), nullptr);
+        world.RunFor(1);  // the scene stands without its director
+    }
+}
+
+TEST_F(DanceGameSceneTest, AMissingUiReferenceRaisesAtTheDuelsBeginNamingItAndTheObject) {
+    const struct {
+        const char* expected;
+        void (*unset)(game::DanceGameScene&);
+    } rows[] = {
+        {"DanceGameScene on \"DanceGameScene\" has no danceGameUi set.",
+         [](game::DanceGameScene& s) { s.danceGameUi = nullptr; }},
+        {"DanceGameUi on \"DanceGameUi\" has no tapArea set.",
+         [](game::DanceGameScene& s) { s.GetDanceGameUi()->tapArea = nullptr; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.expected);
+        Enter(level);
+        ASSERT_NE(ReachDuel(0), nullptr);
+        auto duel = game::DanceStateFactory::ResolveStageDuelState(*Scene(), 1);
+        r.unset(*Scene());
+        game::DanceStateManager manager;
+        try {
+            duel->OnStateBegin(manager);
+            ADD_FAILURE() << "no error raised";
+        } catch (const engine::InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), r.expected);
+        }
+    }
+}
+
+// Leaving the scene ends no state: a duel left undecided reports no stage result.
+TEST_F(DanceGameSceneTest, LeavingTheSceneMidDuelReportsNoStageResult) {
     Enter(level);
-    auto* duel = ReachDuel(0);
-    ASSERT_NE(duel, nullptr);
-    EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->GetProgress(), 1);
+    ASSERT_NE(ReachDuel(0), nullptr);
     TapFloor();
-    world.RunFor(0.2f);
-    EXPECT_TRUE(duel->IsStateCompleted());
-    EXPECT_FALSE(duel->HasPlayerWon());
+    world.RunFor(0.5f);
+    world.ClearLogs();
+    engine::SceneManager::LoadScene("Lobby");
+    world.RunFor(0.5f);
+    ASSERT_EQ(Scene(), nullptr);
+    EXPECT_EQ(CountLogs("LevelFailEvent"), 0);
+    EXPECT_EQ(CountLogs("LevelCompleteEvent"), 0);
+    ExpectNoErrors();
 }
 
 TEST_F(DanceGameSceneTest, CompletedLevelGoesThroughTheDialogToTheNextLevel) {
