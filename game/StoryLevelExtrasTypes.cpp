@@ -5,7 +5,6 @@
 #include "game/Scenes/LevelEditor/SimpleGamePlayMenu.h"
 #include "game/Scenes/LevelEditor/SimpleMenuManager.h"
 #include "game/ThoughtBubbles/ThoughtBubbleTester.h"
-#include "game/WorldCamera/CameraFollowProcessor.h"
 #include "game/WorldCamera/FadeHole.h"
 #include "game/WorldCamera/FadeHoleEditorTools.h"
 #include "game/WorldCamera/RandomSkeletonAnimation.h"
@@ -19,7 +18,6 @@ void RegisterStoryLevelExtrasTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FadeHoleEditorTools>(FadeHoleEditorTools::TYPE_NAME);
     types.RegisterComponent<RandomSkeletonAnimation>(RandomSkeletonAnimation::TYPE_NAME);
     types.RegisterComponent<WorldCameraSafeArea>(WorldCameraSafeArea::TYPE_NAME);
-    types.RegisterComponent<CameraFollowProcessor>(CameraFollowProcessor::TYPE_NAME);
     types.RegisterComponent<ThoughtBubbleTester>(ThoughtBubbleTester::TYPE_NAME);
     types.RegisterComponent<CensorRectTester>(CensorRectTester::TYPE_NAME);
     types.RegisterComponent<SplitCharacterSkinTester>(SplitCharacterSkinTester::TYPE_NAME);

@@ -1,6 +1,6 @@
 #pragma once
-// Asks the camera, through the shared gameplay events, to follow the bound transform while a clip
-// lasts and to stop when it ends.
+// Raises the shared gameplay events' start-follow for the bound transform while a clip lasts and
+// stop-follow when it ends. The game sets no listener on them, so the camera stays where it is.
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/timeline/PlayableBehaviour.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Has the camera follow the bound transform while its clips last.
+// Marks where a level's camera would follow the bound transform: its mixer raises the camera-follow
+// events, which nothing in the game listens to.
 #include "platform/timeline/TrackAsset.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-// The iris overlay, random idle animations, the camera follow and the editor aids beside the
-// world camera.
+// The iris overlay, random idle animations, the camera-follow events (which move nothing) and the
+// editor aids beside the world camera.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,6 @@
 
 #include "game/Events/GameplayEvents.h"
 #include "game/GameTypes.h"
-#include "game/WorldCamera/CameraFollowProcessor.h"
 #include "game/WorldCamera/FadeHole.h"
 #include "game/WorldCamera/FadeHoleEditorTools.h"
 #include "game/WorldCamera/RandomSkeletonAnimation.h"
@@ -197,7 +196,6 @@ class CameraFollowTest : public ::testing::Test {
         auto* controller = go->AddComponent<game::WorldCameraController>();
         controller->camera = cam;
         controller->applyTransform = true;  // as the level scenes run it: the base pose is the rig's own
-        follow = go->AddComponent<game::CameraFollowProcessor>();
         hero = engine::GameObject::Create("Hero")->transform();
         hero->SetPosition({4, -2, 0});
         world.Step();
@@ -206,43 +204,35 @@ class CameraFollowTest : public ::testing::Test {
     float CamX() const { return cam->transform()->position().x; }
     test::World world;
     engine::Camera* cam = nullptr;
-    game::CameraFollowProcessor* follow = nullptr;
     engine::Transform* hero = nullptr;
 };
 
-TEST_F(CameraFollowTest, EasesOntoTheFollowedObjectKeepsWithItAndEasesBack) {
+TEST_F(CameraFollowTest, StartingAndStoppingAFollowLeavesTheCameraWhereItIs) {
     Events().StartFollow(game::CameraFollowData(hero));
     world.Step(0.25f);
-    EXPECT_GT(CamX(), 0.f);
-    EXPECT_LT(CamX(), 4.f) << "half way through the blend";
     world.Step(0.25f);
-    EXPECT_NEAR(CamX(), 4.f, 1e-4);
-    EXPECT_NEAR(cam->transform()->position().y, -2.f, 1e-4);
+    EXPECT_NEAR(CamX(), 0.f, 1e-4);
+    EXPECT_NEAR(cam->transform()->position().y, 0.f, 1e-4);
     hero->SetPosition({-3, 1, 0});
     world.Step(0.1f);
-    EXPECT_NEAR(CamX(), -3.f, 1e-4) << "it keeps with the object as it moves";
+    EXPECT_NEAR(CamX(), 0.f, 1e-4) << "nothing keeps with the object as it moves";
 
     Events().StopFollow(game::CameraFollowData(hero));
-    world.Step(0.25f);
-    EXPECT_LT(CamX(), 0.f);
-    EXPECT_GT(CamX(), -3.f);
-    world.Step(0.25f);
+    world.Step(0.5f);
     EXPECT_NEAR(CamX(), 0.f, 1e-4);
 }
 
-TEST_F(CameraFollowTest, AFollowedObjectGoneOrTheProcessorGoneEndsTheFollow) {
+TEST_F(CameraFollowTest, WithNoListenerRaisingTheEventsDoesNothing) {
+    EXPECT_FALSE(Events().OnStartFollow);
+    EXPECT_FALSE(Events().OnStopFollow);
     auto* other = engine::GameObject::Create("Other")->transform();
     Events().StartFollow(game::CameraFollowData(hero));
     Events().StartFollow(game::CameraFollowData(other));
-    Events().StopFollow(game::CameraFollowData(hero));
-    EXPECT_EQ(follow->Followed(), other) << "an older clip's end does not stop a newer follow";
     engine::DestroyImmediate(other->gameObject());
+    Events().StopFollow(game::CameraFollowData(hero));
     world.Step(1.f);
     EXPECT_NEAR(CamX(), 0.f, 1e-4);
-    engine::DestroyImmediate(follow);
-    Events().StartFollow(game::CameraFollowData(hero));  // no listener left: nothing happens
-    world.Step(1.f);
-    EXPECT_NEAR(CamX(), 0.f, 1e-4);
+    EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shipped story scene's development tools: the playback panel with its toggle and the
-// testers exist only in development mode, and the world camera follows what a level's
-// camera-follow clip names.
+// testers exist only in development mode, and the world camera keeps its own pose while a level's
+// camera-follow clip names a character.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -15,7 +15,6 @@
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "game/ThoughtBubbles/ThoughtBubbleController.h"
 #include "game/ThoughtBubbles/ThoughtBubbleTester.h"
-#include "game/WorldCamera/CameraFollowProcessor.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
@@ -123,17 +122,17 @@ TEST(StoryDebugToolsTest, TestersShowOneBubbleAndOneRectangleOverTheCharacter) {
     EXPECT_TRUE(dev.world.HasLog("Cannot find skin with ID: NoSuchBottom"));
 }
 
-TEST(StoryDebugToolsTest, TheCameraFollowsTheCharacterAnIntroClipNames) {
+TEST(StoryDebugToolsTest, TheCameraKeepsItsPoseWhileAnIntroClipNamesACharacter) {
     StoryScene dev(false);
-    auto* follow = dev.Find<game::CameraFollowProcessor>();
-    ASSERT_NE(follow, nullptr);
-    ASSERT_NE(follow->Followed(), nullptr) << "the first intro's camera-follow clip is playing";
-    EXPECT_NE(follow->Followed()->GetComponent<skeleton::SkeletonAnimation>(), nullptr);
-    // A designer's animation moving the character along: the camera keeps with it.
-    follow->Followed()->SetPosition({300, 120, 0});
+    const engine::Vector3 before = engine::Camera::main()->transform()->position();
+    // A designer's animation moving the characters along, the first intro's camera-follow clip
+    // playing: nothing listens to the follow, so the camera does not move.
+    for (auto* character : engine::FindObjectsOfType<skeleton::SkeletonAnimation>())
+        character->transform()->SetPosition({300, 120, 0});
     dev.world.RunFor(0.6f);
     const engine::Vector3 cam = engine::Camera::main()->transform()->position();
-    EXPECT_NEAR(cam.x, 300.f, 1.f);
+    EXPECT_NEAR(cam.x, before.x, 1e-3f);
+    EXPECT_NEAR(cam.y, before.y, 1e-3f);
 }
 
 }  // namespace
