@@ -127,10 +127,80 @@ LINEAR = {"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
 EASE_IN = {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
                     {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]}
 
+# --- Animator controllers -------------------------------------------------------------------
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop, "keys": keys}
+
+
+def scale(path, keys):
+    return [curve(path, "localScale.x", keys), curve(path, "localScale.y", keys)]
+
+
+def trigger_animator(entry, states, triggers):
+    """Each trigger enters, from any state, the state of the same name."""
+    transitions = [{"from": "*", "to": t, "conditions": [{"parameter": t}], "canTransitionToSelf": False}
+                   for t in triggers]
+    return {"type": "animator", "entry": entry, "parameters": [{"name": t, "type": "trigger"} for t in triggers],
+            "states": states, "transitions": transitions}
+
+
+# The camera shake moves its anchor, which the camera takes as an offset: (state, seconds of a
+# loop, sway in x and y in world units, turn in degrees); "None" holds the anchor still.
+SHAKES = [("ShakeIdle", 2.0, 0.03, 0.02, 0.0), ("ShakeRegular", 0.8, 0.08, 0.06, 0.3),
+          ("ShakeIntensive", 0.5, 0.16, 0.12, 0.8), ("ShakeMayhem", 0.3, 0.3, 0.22, 1.6)]
+
+
+def shake_state(name, length, x, y, turn):
+    q = length / 4
+    wave = lambda a: [[0, 0], [q, a], [2 * q, 0], [3 * q, -a], [length, 0]]
+    return {"name": name, "length": length, "loop": True,
+            "curves": [curve("", "localPosition.x", wave(x)), curve("", "localPosition.y", wave(-y)),
+                       curve("", "localRotation.z", wave(turn))]}
+
+
+def shake_animator():
+    still = {"name": "None", "length": 0.1, "loop": True,
+             "curves": [curve("", p, [[0, 0]]) for p in ("localPosition.x", "localPosition.y", "localRotation.z")]}
+    states = [still] + [shake_state(*s) for s in SHAKES]
+    return trigger_animator("None", states, ["None"] + [s[0] for s in SHAKES])
+
+
+# The duel bar: its bars stand while the duel runs; the winner reveal collapses them and pops
+# the winner's badge. The badge waits at scale 0.
+def progress_animator():
+    duel = {"name": "Duel", "length": 0.1, "loop": True, "curves": scale("Root", [[0, 1]]) + scale("Badge", [[0, 0]])}
+    reveal = {"name": "WinnerReveal", "length": 0.6, "loop": False,
+              "curves": scale("Root", [[0, 1], [0.1, 1.08], [0.3, 0]]) +
+              scale("Badge", [[0, 0], [0.2, 0], [0.45, 1.2], [0.6, 1]])}
+    return trigger_animator("Duel", [duel, reveal], ["WinnerReveal"])
+
+
+# The countdown: the number's bounce is a tween of its own, so the shown state drives nothing;
+# on exit the ring and the number shrink away within the popup's last 0.25 s.
+def countdown_animator():
+    shown = {"name": "Shown", "length": 0.1, "loop": True}
+    exit_ = {"name": "Exit", "length": 0.25, "loop": False,
+             "curves": scale("Ring", [[0, 1], [0.25, 0]]) + scale("Number", [[0, 1], [0.25, 0]])}
+    return trigger_animator("Shown", [shown, exit_], ["Exit"])
+
+
+ANIMATORS = {"DanceShakeAnimator": shake_animator(), "DanceProgressWidgetAnimator": progress_animator(),
+             "DanceDuelCountdownAnimator": countdown_animator()}
+
+
+def animator(name, update_mode):
+    return {"type": "Animator", "controller": asset(UI + "/" + name), "updateMode": update_mode}
+
+
+GAME_TIME, REAL_TIME = 0, 2
+
 BAR_W = 460
 PROGRESS = node("DanceProgressWidget", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                         "anchoredPosition": [0, -120], "sizeDelta": [1000, 200]}, [
-    {"type": "DanceProgressWidget", "rootGroup": ref("Root"), "fillPlayer": ref("Root/FillPlayer", "RectTransform"),
+    animator("DanceProgressWidgetAnimator", REAL_TIME),
+    {"type": "DanceProgressWidget", "rootGroup": ref("Root"), "animator": ref("", "Animator"),
+     "fillPlayer": ref("Root/FillPlayer", "RectTransform"),
      "fillEnemy": ref("Root/FillEnemy", "RectTransform"), "imgKnobPlayer": ref("Root/KnobPlayer", "Image"),
      "imgKnobEnemy": ref("Root/KnobEnemy", "Image"), "imgKnobCharacterPlayer": ref("Root/KnobPlayer/Face", "Image"),
      "imgKnobCharacterEnemy": ref("Root/KnobEnemy/Face", "Image"), "imgGoal": ref("Root/Goal", "Image"),
@@ -167,7 +237,9 @@ TUTOR = node("TapToDanceTutor", FULL, [
 
 COUNTDOWN = node("DanceDuelCountdown", FULL, [
     {"type": "CanvasGroup"},
-    {"type": "DanceDuelCountdown", "contentGroup": ref("", "CanvasGroup"), "countdownRoot": ref("Number"),
+    animator("DanceDuelCountdownAnimator", REAL_TIME),
+    {"type": "DanceDuelCountdown", "animator": ref("", "Animator"), "contentGroup": ref("", "CanvasGroup"),
+     "countdownRoot": ref("Number"),
      "lblCount": ref("Number", "Text"), "imgCircleProgress": ref("Ring", "Image"), "cameraShift": [0, 1.5]},
 ], [
     node("Ring", {"sizeDelta": [260, 260]}, [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False,
@@ -304,8 +376,9 @@ def scene_doc():
          "components": [{"type": "Camera", "orthographicSize": 9.6}]},
         {"name": "CameraRig", "components": [
             {"type": "WorldCameraController", "camera": ref("MainCamera", "Camera"), "applyTransform": True},
-            {"type": "DanceShakeCameraModifier", "cameraPositionAnchor": ref("CameraRig/ShakeAnchor")}],
-         "children": [{"name": "ShakeAnchor"}]},
+            {"type": "DanceShakeCameraModifier", "cameraPositionAnchor": ref("CameraRig/ShakeAnchor"),
+             "animator": ref("CameraRig/ShakeAnchor", "Animator")}],
+         "children": [{"name": "ShakeAnchor", "components": [animator("DanceShakeAnimator", GAME_TIME)]}]},
         {"name": "LevelContentHost"},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "scaleFactor": 1}],
          "children": canvas_children},
@@ -349,6 +422,8 @@ def main():
     write(res, UI + "/TapBurstSkeleton", TAP_BURST_SKELETON)
     for name, tree in PREFABS.items():
         write(res, UI + "/" + name, {"type": "prefab", "root": tree})
+    for name, doc in ANIMATORS.items():
+        write(res, UI + "/" + name, doc)
     write(root, "Scenes/DanceGame", scene_doc())
 
 

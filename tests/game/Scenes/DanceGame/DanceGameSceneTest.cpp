@@ -13,6 +13,8 @@
 #include "game/Scenes/DanceGame/DanceState/LevelOutroDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/PreGameDanceState.h"
 #include "game/Scenes/DanceGame/DanceState/StageIntroDanceState.h"
+#include "platform/animator/Animator.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -203,6 +205,38 @@ TEST_F(DanceGameSceneTest, LeavingTheSceneMidDuelReportsNoStageResult) {
     ASSERT_EQ(Scene(), nullptr);
     EXPECT_EQ(CountLogs("LevelFailEvent"), 0);
     EXPECT_EQ(CountLogs("LevelCompleteEvent"), 0);
+    ExpectNoErrors();
+}
+
+// The shipped scene's animators play what the duel triggers: the countdown's exit, the camera
+// shake (which moves the camera) and the duel bar's winner reveal.
+TEST_F(DanceGameSceneTest, TheCountdownExitTheShakeAndTheWinnerRevealPlayOnTheShippedAnimators) {
+    Enter(level);
+    engine::Ref<game::DanceDuelCountdown> countdown;
+    ASSERT_TRUE(world.RunUntil([&] { return (countdown = engine::FindObjectOfType<game::DanceDuelCountdown>()); }, 10));
+    ASSERT_NE(countdown->animator.Get(), nullptr);
+    engine::Ref<animator::Animator> countdownAnimator = countdown->animator.Get();
+    ASSERT_TRUE(world.RunUntil([&] { return countdownAnimator && countdownAnimator->IsInState("Exit"); }, 10));
+
+    auto* duel = ReachDuel(0, 5);
+    ASSERT_NE(duel, nullptr);
+    animator::Animator* shake = Scene()->GetDanceCameraShaker()->animator.Get();
+    ASSERT_NE(shake, nullptr);
+    world.Step();
+    EXPECT_EQ(shake->CurrentStateName(), "ShakeIdle");
+    engine::Transform* camera = engine::Camera::main()->transform();
+    const engine::Vector3 before = camera->position();
+    world.RunFor(0.4f);
+    EXPECT_NE(camera->position().x, before.x) << "the idle shake sways the camera";
+
+    engine::Ref<game::DanceProgressWidget> bar = engine::FindObjectOfType<game::DanceProgressWidget>();
+    ASSERT_TRUE(bar && bar->animator);
+    TapFloor();
+    TapDuel(200);
+    ASSERT_TRUE(duel->HasPlayerWon());
+    world.Step();
+    EXPECT_EQ(bar->animator->CurrentStateName(), "WinnerReveal");
+    EXPECT_EQ(shake->CurrentStateName(), "None") << "the shake stops once the duel is decided";
     ExpectNoErrors();
 }
 
