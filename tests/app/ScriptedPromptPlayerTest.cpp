@@ -6,6 +6,7 @@
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
 #include "kit/Runtime/Ombrakit.h"
+#include "platform/engine/Time.h"
 #include "platform/mediation/MediationSdk.h"
 #include "platform/mediation/MediationSimulation.h"
 #include "tests/support/World.h"
@@ -62,6 +63,35 @@ TEST(ScriptedPromptPlayerTest, TheRealRoadReachesLevelZeroAndClosesAPacedAd) {
     }
     // The press lands in the next frame and closes the ad.
     EXPECT_TRUE(step([&] { return !mediation::MediationSdk::Current().AdOnScreen().has_value(); }, 1.f));
+    auto exceptions = world.Logs(engine::LogType::Exception);
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+}
+
+// A development run (zbgame --dev) starts through the same loader: the prompt, the kit's boot and
+// the hold come before level 0.
+TEST(ScriptedPromptPlayerTest, ADevelopmentRunPassesThroughTheLoaderToLevelZero) {
+    test::WorldOptions options;
+    options.contentDir = test::World::DataPath("../../content");
+    options.developmentMode = true;
+    options.seed = 3;
+    test::World world(options);
+    game::RegisterTypes(world.rt().Types());
+    game::RegisterStartup(world.rt());
+    world.rt().Boot();
+    app::ScriptedPlayer player(world.rt(), {3, -1});
+    bool agreedFirst = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            player.AfterFrame();
+            if (world.HasLogContaining("[autoplay] agree to the consent prompt")) agreedFirst = true;
+            return world.rt().ActiveScene().name() == "Gameplay";
+        },
+        30.f))
+        << Tail(world.Logs());
+    EXPECT_TRUE(agreedFirst) << "the prompt shows before the level";
+    EXPECT_TRUE(kit::Ombrakit::Initialized());
+    EXPECT_GE(engine::Time::time(), 2.1f) << "the loader holds its screen";
+    EXPECT_EQ(game::ModelController::Instance().GameData().GetCurrentLevelIndex(), 0);
     auto exceptions = world.Logs(engine::LogType::Exception);
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }

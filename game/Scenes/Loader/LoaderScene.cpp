@@ -23,7 +23,6 @@ void LoaderScene::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("loaderHud", loaderHud)("sceneTransitions", sceneTransitions);
     f("consentPopup", consentPopup);
-    f("enterCurrentLevelInDevelopment", enterCurrentLevelInDevelopment);
 }
 
 void LoaderScene::Awake() {
@@ -33,21 +32,7 @@ void LoaderScene::Awake() {
 
 void LoaderScene::Start() {
     haptics::Handheld::Vibrate();
-    if (engine::Application::isEditor()) {
-        StartInDevelopment();
-        return;
-    }
     StartRoutine(LoadRoutine());
-}
-
-// The editor's quick road: its configuration is the code defaults and its analytics the debug
-// service, so nothing waits for the kit.
-void LoaderScene::StartInDevelopment() {
-    if (!ModelController::IsInitialized()) ModelController::Initialize();
-    if (!enterCurrentLevelInDevelopment) return;
-    const int current = ModelController::Instance().GameData().GetCurrentLevelIndex();
-    handedOverAt_ = engine::Time::time();
-    LevelSceneResolver::ShowScene(nullptr, LevelSceneResolver::SceneParams::ForLevel(current).SkipTapToPlay(current == 0));
 }
 
 engine::Routine LoaderScene::LoadRoutine() {

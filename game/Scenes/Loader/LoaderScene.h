@@ -30,9 +30,6 @@ public:
     engine::Ref<LoaderHud> loaderHud;
     engine::Ref<SceneTransitionManager> sceneTransitions;
     ConsentPromptPopup::PopupManager consentPopup;
-    // In development mode (the editor) the loader builds the game state at once, without waiting
-    // for the kit, and with this set opens the current level (tap-to-play skipped for the first).
-    bool enterCurrentLevelInDevelopment = false;
 
     LoaderScene();
 
@@ -56,7 +53,6 @@ private:
     engine::Routine WaitForKit();
     static engine::Routine ConsentRoutine(engine::Ref<LoaderScene> self);
     void HandOver();
-    void StartInDevelopment();
 
     PlayerPrefsBoolValue userConsentGranted_;
     std::optional<float> handedOverAt_;

@@ -20,10 +20,11 @@ namespace skin_test {
 
 class CharacterSkinWorld : public ::testing::Test {
   protected:
-    explicit CharacterSkinWorld(uint32_t seed = 1) : world(Options(seed)) {
+    // A scene opened directly, as in development, builds the model root at start.
+    explicit CharacterSkinWorld(uint32_t seed = 1, const char* scene = "Lobby") : world(Options(seed)) {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
-        world.rt().Boot();
+        world.rt().Boot(scene);
         world.Step();
     }
     static test::WorldOptions Options(uint32_t seed) {

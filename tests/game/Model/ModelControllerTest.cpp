@@ -140,11 +140,14 @@ TEST_F(ModelControllerTest, WaitingReceiversRunOnceTheRootStands) {
 }
 
 TEST_F(ModelControllerTest, InTheLoaderSceneTheLoaderBuildsTheRoot) {
+    kit::Ombrakit::SetDataService(std::make_shared<kit::InMemoryDataService>());
+    kit::Ombrakit::MarkInitialized();
     rt().Boot();
     EXPECT_EQ(rt().ActiveScene().name(), "Loader");
     EXPECT_FALSE(ModelController::IsInitialized());
-    world.Step();  // the loader starts
-    ASSERT_TRUE(ModelController::IsInitialized());
+    world.Step();  // the loader starts; it builds the root once the kit has booted
+    EXPECT_FALSE(ModelController::IsInitialized());
+    ASSERT_TRUE(world.RunUntil([] { return ModelController::IsInitialized(); }, 2));
     ModelController* root = &ModelController::Instance();
 
     // The root survives scene loads.

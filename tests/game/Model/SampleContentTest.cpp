@@ -15,10 +15,13 @@
 #include "game/Model/Levels/BuildLevelIndex.h"
 #include "game/Model/ModelController.h"
 #include "game/Utils/BuildInfo.h"
+#include "kit/Runtime/Ombrakit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonDataAsset.h"
 #include "platform/skeleton/TexturedAttachment.h"
+#include "platform/ui/UiTextRenderer.h"
+#include "tests/support/ScreenPress.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -34,7 +37,21 @@ class SampleContentTest : public ::testing::Test {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
         world.rt().Boot();
-        world.Step();
+        // The loader builds the root once the kit has booted, which on a fresh store asks for
+        // the game's consent prompt. What the kit's boot logs (a local build has no tokens) is
+        // not the game's.
+        ui::UiTextRenderer screen;
+        bool kitReady = false;
+        world.RunUntil(
+            [&] {
+                test::PressOnScreen(world, screen, [](const auto& t) { return t.label == "\"I agree\""; });
+                if (!kitReady && kit::Ombrakit::Initialized()) {
+                    kitReady = true;
+                    world.ClearLogs();
+                }
+                return ModelController::IsInitialized();
+            },
+            30);
     }
     static test::WorldOptions Options() {
         test::WorldOptions o;

@@ -36,6 +36,8 @@ struct Coverage {
 
 class StoryLevelTemplatesTest : public skin_test::CharacterSkinWorld {
   protected:
+    // In the story scene, whose controllers the templates' tracks use.
+    StoryLevelTemplatesTest() : CharacterSkinWorld(1, "Gameplay") {}
     // Plays the level as the story scene does: each intro leads to the stage's main win, each win
     // to the next intro. Returns the stages succeeded.
     int PlayThrough(game::LevelPlaybackDirector& director, int stageCount) {

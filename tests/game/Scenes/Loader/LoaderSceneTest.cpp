@@ -27,10 +27,10 @@ namespace {
 using game::LoaderScene;
 using game::ModelController;
 
-test::WorldOptions Options(const std::string& dataDir = {}) {
+test::WorldOptions Options(const std::string& dataDir = {}, bool developmentMode = false) {
     test::WorldOptions o;
     o.contentDir = test::World::DataPath("../../content");
-    o.developmentMode = false;
+    o.developmentMode = developmentMode;
     o.filePrefs = !dataDir.empty();
     o.dataDir = dataDir;
     return o;
@@ -118,22 +118,33 @@ TEST(LoaderSceneTest, DisagreeingQuitsAndStoresNothing) {
     EXPECT_FALSE(kit::Ombrakit::Initialized());
 }
 
-// A player past the first level goes to the lobby.
+// A player past the first level goes to the lobby after the loader's hold, in development mode
+// too: the loader runs its whole routine there as well.
 TEST(LoaderSceneTest, APlayerPastTheFirstLevelGoesToTheLobby) {
-    test::World world(Options());
-    Register(world);
-    world.rt().Prefs().SetInt(LoaderScene::PREF_KEY_USER_CONSENT_GRANTED, 1);
-    world.rt().Boot();
-    bool set = false;
-    ASSERT_TRUE(world.RunUntil(
-        [&] {
-            if (!set && ModelController::IsInitialized()) {
-                ModelController::Instance().GameData().SetCurrentLevelIndex(3, false);
-                set = true;
-            }
-            return world.rt().ActiveScene().name() == "Lobby";
-        },
-        30.f));
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev ? "development" : "release");
+        test::World world(Options({}, dev));
+        Register(world);
+        world.rt().Prefs().SetInt(LoaderScene::PREF_KEY_USER_CONSENT_GRANTED, 1);
+        world.rt().Boot();
+        engine::Ref<LoaderScene> loader = engine::FindObjectOfType<LoaderScene>();
+        std::optional<float> handedOverAt;
+        world.Step();
+        EXPECT_FALSE(ModelController::IsInitialized()) << "the model waits for the kit";
+        bool set = false;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                if (!set && ModelController::IsInitialized()) {
+                    ModelController::Instance().GameData().SetCurrentLevelIndex(3, false);
+                    set = true;
+                }
+                if (loader && loader->HandedOverAt()) handedOverAt = loader->HandedOverAt();
+                return world.rt().ActiveScene().name() == "Lobby";
+            },
+            30.f));
+        ASSERT_TRUE(handedOverAt);
+        EXPECT_GE(*handedOverAt, LoaderScene::LOADER_MIN_SHOW_TIME + LoaderScene::HIDE_WAIT - 0.02f);
+    }
 }
 
 // The loader alone over a kit that becomes initialized when the test says: the hold and the
@@ -153,6 +164,8 @@ TEST(LoaderSceneTest, TheHoldCountsFromTheStartAndAddsNothingToALongBoot) {
         canvas->gameObject()->AddComponent<ui::Canvas>();
         engine::GameObject::Create("Loader")->AddComponent<LoaderScene>();
         const float start = engine::Time::time();
+        world.Step();
+        EXPECT_FALSE(ModelController::IsInitialized()) << "the model waits for the kit";
         // With no transition manager the hand-over loads the level scene at the end of its frame.
         ASSERT_TRUE(world.RunUntil(
             [&] {
