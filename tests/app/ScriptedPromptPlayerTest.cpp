@@ -19,15 +19,20 @@ std::string Tail(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The game's content on a fresh store.
+test::WorldOptions FirstStart(bool developmentMode) {
+    test::WorldOptions options;
+    options.contentDir = test::World::DataPath("../../content");
+    options.developmentMode = developmentMode;
+    options.seed = 3;
+    return options;
+}
+
 // zbgame's runtime as a player starts it for the first time, outside development mode: the
 // loader, the kit's boot with the consent prompt the scripted player agrees to, level 0, and
 // an ad between stages, paced, that the player closes.
 TEST(ScriptedPromptPlayerTest, TheRealRoadReachesLevelZeroAndClosesAPacedAd) {
-    test::WorldOptions options;
-    options.contentDir = test::World::DataPath("../../content");
-    options.developmentMode = false;
-    options.seed = 3;
-    test::World world(options);
+    test::World world(FirstStart(false));
     game::RegisterTypes(world.rt().Types());
     game::RegisterStartup(world.rt());
     // The ad stays up until it is closed.
@@ -70,11 +75,7 @@ TEST(ScriptedPromptPlayerTest, TheRealRoadReachesLevelZeroAndClosesAPacedAd) {
 // A development run (zbgame --dev) starts through the same loader: the prompt, the kit's boot and
 // the hold come before level 0.
 TEST(ScriptedPromptPlayerTest, ADevelopmentRunPassesThroughTheLoaderToLevelZero) {
-    test::WorldOptions options;
-    options.contentDir = test::World::DataPath("../../content");
-    options.developmentMode = true;
-    options.seed = 3;
-    test::World world(options);
+    test::World world(FirstStart(true));
     game::RegisterTypes(world.rt().Types());
     game::RegisterStartup(world.rt());
     world.rt().Boot();
