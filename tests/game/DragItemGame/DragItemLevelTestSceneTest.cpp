@@ -64,7 +64,7 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
 // A developer runs any puzzle in the scene and can watch it solve itself move by move.
 TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
     for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch",
-                               "TokyoMetroMap"}) {
+                               "TokyoMetroMap", "EnergyVendingMachine"}) {
         SCOPED_TRACE(puzzle);
         auto* scene = Open(std::string("DragItemGame/Levels/") + puzzle);
         ASSERT_NE(scene, nullptr);

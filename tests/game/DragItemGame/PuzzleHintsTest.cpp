@@ -32,9 +32,6 @@ TEST_F(PuzzleHintsTest, FollowingTheHintsAloneSolvesEveryPuzzle) {
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         if (!file.is_regular_file() || file.path().extension() != ".json") continue;
         const std::string name = file.path().stem().string();
-        // The machine's hints take the coins in list order, which pays 13, never 11: it is solved
-        // by reading the price, as the scripted player does.
-        if (name == "EnergyVendingMachine") continue;
         SCOPED_TRACE(name);
         StartPuzzle(Template<game::DragItemBaseLevel>("DragItemGame/Levels/" + name));
         world.Step();
@@ -115,6 +112,17 @@ const HintCase HINT_CASES[] = {
      {{"Piece0", "Piece0Place"}, {"Piece1", "Piece1Place"}, {"Piece2", "Piece2Place"}, {"Piece3", "Piece3Place"},
       {"Piece4", "Piece4Place"}, {"Piece5", "Piece5Place"}, {"Tape", "Tape0"}, {"Tape", "Tape1"}, {"Tape", "Tape0"}},
      "Iron"},
+    // The machine's hint is a coin that keeps exactly 11 payable with the coins left (1, 2, 3, 5),
+    // never one that can only overpay; when nothing adds up any more, the first coin left leads
+    // to the refund.
+    {"EnergyVendingMachine", {}, "Note"},
+    {"EnergyVendingMachine", {{"Note", "<away>"}}, "Coin1"},
+    {"EnergyVendingMachine", {{"Note", "<away>"}, {"Coin1", "CoinSlot"}, {"Coin2_0", "CoinSlot"}}, "Coin3"},
+    {"EnergyVendingMachine",
+     {{"Note", "<away>"}, {"Coin1", "CoinSlot"}, {"Coin2_0", "CoinSlot"}, {"Coin3", "CoinSlot"}},
+     "Coin5_0"},
+    {"EnergyVendingMachine", {{"Note", "<away>"}, {"Coin5_1", "CoinSlot"}, {"Coin3", "CoinSlot"}}, "Coin1"},
+    {"EnergyVendingMachine", {{"Note", "<away>"}, {"Coin2_0", "CoinSlot"}, {"Coin2_1", "CoinSlot"}}, "Coin1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, HintedItemTest, ::testing::ValuesIn(HINT_CASES),

@@ -58,6 +58,40 @@ void DigLevelEnergyVendingMachine::HandleCoinInsertion(DraggableItem* coin) {
     UpdateCoinCounter();
 }
 
+namespace {
+
+// Whether some of the coins make exactly `amount`.
+bool CanPay(int amount, const std::vector<int>& coins, size_t from = 0) {
+    if (amount == 0) return true;
+    if (amount < 0 || from == coins.size()) return false;
+    return CanPay(amount - coins[from], coins, from + 1) || CanPay(amount, coins, from + 1);
+}
+
+}  // namespace
+
+DraggableItem* DigLevelEnergyVendingMachine::EvalHintCoin() const {
+    std::vector<DraggableItem*> left;
+    for (DraggableItem* coin : coins_)
+        if (coin && !coin->IsConsumed()) left.push_back(coin);
+    const int due = COIN_GOAL - coinCounter_;
+    for (size_t i = 0; i < left.size(); ++i) {
+        std::vector<int> rest;
+        for (size_t j = 0; j < left.size(); ++j)
+            if (j != i) rest.push_back(CoinValue(left[j]));
+        if (CanPay(due - CoinValue(left[i]), rest)) return left[i];
+    }
+    return left.empty() ? nullptr : left.front();
+}
+
+// The coin step's own pairs are no hints; the machine activates the one coin it recommends,
+// anew each time the step begins (after a coin or a refund).
+void DigLevelEnergyVendingMachine::OfferCoinHint() {
+    DragItemGameController* controller = GameController();
+    if (!controller) return;
+    controller->DeactivateAllPlacements(this);
+    if (DraggableItem* coin = EvalHintCoin()) controller->ActivatePlacement(this, targetCoinSlot.Get(), coin, true);
+}
+
 void DigLevelEnergyVendingMachine::UpdateCoinCounter() { text->text = std::to_string(coinCounter_); }
 
 void DigLevelEnergyVendingMachine::Refund() {
@@ -83,9 +117,11 @@ bt::TaskPtr DigLevelEnergyVendingMachine::PrepareScript() {
                 itemCoin1->isInteractive = true;
             }),
             BT::RepeatUntilSuccess(BT::Sequence(
+                BT::Action([this] { OfferCoinHint(); }),
                 AwaitItemPlacement()
                     ->ItemsList(coins_)
                     ->Targets(targetCoinSlot.Get())
+                    ->CanBeHint(false)
                     ->OnCorrectPlacement(
                         [this](DraggableItem* item, IDragTarget*, engine::Vector3) { HandleCoinInsertion(item); }),
                 BT::Selector(BT::Sequence(BT::Condition(paid), BT::Action([this] {

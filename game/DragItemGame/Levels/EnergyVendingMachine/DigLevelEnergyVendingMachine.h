@@ -1,6 +1,7 @@
 #pragma once
 // Pay exactly 11 into a drinks machine. The note has to go first: without the 1 coin no subset of
-// the others makes 11. Paying too much shows an error and the machine gives every coin back.
+// the others makes 11. Paying too much shows an error and the machine gives every coin back. A
+// hint offers a coin that still lets the coins left make up the rest of the price.
 #include <vector>
 
 #include "game/Common/DragItemGame/DragItemBehaviorTreeLevel.h"
@@ -33,6 +34,9 @@ public:
     std::vector<engine::Ref<audio::AudioClip>> sfxCoinDrops;
 
     int CoinCounter() const { return coinCounter_; }
+    // The first coin in list order after which the coins left can still pay exactly the rest;
+    // when none can, the first coin left (only overpaying, and the refund, lead on from there).
+    DraggableItem* EvalHintCoin() const;
     // Raises "Unhandled coin insertion: <name>" for an item that is none of the six coins.
     void HandleCoinInsertion(DraggableItem* coin);
     void Serialize(engine::Fields& f) override;
@@ -44,6 +48,7 @@ private:
     void UpdateCoinCounter();
     int CoinValue(DraggableItem* coin) const;
     void Refund();
+    void OfferCoinHint();
 
     int coinCounter_ = 0;
     std::vector<DraggableItem*> coins_;
