@@ -15,7 +15,7 @@ constexpr int PUZZLE_POINTER_ID = 0;
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed), puzzle_(options.seed),
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed, options.levels < 0), puzzle_(options.seed),
       chapterMap_(rt) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
@@ -149,6 +149,7 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
     if (Contains(screen, "\"Level complete!\"")) {
         // Pressed once; the dialog stays up while the next screen fades in.
         if (leavingLevel_) return false;
+        if (frontEnd_.ActOnMysteryBox(screen, usable, press)) return true;
         const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; });
         if (frontEnd_.ActOnLevelCompleted(usable, next != nullptr, press)) {
             ++completedLevels_;
@@ -185,6 +186,11 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         }
     }
     if (frontEnd_.ActOnScreens(screen, usable, press)) return true;
+    if (frontEnd_.Finished()) {
+        engine::Debug::Log("[autoplay] finished: the end is reached and no fail is left unwatched");
+        done_ = true;
+        return false;
+    }
     // Picture buttons of a stage's choice; the premium ones ask for a video first.
     for (const Tappable* t : usable)
         if (t->kind == "button" && t->label.size() > 2 && t->label.front() == '<') options.push_back(t);

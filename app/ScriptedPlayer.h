@@ -3,7 +3,7 @@
 // front end the terminal shows and presses what it sees, never the game's own objects. At a
 // choice it picks mostly right and sometimes wrong (seeded), remembering the marks it saw after
 // earlier picks; it taps to play, accepts or declines revives, closes notices and goes on from
-// the level-completed dialog.
+// the level-completed dialog, opening the mystery boxes it hands over.
 #include <cstdint>
 #include <map>
 #include <random>
@@ -32,7 +32,8 @@ class ScriptedPlayer {
 
     // Called after every frame: looks at the screen when it has settled and presses one thing.
     void AfterFrame();
-    // True once the asked number of levels is completed and the next screen has come.
+    // True once the asked number of levels is completed and the next screen has come; without a
+    // number, once the end screen is reached and no unwatched fail is left.
     bool Done() const { return done_; }
     int CompletedLevels() const { return completedLevels_; }
     int Choices() const { return choices_; }
