@@ -124,15 +124,19 @@ BUBBLE_TYPES = {"Icon": 0, "Picture": 1}
 # --- Writing ----------------------------------------------------------------------------------
 
 OPTIONS, CLUES = "Levels/Options", "Levels/Clues"
-_sprites = {}  # path -> the level that wrote it
+OUTCOME_WORDS = ("win", "fail", "right", "wrong", "correct", "fake", "dup", "premium")
+_options = set()
 
 
 def sprite(root, folder, name):
     """A 256 x 256 picture named `name`, in a file named after it."""
     path = "{}/{}".format(folder, name.replace(" ", "_"))
-    if folder == OPTIONS and path in _sprites:
-        raise SystemExit("the option picture \"{}\" is used twice".format(name))
-    _sprites[path] = True
+    if folder == OPTIONS:
+        if path in _options:
+            raise SystemExit("the option picture \"{}\" is used twice".format(name))
+        if any(word in name.lower() for word in OUTCOME_WORDS):
+            raise SystemExit("the option picture \"{}\" tells its outcome".format(name))
+        _options.add(path)
     write(root, path, {"type": "sprite", "name": name, "width": 256, "height": 256})
     return asset(path)
 
