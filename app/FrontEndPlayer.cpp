@@ -124,18 +124,16 @@ bool FrontEndPlayer::ActOnSettings(const std::vector<const Tappable*>& usable, c
 
 bool FrontEndPlayer::ActOnTheEnd(const std::vector<const Tappable*>& usable, const Press& press) {
     endReached_ = true;
+    // Shown only while the fail recap is open to the player; playing to the end, it is the last
+    // thing left to do here.
     const Tappable* watch = Find(usable, "\"Watch missed fails\"");
-    if (toTheEnd_) {
-        if (!watch) {
-            finished_ = true;
-            return false;
-        }
+    if (watch && (toTheEnd_ || Chance(0.5f + WATCH_CHANCE))) {
         press(*watch, "look at the missed fails");
         return true;
     }
-    if (watch && Chance(0.5f + WATCH_CHANCE)) {
-        press(*watch, "look at the missed fails");
-        return true;
+    if (toTheEnd_) {
+        finished_ = true;
+        return false;
     }
     if (const Tappable* again = Find(usable, "\"Play again\""); again && Chance(0.5f)) {
         press(*again, "play again from the first level");

@@ -20,8 +20,8 @@ constexpr const char* OFFER_LABEL = "\"Watch a video\"";
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed, options.levels < 0), puzzle_(options.seed),
-      chapterMap_(rt) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed),
+      frontEnd_(options.seed, options.levels < 0), puzzle_(options.seed), chapterMap_(rt) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 

@@ -141,7 +141,7 @@ TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
             for (const std::string& label : labels) {
                 std::string lower = label;
                 std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-                for (const char* word : OUTCOME_WORDS) EXPECT_EQ(lower.find(word), std::string::npos) << label;
+                for (const char* word : OUTCOME_WORDS) EXPECT_THAT(lower, ::testing::Not(::testing::HasSubstr(word)));
             }
             offers += static_cast<int>(labels.count("\"Watch a video\""));
             labels.clear();
