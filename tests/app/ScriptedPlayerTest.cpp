@@ -11,6 +11,7 @@
 
 #include "app/ScriptedPlayer.h"
 #include "game/Model/LevelRepoModel.h"
+#include "game/Model/Levels/BuildLevelIndex.h"
 #include "tests/game/Scenes/Gameplay/GameplayWorld.h"
 
 namespace {
@@ -65,8 +66,9 @@ namespace {
 using Tappable = ui::UiTextRenderer::Tappable;
 
 // The game's own story levels, each from a fresh store, as zbgame --autoplay plays them: `watch`
-// looks at every frame of a level, `check` at the level once it is done. Returns the levels played.
-int PlayEveryShippedStoryLevel(app::ScriptedPlayer::Options options,
+// looks at every frame of a level, `check` at the level once it is done. With `allBuilt`, the
+// levels that only a remote level order brings in are played too. Returns the levels played.
+int PlayEveryShippedStoryLevel(app::ScriptedPlayer::Options options, bool allBuilt,
                                const std::function<void(test::World&)>& watch,
                                const std::function<void(test::World&, const game::LevelRepoModel::LevelInfo&)>& check) {
     int played = 0;
@@ -76,7 +78,11 @@ int PlayEveryShippedStoryLevel(app::ScriptedPlayer::Options options,
         test::World world(worldOptions);
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
-        game::GameConfigWrapper::GetConfig().adsShowInterstitialFromGlobalStage = 0;
+        auto& config = game::GameConfigWrapper::GetConfig();
+        config.adsShowInterstitialFromGlobalStage = 0;
+        if (allBuilt)
+            for (const auto& level : game::BuildLevelIndex::Instance().Levels())
+                config.levelSequenceOverride.push_back(level->UniqueId());
         world.rt().Boot("Lobby");
         if (!game::ModelController::IsInitialized()) game::ModelController::Initialize();
         auto& model = game::ModelController::Instance();
@@ -106,7 +112,7 @@ int PlayEveryShippedStoryLevel(app::ScriptedPlayer::Options options,
 
 TEST(ScriptedPlayerContentTest, PlaysEveryShippedStoryLevel) {
     const int played = PlayEveryShippedStoryLevel(
-        {0, 1}, [](test::World&) {},
+        {0, 1}, false, [](test::World&) {},
         [](test::World& world, const game::LevelRepoModel::LevelInfo& level) {
             auto& model = game::ModelController::Instance();
             EXPECT_EQ(model.GameData().GetMaxCompletedLevelIndex(), level.globalLevelIndex);
@@ -125,12 +131,12 @@ TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
     static const char* const OUTCOME_WORDS[] = {"win", "fail", "right", "wrong", "correct", "fake", "dup", "premium"};
     ui::UiTextRenderer renderer;
     std::set<std::string> labels;  // every option label of the level being played
-    int frame = 0, offers = 0;
+    int frame = 0, offers = 0, built = 0;
     app::ScriptedPlayer::Options options{0, 1};
     options.wrongChance = 0;
     options.offerChance = 0;
     const int played = PlayEveryShippedStoryLevel(
-        options,
+        options, true,
         [&](test::World&) {
             if (++frame % 6) return;
             renderer.Render();
@@ -143,6 +149,7 @@ TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
                 std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
                 for (const char* word : OUTCOME_WORDS) EXPECT_THAT(lower, ::testing::Not(::testing::HasSubstr(word)));
             }
+            built = static_cast<int>(game::BuildLevelIndex::Instance().Levels().size());
             offers += static_cast<int>(labels.count("\"Watch a video\""));
             labels.clear();
             // Every choice stage was met, and the clue led to the right picture each time.
@@ -157,7 +164,7 @@ TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
             EXPECT_FALSE(world.HasLogContaining("was wrong"));
             EXPECT_FALSE(world.HasLogContaining("pick one not tried"));
         });
-    EXPECT_GE(played, 8);
+    EXPECT_EQ(played, built);
     EXPECT_GE(offers, 3) << "the levels with a premium option show it as an offer";
 }
 
