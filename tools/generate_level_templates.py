@@ -4,8 +4,8 @@
 skeletons, a voice source) and its timeline: the level-state track with each stage's intro, fail
 and success clips, a skeleton animation track, a skin track per character on stage, a stock sound
 track (played through its simple-audio twin), a voice track and a camera-follow track. Also the
-option pictures, the sounds and the outfit-offer handler. A puzzle stage plays the puzzle template
-its level record names.
+option pictures, the clues the thought bubbles show, the sounds and the outfit-offer handler. A
+puzzle stage plays the puzzle template its level record names.
 
 A designer edits the STAGES tables below and runs this script again:
 
@@ -25,7 +25,7 @@ from template_nodes import ref  # noqa: E402
 INTRO, FAIL, SUCCESS = 0, 1, 2
 OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
 
-# --- Stages ---------------------------------------------------------------------------------
+# --- Stages -----------------------------------------------------------------------------------
 # One row per own stage of a level (its puzzle stages, from STORY_PUZZLES, take the defaults);
 # every field but the pictures and the clue of a choice is optional:
 #   clue       what the main character thinks of in the intro, the riddle the pictures answer:
