@@ -89,6 +89,9 @@ bool FrontEndPlayer::ActOnRoster(const std::vector<const Tappable*>& usable, con
     std::vector<const Tappable*> fresh;
     for (const auto* t : usable)
         if (Contains(t->label, "new fail")) fresh.push_back(t);
+    // Once every level is done the roster lists them all, and a watched fail stays watched: a
+    // roster seen all watched then stays so.
+    if (fresh.empty() && endReached_) allWatched_ = true;
     if (AfterTheEnd() && fresh.empty()) {
         finished_ = true;
         return false;
@@ -126,7 +129,7 @@ bool FrontEndPlayer::ActOnTheEnd(const std::vector<const Tappable*>& usable, con
     endReached_ = true;
     // Shown only while the fail recap is open to the player; playing to the end, it is the last
     // thing left to do here.
-    const Tappable* watch = Find(usable, "\"Watch missed fails\"");
+    const Tappable* watch = allWatched_ ? nullptr : Find(usable, "\"Watch missed fails\"");
     if (watch && (toTheEnd_ || Chance(0.5f + WATCH_CHANCE))) {
         press(*watch, "look at the missed fails");
         return true;
@@ -173,7 +176,7 @@ bool FrontEndPlayer::ActOnScreens(const std::string& screen, const std::vector<c
                 return true;
             }
         for (const auto* t : usable)
-            if (Contains(t->label, "\"Watch fails") && Chance(WATCH_CHANCE)) {
+            if (!allWatched_ && Contains(t->label, "\"Watch fails") && Chance(WATCH_CHANCE)) {
                 press(*t, "open the fail roster");
                 return true;
             }

@@ -59,6 +59,7 @@ private:
     bool endReached_ = false;
     bool finished_ = false;
     bool rewardSeen_ = false;
+    bool allWatched_ = false;  // after the end screen, a fail roster was seen without an unwatched fail
     bool lobbyVisited_ = false;
 };
 

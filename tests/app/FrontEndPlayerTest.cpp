@@ -61,6 +61,29 @@ TEST_F(FrontEndPlayerTest, WatchesFailsFromTheEndScreenAndTheLobbyAndFlipsOneSet
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }
 
+// With every fail watched, one look at the roster is enough: it plays on instead of opening it
+// again each time the end screen or the lobby comes.
+TEST_F(FrontEndPlayerTest, AnAllWatchedRosterIsNotOpenedAgain) {
+    ShowTheEnd();
+    auto& model = game::ModelController::Instance();
+    for (int level = 0; level < model.LevelRepoModel().LevelCount(); ++level) {
+        const auto& stages = model.LevelRepoModel().GetLevel(level).levelRef->Stages();
+        for (size_t stage = 0; stage < stages.size(); ++stage)
+            if (stages[stage].hasFailPhase) model.FailRecapModel().SetFailWatched(level, static_cast<int>(stage));
+    }
+    model.FailRecapModel().InvalidateUnwatchedFailCount();
+    ASSERT_EQ(Unwatched(), 0);
+    app::ScriptedPlayer player(world.rt(), {3, 20});
+    world.RunUntil(
+        [&] {
+            player.AfterFrame();
+            return Count("[autoplay] level completed") >= 3;
+        },
+        600);
+    EXPECT_GE(Count("[autoplay] level completed"), 3) << Autoplay();
+    EXPECT_LE(Count("[autoplay] look at the missed fails") + Count("[autoplay] open the fail roster"), 1) << Autoplay();
+}
+
 // Playing to the end, it watches what is left from the end screen and the lobby's roster and then
 // stops, without playing a level again.
 TEST_F(FrontEndPlayerTest, AtTheEndItWatchesEveryMissedFailAndFinishes) {
