@@ -1,5 +1,7 @@
 #include "app/FrontEndPlayer.h"
 
+#include "platform/engine/Debug.h"
+
 namespace app {
 
 namespace {
@@ -15,7 +17,7 @@ const FrontEndPlayer::Tappable* Find(const std::vector<const FrontEndPlayer::Tap
 }
 }  // namespace
 
-FrontEndPlayer::FrontEndPlayer(uint32_t seed) : random_(seed ^ 0x5eedf00du) {}
+FrontEndPlayer::FrontEndPlayer(uint32_t seed, bool toTheEnd) : random_(seed ^ 0x5eedf00du), toTheEnd_(toTheEnd) {}
 
 bool FrontEndPlayer::IsRecapScreen(const std::string& screen) {
     return Contains(screen, "\"Watch the fail?\"") || Contains(screen, "image (ProgressBar)") ||
@@ -64,11 +66,37 @@ bool FrontEndPlayer::ActOnLevelCompleted(const std::vector<const Tappable*>& usa
     return false;
 }
 
+bool FrontEndPlayer::ActOnMysteryBox(const std::string& screen, const std::vector<const Tappable*>& usable,
+                                     const Press& press) {
+    // The reward's Next is pressed with the level-completed dialog's; the reward is only noted.
+    const auto reward = screen.find("\"New skin!\"\n");
+    if (reward == std::string::npos) {
+        rewardSeen_ = false;
+    } else if (!rewardSeen_) {
+        rewardSeen_ = true;
+        const auto from = reward + sizeof("\"New skin!\"\n") - 1;
+        const std::string name = screen.substr(from, screen.find('\n', from) - from);
+        engine::Debug::Log("[autoplay] got a new skin: " + name.substr(name.find_first_not_of(' ')));
+    }
+    if (!Contains(screen, "\"Mystery box!\"")) return false;
+    const Tappable* open = Find(usable, "\"Open (watch ad)\"");
+    if (!open) return false;
+    press(*open, "open the mystery box");
+    return true;
+}
+
 bool FrontEndPlayer::ActOnRoster(const std::vector<const Tappable*>& usable, const Press& press) {
     std::vector<const Tappable*> fresh;
     for (const auto* t : usable)
         if (Contains(t->label, "new fail")) fresh.push_back(t);
-    if (!fresh.empty() && Chance(0.5f + WATCH_CHANCE)) {
+    // Once every level is done the roster lists them all, and a watched fail stays watched: a
+    // roster seen all watched then stays so.
+    if (fresh.empty() && endReached_) allWatched_ = true;
+    if (AfterTheEnd() && fresh.empty()) {
+        finished_ = true;
+        return false;
+    }
+    if (!fresh.empty() && (AfterTheEnd() || Chance(0.5f + WATCH_CHANCE))) {
         press(*fresh[std::uniform_int_distribution<size_t>(0, fresh.size() - 1)(random_)],
               "replay a missed fail");
         return true;
@@ -97,29 +125,50 @@ bool FrontEndPlayer::ActOnSettings(const std::vector<const Tappable*>& usable, c
     return false;
 }
 
+bool FrontEndPlayer::ActOnTheEnd(const std::vector<const Tappable*>& usable, const Press& press) {
+    endReached_ = true;
+    // Shown only while the fail recap is open to the player; playing to the end, it is the last
+    // thing left to do here.
+    const Tappable* watch = allWatched_ ? nullptr : Find(usable, "\"Watch missed fails\"");
+    if (watch && (toTheEnd_ || Chance(0.5f + WATCH_CHANCE))) {
+        press(*watch, "look at the missed fails");
+        return true;
+    }
+    if (toTheEnd_) {
+        finished_ = true;
+        return false;
+    }
+    if (const Tappable* again = Find(usable, "\"Play again\""); again && Chance(0.5f)) {
+        press(*again, "play again from the first level");
+        return true;
+    }
+    if (const Tappable* lobby = Find(usable, "\"To lobby\"")) {
+        press(*lobby, "go to the lobby");
+        return true;
+    }
+    return false;
+}
+
 bool FrontEndPlayer::ActOnScreens(const std::string& screen, const std::vector<const Tappable*>& usable,
                                   const Press& press) {
     if (Contains(screen, "\"Settings\"") && Contains(screen, "\"Vibration\""))
         return ActOnSettings(usable, press);
     if (Contains(screen, "\"Missed fails\"")) return ActOnRoster(usable, press);
-    if (Contains(screen, "\"The End\"")) {
-        if (const Tappable* watch = Find(usable, "\"Watch missed fails\"");
-            watch && Chance(0.5f + WATCH_CHANCE)) {
-            press(*watch, "look at the missed fails");
-            return true;
-        }
-        if (const Tappable* again = Find(usable, "\"Play again\""); again && Chance(0.5f)) {
-            press(*again, "play again from the first level");
-            return true;
-        }
-        if (const Tappable* lobby = Find(usable, "\"To lobby\"")) {
-            press(*lobby, "go to the lobby");
-            return true;
-        }
-        return false;
-    }
+    if (Contains(screen, "\"The End\"")) return ActOnTheEnd(usable, press);
     if (Contains(screen, "button \"Level ")) {
         lobbyVisited_ = true;
+        if (AfterTheEnd()) {
+            // The fail roster is all that is left to see; its button counts the unwatched fails.
+            const Tappable* roster = nullptr;
+            for (const auto* t : usable)
+                if (Contains(t->label, "\"Watch fails")) roster = t;
+            if (roster && roster->label != "\"Watch fails\"") {
+                press(*roster, "open the fail roster");
+                return true;
+            }
+            finished_ = true;
+            return false;
+        }
         // Until one switch is flipped; a menu lost to a scene change is opened again next time.
         if (settingsToggled_ == 0)
             if (const Tappable* settings = Find(usable, "BtnSettings")) {
@@ -127,7 +176,7 @@ bool FrontEndPlayer::ActOnScreens(const std::string& screen, const std::vector<c
                 return true;
             }
         for (const auto* t : usable)
-            if (Contains(t->label, "\"Watch fails") && Chance(WATCH_CHANCE)) {
+            if (!allWatched_ && Contains(t->label, "\"Watch fails") && Chance(WATCH_CHANCE)) {
                 press(*t, "open the fail roster");
                 return true;
             }

@@ -17,8 +17,9 @@ namespace app {
 
 namespace {
 constexpr float DEFAULT_FPS = 60.f;
-constexpr float HEADLESS_SECONDS = 120.f;  // a headless run without --seconds stops here
-constexpr float LEVELS_SECONDS = 3600.f;   // or here when it plays until --levels are done
+// A headless run without --seconds stops when its player is done (--levels played, or the end of
+// the content), or here at the latest.
+constexpr float HEADLESS_SECONDS = 4 * 3600.f;
 }  // namespace
 
 std::FILE* OpenLogFile(const std::filesystem::path& path) {
@@ -62,8 +63,7 @@ int RunGame(const AppOptions& options, bool interactive) {
         terminal = std::make_unique<TerminalFrontEnd>(rt);
     else
         player = std::make_unique<ScriptedPlayer>(rt, ScriptedPlayer::Options{options.seed, options.levels});
-    const float headless = options.levels >= 0 ? LEVELS_SECONDS : HEADLESS_SECONDS;
-    const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : headless);
+    const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : HEADLESS_SECONDS);
     double simulated = 0;
     auto next = std::chrono::steady_clock::now();
     while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && !(player && player->Done()) &&

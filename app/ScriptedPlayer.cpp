@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "app/ClueSense.h"
 #include "app/ScriptedPromptPlayer.h"
 #include "platform/engine/Debug.h"
 
@@ -12,11 +15,13 @@ constexpr double LOOK_INTERVAL = 0.15;  // seconds of real time between two look
 constexpr double PUZZLE_GAP = 0.5;      // seconds after a puzzle gesture before the next
 constexpr int DRAG_STEPS = 6;
 constexpr int PUZZLE_POINTER_ID = 0;
+// A premium option is named by its ad badge until the ad is watched.
+constexpr const char* OFFER_LABEL = "\"Watch a video\"";
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed), frontEnd_(options.seed), puzzle_(options.seed),
-      chapterMap_(rt) {}
+    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed),
+      frontEnd_(options.seed, options.levels < 0), puzzle_(options.seed), chapterMap_(rt) {}
 
 bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
 
@@ -39,6 +44,7 @@ void ScriptedPlayer::AfterFrame() {
     lastLookAt_ = now;
     const std::string screen = renderer_.Render();
     RememberOutcome(screen);
+    RememberClue(screen);
     // An ad or the consent prompt covers whatever runs beneath, a duel or a puzzle too.
     if (const auto prompt = ScriptedPromptPlayer::Pick(renderer_.Tappables()); prompt.target) {
         if (now - lastActionAt_ >= ACTION_GAP) Press(*prompt.target, prompt.why);
@@ -95,21 +101,40 @@ void ScriptedPlayer::RememberOutcome(const std::string& screen) {
     pendingPick_.clear();
 }
 
-void ScriptedPlayer::PickOption(const std::vector<const Tappable*>& options) {
-    std::vector<const Tappable*> right, open;
+void ScriptedPlayer::RememberClue(const std::string& screen) {
+    for (size_t at = 0, end; at < screen.size(); at = end + 1) {
+        end = std::min(screen.find('\n', at), screen.size());
+        if (std::string clue = ClueSense::ClueOn(screen.substr(at, end - at)); !clue.empty()) clue_ = std::move(clue);
+    }
+}
+
+void ScriptedPlayer::PickOption(const std::vector<const Tappable*>& options, const Tappable* offer) {
+    if (offer && Chance(options_.offerChance)) {
+        // It shows no mark of its own; nothing is learnt from it.
+        pendingPick_.clear();
+        ++choices_;
+        Press(*offer, "take the offer for an ad");
+        return;
+    }
+    std::vector<const Tappable*> right, fitting, open;
     for (const Tappable* t : options) {
         auto known = knownOutcomes_.find(t->label);
-        if (known == knownOutcomes_.end())
+        if (known == knownOutcomes_.end()) {
             open.push_back(t);
-        else if (known->second)
+            if (ClueSense::Fits(clue_, t->label)) fitting.push_back(t);
+        } else if (known->second) {
             right.push_back(t);
+        }
     }
     const std::vector<const Tappable*>* pool = &options;
-    const char* why = "pick at random";
+    std::string why = "pick at random";
     if (!Chance(options_.wrongChance)) {
         if (!right.empty()) {
             pool = &right;
             why = "pick what was right before";
+        } else if (!fitting.empty()) {
+            pool = &fitting;
+            why = "pick what fits \"" + clue_ + "\"";
         } else if (!open.empty()) {
             pool = &open;
             why = "pick one not tried";
@@ -149,6 +174,7 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
     if (Contains(screen, "\"Level complete!\"")) {
         // Pressed once; the dialog stays up while the next screen fades in.
         if (leavingLevel_) return false;
+        if (frontEnd_.ActOnMysteryBox(screen, usable, press)) return true;
         const Tappable* next = find([](const Tappable& t) { return t.label == "\"Next\""; });
         if (frontEnd_.ActOnLevelCompleted(usable, next != nullptr, press)) {
             ++completedLevels_;
@@ -185,11 +211,20 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         }
     }
     if (frontEnd_.ActOnScreens(screen, usable, press)) return true;
-    // Picture buttons of a stage's choice; the premium ones ask for a video first.
-    for (const Tappable* t : usable)
-        if (t->kind == "button" && t->label.size() > 2 && t->label.front() == '<') options.push_back(t);
+    if (frontEnd_.Finished()) {
+        engine::Debug::Log("[autoplay] finished: the end is reached and no fail is left unwatched");
+        done_ = true;
+        return false;
+    }
+    // Picture buttons of a stage's choice, and the premium one that asks for a video first.
+    const Tappable* offer = nullptr;
+    for (const Tappable* t : usable) {
+        if (t->kind != "button") continue;
+        if (t->label.size() > 2 && t->label.front() == '<') options.push_back(t);
+        if (t->label == OFFER_LABEL) offer = t;
+    }
     if (!options.empty()) {
-        PickOption(options);
+        PickOption(options, offer);
         return true;
     }
     if (const Tappable* tap = find([](const Tappable& t) { return t.kind == "tap" && t.label == "TapToPlayScreen"; })) {

@@ -1,9 +1,10 @@
 #pragma once
 // Plays the game as a person at the screen would: it reads the visible UI through the same text
 // front end the terminal shows and presses what it sees, never the game's own objects. At a
-// choice it picks mostly right and sometimes wrong (seeded), remembering the marks it saw after
-// earlier picks; it taps to play, accepts or declines revives, closes notices and goes on from
-// the level-completed dialog.
+// choice it goes by what it saw before: the marks after earlier picks and the clue the intro's
+// thought bubble gave, which the picture that fits answers; now and then it picks without regard
+// to either (seeded), or takes the offer that costs an ad. It taps to play, accepts or declines revives, closes notices and goes on from
+// the level-completed dialog, opening the mystery boxes it hands over.
 #include <cstdint>
 #include <map>
 #include <random>
@@ -24,7 +25,8 @@ class ScriptedPlayer {
     struct Options {
         uint32_t seed = 0;
         int levels = -1;             // stop after this many completed levels; below 0: never
-        float wrongChance = 0.2f;    // a pick made without regard to what it remembers
+        float wrongChance = 0.2f;    // a pick made without regard to what it remembers or the clue
+        float offerChance = 0.25f;   // taking an option that costs an ad, where one is offered
         float reviveChance = 0.75f;  // taking a revive when one is offered
     };
 
@@ -32,7 +34,8 @@ class ScriptedPlayer {
 
     // Called after every frame: looks at the screen when it has settled and presses one thing.
     void AfterFrame();
-    // True once the asked number of levels is completed and the next screen has come.
+    // True once the asked number of levels is completed and the next screen has come; without a
+    // number, once the end screen is reached and no unwatched fail is left.
     bool Done() const { return done_; }
     int CompletedLevels() const { return completedLevels_; }
     int Choices() const { return choices_; }
@@ -48,8 +51,9 @@ class ScriptedPlayer {
     // it to settle: one gesture, then a pause to see what it did.
     bool PlayPuzzle(const std::string& screen, double now);
     void Press(const Tappable& t, const std::string& why);
-    void PickOption(const std::vector<const Tappable*>& options);
+    void PickOption(const std::vector<const Tappable*>& options, const Tappable* offer);
     void RememberOutcome(const std::string& screen);
+    void RememberClue(const std::string& screen);
     bool Chance(float p);
     static bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -63,6 +67,7 @@ class ScriptedPlayer {
     double lastLookAt_ = -1e9;
     std::map<std::string, bool> knownOutcomes_;  // option label -> was it right
     std::string pendingPick_;                     // the label whose mark it waits for
+    std::string clue_;                            // the last thought seen in an intro
     int completedLevels_ = 0;
     int choices_ = 0;
     bool leavingLevel_ = false;

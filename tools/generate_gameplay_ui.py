@@ -70,13 +70,16 @@ OPTION_BUTTON = node("OptionButtonWidget", {"sizeDelta": OPTION_SIZE}, [
 PREMIUM_BUTTON = node("PremiumOptionButtonWidget", {"sizeDelta": OPTION_SIZE}, [
     {"type": "CanvasGroup"},
     {"type": "PremiumOptionButtonWidget", "canvasGroup": ref("", "CanvasGroup"), "button": ref("Button", "Button"),
-     "imgIcon": ref("Button", "Image"), "groupGlowRays": ref("GlowRays"), "groupAdIndicator": ref("AdIndicator"),
+     "imgIcon": ref("Button", "Image"), "groupGlowRays": ref("GlowRays"), "groupAdIndicator": ref("Button/AdIndicator"),
      "tutorialHandLocation": ref("TutorialHandLocation")},
 ], [
     node("GlowRays", {"sizeDelta": [300, 300]}, [image([1, 0.9, 0.4, 0.35])]),
-    node("Button", FULL, [image([1, 1, 1, 1], raycast=True), {"type": "Button", "targetGraphic": ref("Button", "Image")}]),
-    text("AdIndicator", "Watch a video", 22, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
-                                            "sizeDelta": [0, 30]}),
+    # The ad badge sits on the button, so that the text front end names the button by the offer
+    # while it stands, and by its picture once the ad is watched.
+    node("Button", FULL, [image([1, 1, 1, 1], raycast=True), {"type": "Button", "targetGraphic": ref("Button", "Image")}], [
+        text("AdIndicator", "Watch a video", 22, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                                                "sizeDelta": [0, 30]}),
+    ]),
     node("TutorialHandLocation", {"anchoredPosition": [40, -60], "sizeDelta": [10, 10]}),
 ])
 

@@ -4,8 +4,8 @@
 skeletons, a voice source) and its timeline: the level-state track with each stage's intro, fail
 and success clips, a skeleton animation track, a skin track per character on stage, a stock sound
 track (played through its simple-audio twin), a voice track and a camera-follow track. Also the
-option pictures, the sounds and the outfit-offer handler. A puzzle stage plays the puzzle template
-its level record names.
+option pictures, the clues the thought bubbles show, the sounds and the outfit-offer handler. A
+puzzle stage plays the puzzle template its level record names.
 
 A designer edits the STAGES tables below and runs this script again:
 
@@ -27,66 +27,82 @@ OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
 
 # --- Stages -----------------------------------------------------------------------------------
 # One row per own stage of a level (its puzzle stages, from STORY_PUZZLES, take the defaults);
-# every field is optional:
+# every field but the pictures and the clue of a choice is optional:
+#   clue       what the main character thinks of in the intro, the riddle the pictures answer:
+#              "thinks of ..." (an icon bubble) or "dreams of ..." (a picture bubble)
+#   pick       the option pictures, each named for what it pictures: "win" (the answer), "fail"
+#              (a stage with a fail outcome), "dup" (a second right answer), "fake" (a fancier
+#              answer behind an ad), "premium" (the picture of the premium win)
 #   intro      seconds of the intro (default 5; more than 4 can be fast-forwarded, more than 7.5 at 3x)
 #   fail, win  seconds of the fail and success outcomes (default 3)
 #   noFF       the intro is never sped up
-#   dup        the success also offers a second correct button
-#   fake       the success also offers a fake premium button
 #   premium    a second success clip: a regular premium win (seconds)
 #   order      wished button places: {"fail": i, "win": j}
 #   handler    the success runs the outfit offer when picked
 #   skin       skeleton skin put on the main character when the success plays
 #   talk       animation of the main character in the intro (default "talk")
 #   react      the other character's animation in the intro (default "idle")
-#   think      the main character's thought bubble in the intro: (kind, sprite) or None for none
+#   think      the thought bubble of a stage without a clue: (kind, sprite) or None for none
 #              (default: the level's turn in THOUGHTS)
 #   censor     the bone the censor bar covers during the fail (default "head"; None for none)
+# A picture's name is what the screen shows of its button, so it never tells the outcome, and
+# each is used once in the game, so that a player who remembers a picture remembers one choice.
 
 STAGES = {
     "ny_rooftop_date": [
-        {"intro": 9, "talk": "walk"},
-        {"dup": True, "order": {"fail": 0, "win": 1}},
-        {"skin": "PartyHat", "react": "dance"},
+        {"intro": 9, "talk": "walk", "clue": "thinks of a storm", "pick": {"win": "umbrella", "fail": "kite"}},
+        {"order": {"fail": 0, "win": 1}, "clue": "thinks of a heart",
+         "pick": {"win": "red rose", "dup": "love letter", "fail": "alarm clock"}},
+        {"skin": "PartyHat", "react": "dance", "clue": "dreams of a party", "pick": {"win": "party hat"}},
     ],
     "ny_subway_rush": [
-        {"noFF": True},
-        {"fake": True},
+        {"noFF": True, "clue": "thinks of being late", "pick": {"win": "running shoes", "fail": "slippers"}},
+        {"clue": "thinks of a locked turnstile",
+         "pick": {"win": "metro card", "fake": "golden metro card", "fail": "banana peel"}},
     ],
     "tokyo_sushi_bar": [
-        {"react": "surprised"},
-        {"premium": 3},
-        {"skin": "Sunglasses", "order": {"fail": 1, "win": 0}},
-        {"intro": 8, "dup": True, "fake": True},
+        {"react": "surprised", "clue": "thinks of sushi", "pick": {"win": "chopsticks", "fail": "hammer"}},
+        {"premium": 3, "clue": "thinks of a song", "pick": {"win": "microphone", "premium": "golden microphone"}},
+        {"skin": "Sunglasses", "order": {"fail": 1, "win": 0}, "clue": "thinks of the blazing sun",
+         "pick": {"win": "sunglasses", "fail": "woolly scarf"}},
+        {"intro": 8, "clue": "thinks of something spicy",
+         "pick": {"win": "chili pepper", "dup": "wasabi", "fake": "golden chili pepper", "fail": "ice cube"}},
     ],
     "tokyo_zen_garden": [
-        {},
-        {"react": "happy"},
+        {"clue": "thinks of calm", "pick": {"win": "bonsai", "fail": "drum kit"}},
+        {"react": "happy", "clue": "thinks of hungry fish", "pick": {"win": "fish food", "fail": "cat"}},
     ],
     "paris_bakery": [
-        {"handler": True},
-        {"premium": 2.5},
-        {"fake": True, "react": "sad"},
+        {"handler": True, "clue": "thinks of a fancy dinner", "pick": {"win": "bow tie", "fail": "flip flops"}},
+        {"premium": 2.5, "clue": "thinks of breakfast",
+         "pick": {"win": "croissant", "premium": "golden croissant", "fail": "fish bone"}},
+        {"react": "sad", "clue": "dreams of a cake",
+         "pick": {"win": "rolling pin", "fake": "golden rolling pin", "fail": "paint roller"}},
     ],
     "paris_eiffel_picnic": [
-        {"intro": 7.5},
-        {"skin": "Flower"},
-        {"dup": True},
+        {"intro": 7.5, "clue": "thinks of a picnic", "pick": {"win": "picnic basket"}},
+        {"skin": "Flower", "clue": "thinks of a meadow", "pick": {"win": "daisy", "fail": "cactus"}},
+        {"clue": "thinks of thirst", "pick": {"win": "lemonade", "dup": "water bottle", "fail": "salt shaker"}},
     ],
     "rio_beach_day": [
-        {"react": "dance"},
-        {"noFF": True, "fake": True},
+        {"react": "dance", "clue": "thinks of the sea", "pick": {"win": "swimsuit", "fail": "ski jacket"}},
+        {"noFF": True, "clue": "thinks of big waves",
+         "pick": {"win": "surfboard", "fake": "golden surfboard", "fail": "ironing board"}},
     ],
     "rio_farewell": [
-        {},
-        {"premium": 3, "order": {"win": 2}},
-        {"talk": "walk"},
-        {"intro": 6, "skin": "Sunglasses"},
+        {"clue": "thinks of a long trip", "pick": {"win": "suitcase", "fail": "bathtub"}},
+        {"premium": 3, "order": {"win": 2}, "clue": "thinks of a birthday",
+         "pick": {"win": "gift box", "premium": "golden gift box", "fail": "trash bag"}},
+        {"talk": "walk", "clue": "thinks of a souvenir photo", "pick": {"win": "camera"}},
+        {"intro": 6, "skin": "Sunglasses", "clue": "thinks of a sunny day",
+         "pick": {"win": "aviator shades", "fail": "snow shovel"}},
     ],
     "rio_bonus_sunset": [
-        {"react": "dance", "skin": "Flower"},
-        {"dup": True, "fake": True},
-        {},
+        {"react": "dance", "skin": "Flower", "clue": "thinks of a carnival",
+         "pick": {"win": "flower crown", "fail": "broom"}},
+        {"clue": "thinks of a lazy evening",
+         "pick": {"win": "beach chair", "dup": "hammock", "fake": "golden beach chair", "fail": "office desk"}},
+        {"clue": "thinks of the stars", "pick": {"win": "telescope"}},
     ],
 }
 
@@ -106,6 +122,24 @@ BUBBLE_TYPES = {"Icon": 0, "Picture": 1}
 
 
 # --- Writing ----------------------------------------------------------------------------------
+
+OPTIONS, CLUES = "Levels/Options", "Levels/Clues"
+OUTCOME_WORDS = ("win", "fail", "right", "wrong", "correct", "fake", "dup", "premium")
+_options = set()
+
+
+def sprite(root, folder, name):
+    """A 256 x 256 picture named `name`, in a file named after it."""
+    path = "{}/{}".format(folder, name.replace(" ", "_"))
+    if folder == OPTIONS:
+        if path in _options:
+            raise SystemExit("the option picture \"{}\" is used twice".format(name))
+        if any(word in name.lower() for word in OUTCOME_WORDS):
+            raise SystemExit("the option picture \"{}\" tells its outcome".format(name))
+        _options.add(path)
+    write(root, path, {"type": "sprite", "name": name, "width": 256, "height": 256})
+    return asset(path)
+
 
 def clip(start, duration, name, asset_doc):
     return {"start": start, "duration": duration, "clipIn": 0, "easeInDuration": 0, "easeOutDuration": 0,
@@ -130,11 +164,16 @@ class Level:
         self.anims = {c: [] for c in self.cast}
         self.skins = {c: [] for c in self.cast}
 
-    def picture(self, stage, kind):
-        path = "Levels/Options/{}_{}_{}".format(self.uid, stage, kind)
-        write(self.root, path, {"type": "sprite", "name": "opt_{}_{}_{}".format(self.uid, stage, kind),
-                                "width": 256, "height": 256})
-        return asset(path)
+    def picture(self, row, kind):
+        return sprite(self.root, OPTIONS, row["pick"][kind])
+
+    def check_choice(self, i, row, record):
+        """A choice stage's pictures match its outcomes, and its intro carries the clue."""
+        pick = row.get("pick", {})
+        wanted = {"win"} | ({"fail"} if record["hasFailPhase"] else set()) | ({"premium"} if row.get("premium") else set())
+        if not row.get("clue") or not wanted <= set(pick) or not set(pick) <= wanted | {"dup", "fake"}:
+            raise SystemExit("{} stage {}: a choice needs a clue and pictures for {} (dup and fake optional), "
+                             "not {}".format(self.uid, i, sorted(wanted), sorted(pick)))
 
     def phase(self, start, duration, name, template):
         self.state.append(clip(start, duration, name, {"type": "StageStateAsset", "template": template}))
@@ -158,18 +197,26 @@ class Level:
                                    {"type": "SimpleAudioAsset", "behavior": {"clip": asset("Audio/Levels/Chatter"),
                                                                              "volume": 0.8}}))
             self.camera.append(clip(t, intro, "follow {}".format(main), {"type": "CameraFollowAsset", "template": {}}))
-            think = row.get("think", THOUGHTS[(i + len(self.uid)) % len(THOUGHTS)])
+            choice = not record.get("digLevelId")
+            if choice:
+                self.check_choice(i, row, record)
+                clue = row["clue"]
+                kind = "Picture" if clue.startswith("dreams of ") else "Icon"
+                think, image = (kind, clue), sprite(self.root, CLUES, clue)
+            else:
+                think = row.get("think", THOUGHTS[(i + len(self.uid)) % len(THOUGHTS)])
+                image = asset("UI/Gameplay/Sprites/" + think[1]) if think else None
             if think:
-                kind, sprite = think
-                self.thoughts.append(clip(t + 0.5, min(2.5, intro - 1), "thinks " + sprite, {
+                kind = think[0]
+                self.thoughts.append(clip(t + 0.5, min(2.5, intro - 1), "thinks " + think[1], {
                     "type": "ThoughtBubbleAsset", "template": {
-                        "bubbleType": BUBBLE_TYPES[kind], "image": asset("UI/Gameplay/Sprites/" + sprite),
+                        "bubbleType": BUBBLE_TYPES[kind], "image": image,
                         "offset": [50, 150] if kind == "Icon" else [-50, 200], "flip": kind == "Picture"}}))
             t += intro
             if record["hasFailPhase"]:
                 fail = row.get("fail", 3)
                 self.phase(t, fail, "s{} fail".format(i), {
-                    "phaseType": FAIL, "optionSprite": self.picture(i, "fail"), "buttonOrderIndex": order.get("fail", -1)})
+                    "phaseType": FAIL, "optionSprite": self.picture(row, "fail"), "buttonOrderIndex": order.get("fail", -1)})
                 self.animate(main, t, fail, "sad")
                 self.animate(other, t, fail, "surprised")
                 self.sfx.append(clip(t, SOUNDS["Boo"], "boo", {"type": "AudioPlayableAsset", "clip": asset("Audio/Levels/Boo")}))
@@ -184,12 +231,12 @@ class Level:
                 template = {"phaseType": SUCCESS, "digLevel": asset("DragItemGame/Levels/" + record["digLevelId"]),
                             "stageTypeRevealMinProgress": 0}
             else:
-                template = {"phaseType": SUCCESS, "optionSprite": self.picture(i, "win"),
+                template = {"phaseType": SUCCESS, "optionSprite": self.picture(row, "win"),
                             "buttonOrderIndex": order.get("win", -1)}
-                if row.get("dup"):
-                    template["optionSpriteDuplicate"] = self.picture(i, "win_dup")
-                if row.get("fake"):
-                    template["optionFakePremiumSprite"] = self.picture(i, "win_fake")
+                if "dup" in row["pick"]:
+                    template["optionSpriteDuplicate"] = self.picture(row, "dup")
+                if "fake" in row["pick"]:
+                    template["optionFakePremiumSprite"] = self.picture(row, "fake")
                 if row.get("handler"):
                     template["specialHandler"] = asset(OFFER_HANDLER)
             self.phase(t, win, "s{} win".format(i), template)
@@ -202,7 +249,7 @@ class Level:
             t += win
             if row.get("premium"):
                 self.phase(t, row["premium"], "s{} premium".format(i), {
-                    "phaseType": SUCCESS, "optionSprite": self.picture(i, "premium"), "isRegularPremiumWin": True})
+                    "phaseType": SUCCESS, "optionSprite": self.picture(row, "premium"), "isRegularPremiumWin": True})
                 self.animate(main, t, row["premium"], "dance")
                 self.sfx.append(clip(t, SOUNDS["Whoosh"], "whoosh", {"type": "AudioPlayableAsset",
                                                                       "clip": asset("Audio/Levels/Whoosh")}))
@@ -259,6 +306,10 @@ class Level:
 
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    # Pictures no level names any more would linger otherwise.
+    for folder in (OPTIONS, CLUES):
+        for old in (root / "Resources" / folder).glob("*.json"):
+            old.unlink()
     for name, length in SOUNDS.items():
         write(root, "Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
     write(root, OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})

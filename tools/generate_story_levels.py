@@ -4,7 +4,7 @@ levels (templates with their level-state timelines and option pictures), a dance
 indices and sequence. Scenes, interface templates, sounds, characters and skins are the game's
 own, linked from content/.
 
-    tools/generate_gameplay_fixture.py
+    tools/generate_story_levels.py
 """
 import json
 import os

@@ -47,7 +47,7 @@ TEST_F(GameplaySceneTest, CorrectRunCompletesTheLevelAndOpensTheNext) {
     EXPECT_EQ(ads->Count(LEVEL_START_AD), 1);
     ASSERT_TRUE(Choose("first_wave")) << Screen();
     ASSERT_TRUE(WaitForOptions()) << Screen();
-    EXPECT_THAT(Options(), ElementsAre("<first_kiss>", "<first_shrug>", "<first_hug>", "<first_roses>"));
+    EXPECT_THAT(Options(), ElementsAre("<first_kiss>", "<first_shrug>", "<first_hug>", PREMIUM_OFFER));
     ASSERT_TRUE(Choose("first_hug")) << Screen();
     ASSERT_TRUE(WaitForScreen("image correct")) << Screen();
     ASSERT_TRUE(Choose("first_dance")) << Screen();
@@ -225,19 +225,19 @@ TEST_F(GameplaySceneTest, PremiumChoiceGoesThroughARewardedAd) {
     ASSERT_TRUE(Choose("first_wave"));
     ASSERT_TRUE(RunUntil([&] { return Options().size() == 4; }, 20)) << Screen();
     // No ad ready: the notice, and the choice stays open.
-    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    ASSERT_TRUE(WaitAndPress(PREMIUM_OFFER));
     ASSERT_TRUE(WaitAndPress("\"OK\"")) << Screen();
     EXPECT_EQ(ads->Count(PREMIUM_AD), 0);
     // Not earned: every button stays available.
     ads->rewardedReady = true;
-    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    ASSERT_TRUE(WaitAndPress(PREMIUM_OFFER));
     Step(2);
     ASSERT_EQ(ads->Count(PREMIUM_AD), 1);
     ads->Close(false);
     Step(2);
     EXPECT_EQ(Options().size(), 4u);
     // Earned: 0.2 s later the choice goes on as the premium success.
-    ASSERT_TRUE(WaitAndPress("<first_roses>"));
+    ASSERT_TRUE(WaitAndPress(PREMIUM_OFFER));
     Step(2);
     ads->Close(true);
     world.RunFor(0.15f);

@@ -127,11 +127,14 @@ class GameplayWorld : public ::testing::Test {
         return RunUntil([&] { return Screen().find(part) != std::string::npos; }, seconds);
     }
     // The picture buttons of the choice on screen, in display order.
+    // A premium option's button is named by its ad badge until the ad is watched.
+    static constexpr const char* PREMIUM_OFFER = "\"Watch a video\"";
     std::vector<std::string> Options() {
         std::vector<std::string> out;
         Screen();
         for (auto& t : renderer.Tappables())
-            if (t.kind == "button" && t.label.size() > 2 && t.label.front() == '<') out.push_back(t.label);
+            if (t.kind == "button" && ((t.label.size() > 2 && t.label.front() == '<') || t.label == PREMIUM_OFFER))
+                out.push_back(t.label);
         return out;
     }
     bool WaitForOptions(float seconds = 40) {

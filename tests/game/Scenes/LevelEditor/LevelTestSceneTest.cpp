@@ -57,11 +57,11 @@ TEST_F(LevelTestSceneTest, PlaysTheDebugLevelThroughAFailAReviveAndEveryStage) {
     size_t markers = 0;
     for (size_t at = first.find("image stage_"); at != std::string::npos; at = first.find("image stage_", at + 1)) ++markers;
     EXPECT_EQ(markers, 3u) << "one marker per stage of the level, the spare ones hidden";
-    EXPECT_THAT(first, Not(HasSubstr("_fail>")));
+    EXPECT_THAT(first, Not(HasSubstr("<broom>")));
 
     EXPECT_TRUE(WaitFor("image thinks of", 5)) << "the intro's thought bubble shows over the character";
-    ASSERT_TRUE(WaitFor("_0_fail>", 30)) << Screen();
-    ASSERT_TRUE(Press("_0_fail>"));
+    ASSERT_TRUE(WaitFor("<broom>", 30)) << Screen();
+    ASSERT_TRUE(Press("<broom>"));
     EXPECT_TRUE(WaitFor("image censored", 3)) << "the fail's censor bar shows";
     ASSERT_TRUE(WaitFor("\"Keep going?\"", 30)) << Screen();
     EXPECT_EQ(engine::Time::timeScale(), 0);
@@ -70,11 +70,13 @@ TEST_F(LevelTestSceneTest, PlaysTheDebugLevelThroughAFailAReviveAndEveryStage) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_THAT(Screen(), Not(HasSubstr("image stage_failed")));
 
+    const char* const wins[] = {"<flower crown>", "<beach chair>", "<telescope>"};
     for (int stage = 0; stage < 3; ++stage) {
-        const std::string win = "_" + std::to_string(stage) + "_win>";
+        const std::string win = wins[stage];
         ASSERT_TRUE(WaitFor(win, 30)) << Screen();
         if (stage == 2) {
-            EXPECT_THAT(Screen(), Not(HasSubstr("_2_fail>"))) << "a stage without a fail has one button";
+            const std::string screen = Screen();
+            EXPECT_EQ(screen.find("button <"), screen.rfind("button <")) << "a stage without a fail has one button";
         }
         ASSERT_TRUE(Press(win));
         EXPECT_THAT(Screen(), HasSubstr("image stage_passed"));
