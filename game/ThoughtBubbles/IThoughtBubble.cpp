@@ -18,16 +18,13 @@ void IThoughtBubble::Serialize(engine::Fields& f) {
     f("groupContent", groupContent);
 }
 
-void IThoughtBubble::SetCamera(engine::Camera* camera) {
-    camWorld_ = camera;
-}
-
 engine::GameObject* IThoughtBubble::GetRoot() {
     return gameObject();
 }
 
 void IThoughtBubble::SetWorldPosition(engine::Vector3 worldPos) {
-    UiWorldPlacement::PlaceOver(transform(), camWorld_ ? camWorld_.Get() : engine::Camera::main(), worldPos);
+    // The camera of this moment: a scene may hand the main camera over while bubbles are up.
+    UiWorldPlacement::PlaceOver(transform(), engine::Camera::main(), worldPos);
 }
 
 void IThoughtBubble::AnimateAppear() {

@@ -3,14 +3,12 @@
 // and the appear and disappear animations of their content group.
 #include <functional>
 
-#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
-class Camera;
 class Fields;
 class GameObject;
 }  // namespace engine
@@ -27,9 +25,6 @@ class IThoughtBubble : public engine::Behaviour {
     virtual void AnimateAppear();
     virtual void AnimateDisappear(std::function<void()> completionAction);
     virtual void SetBodyFlipped(bool isFlipped) = 0;
-    // The camera that projects its world points; the main camera when none is set. Looking the
-    // main camera up walks every object, so the controller hands it over once.
-    void SetCamera(engine::Camera* camera);
 
     engine::Ref<ui::CanvasGroup> groupContent;
 
@@ -41,9 +36,6 @@ class IThoughtBubble : public engine::Behaviour {
     static void SetFlippedX(engine::Transform* t, bool flipped);
 
     tween::Tween tweenAppearance;
-
-  private:
-    engine::Ref<engine::Camera> camWorld_;
 };
 
 }  // namespace game

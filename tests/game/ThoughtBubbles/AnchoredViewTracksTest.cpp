@@ -276,6 +276,26 @@ TEST_F(AnchoredViewTest, FixedViewsArePlacedAtOnceAndBoundOnesFromTheNextUpdate)
     EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, (ScreenOf({3, 1, 0}) - holder->position()).x);
 }
 
+TEST_F(AnchoredViewTest, BoundViewsFollowTheMainCameraThatIsCurrentAtEachPlacement) {
+    auto* anchor = engine::GameObject::Create("Anchor")->transform();
+    anchor->SetPosition({-2, 0, 0});
+    auto bound = bubbles->CreateBubble({}, anchor, engine::Vector2{0, 1});
+    world.Step();
+    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, (ScreenOf({-2, 1, 0}) - holder->position()).x);
+
+    // The scene hands the main camera over to one 4 units to the right.
+    camera->SetEnabled(false);
+    auto* nextGo = engine::GameObject::Create("Next Camera");
+    nextGo->tag = engine::Camera::MAIN_CAMERA_TAG;
+    auto* next = nextGo->AddComponent<engine::Camera>();
+    next->orthographicSize = 10;
+    nextGo->transform()->SetPosition({4, 0, -10});
+    world.Step();
+    const float expected = (next->WorldToScreenPoint({-2, 1, 0}) - holder->position()).x;
+    EXPECT_NE(expected, (ScreenOf({-2, 1, 0}) - holder->position()).x);
+    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, expected);
+}
+
 TEST_F(AnchoredViewTest, RemovalTwiceOrOfAGoneNodeChangesNothing) {
     auto bubble = bubbles->CreateBubble({}, engine::Vector2{0, 0});
     auto rect = rects->CreateRect({2, 1}, engine::Vector2{0, 0});
