@@ -89,7 +89,13 @@ TEST_F(FailRecapSceneTest, ReplayPlaysTheIntrosEndThePressedChoiceAndTheFailThen
     // Continue rises into place: not there in its first 0.5 s, in place 1 s after the screen opened.
     EXPECT_TRUE(ScreenHas("\"What a fail!\""));
     EXPECT_FALSE(Find([](auto& t) { return t.label == "\"Go on\""; }));
+    // One laughing reaction plays over the screen, in real time, and goes by itself.
+    EXPECT_TRUE(ScreenHas("\"\U0001F602\""));
+    EXPECT_EQ(Recap()->sceneUI->stagePostWatch.emojiReactionEffectContainer->childCount(), 1);
     world.RunFor(1.f);
+    EXPECT_TRUE(ScreenHas("\"\U0001F602\""));
+    world.RunFor(0.6f);
+    EXPECT_FALSE(ScreenHas("\"\U0001F602\""));
     ASSERT_TRUE(PressLabel("\"Go on\""));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Lobby"; }, 3));
     EXPECT_FALSE(game::LobbyScene::HasPendingSceneParams());
