@@ -8,6 +8,7 @@
 #include "game/Common/SceneTransitions/SceneTransitionManager.h"
 #include "game/Core/Prefs/PlayerPrefsBoolValue.h"
 #include "game/Scenes/Loader/ConsentPromptPopup.h"
+#include "game/Scenes/Loader/IosTrackingWelcomePopup.h"
 #include "game/Scenes/Loader/LoaderHud.h"
 #include "kit/Runtime/OmbrakitExtension.h"
 #include "platform/engine/Component.h"
@@ -29,6 +30,7 @@ public:
 
     engine::Ref<LoaderHud> loaderHud;
     engine::Ref<SceneTransitionManager> sceneTransitions;
+    IosTrackingWelcomePopup::PopupManager iosWelcomeTrackingPopup;
     ConsentPromptPopup::PopupManager consentPopup;
     // In development mode (the editor) the loader builds the game state at once, without waiting
     // for the kit, and with this set opens the current level (tap-to-play skipped for the first).
@@ -38,6 +40,9 @@ public:
 
     engine::Routine OnPreInit() override { return {}; }
     engine::Routine ShowDefaultConsentDialog() override;
+
+    // The tracking note of the other mobile platform: ends at once here, and nothing starts it.
+    engine::Routine TrackingWelcomeRoutine();
 
     bool HasUserGrantedConsent() const { return userConsentGranted_.GetValue(); }
     void SetUserConsentGranted() { userConsentGranted_.SetValue(true); }
