@@ -22,9 +22,18 @@ engine::GameObject* IThoughtBubble::GetRoot() {
     return gameObject();
 }
 
+engine::Camera* IThoughtBubble::MainCamera() {
+    engine::Camera* camera = mainCamera_.Get();
+    if (!camera || !camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag(engine::Camera::MAIN_CAMERA_TAG)) {
+        camera = engine::Camera::main();
+        mainCamera_ = camera;
+    }
+    return camera;
+}
+
 void IThoughtBubble::SetWorldPosition(engine::Vector3 worldPos) {
-    // The camera of this moment: a scene may hand the main camera over while bubbles are up.
-    UiWorldPlacement::PlaceOver(transform(), engine::Camera::main(), worldPos);
+    // A scene may hand the main camera over while bubbles are up.
+    UiWorldPlacement::PlaceOver(transform(), MainCamera(), worldPos);
 }
 
 void IThoughtBubble::AnimateAppear() {

@@ -3,6 +3,7 @@
 // and the appear and disappear animations of their content group.
 #include <functional>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -36,6 +37,13 @@ class IThoughtBubble : public engine::Behaviour {
     static void SetFlippedX(engine::Transform* t, bool flipped);
 
     tween::Tween tweenAppearance;
+
+  private:
+    // The main camera of this moment. Looking it up walks every object, so the last answer is
+    // kept for as long as it still is an enabled main camera.
+    engine::Camera* MainCamera();
+
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 }  // namespace game
