@@ -68,6 +68,7 @@
 #include "game/Scenes/FailRecap/UI/FailRecapButton.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Scenes/FailRecap/UI/FailRecapRosterPopup.h"
+#include "game/Scenes/FailRecap/UI/FailRecapWatchCompletionPopup.h"
 #include "game/Common/UI/Settings/AbstractToggleSettings.h"
 #include "game/Common/UI/Settings/GlobalSettingMenu.h"
 #include "game/Scenes/FailRecap/DebugDirectorPanelToggle.h"
@@ -81,6 +82,7 @@
 #include "game/Scenes/LevelEditor/SimpleGameManager.h"
 #include "game/Scenes/LevelEditor/SimpleOptionController.h"
 #include "game/Scenes/Loader/ConsentPromptPopup.h"
+#include "game/Scenes/Loader/IosTrackingWelcomePopup.h"
 #include "game/Scenes/Loader/LoadBarWidget.h"
 #include "game/Scenes/Loader/LoaderHud.h"
 #include "game/Scenes/Loader/LoaderScene.h"
@@ -157,6 +159,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LoaderHud>(LoaderHud::TYPE_NAME);
     types.RegisterComponent<LoadBarWidget>(LoadBarWidget::TYPE_NAME);
     types.RegisterComponent<ConsentPromptPopup>(ConsentPromptPopup::TYPE_NAME);
+    types.RegisterComponent<IosTrackingWelcomePopup>(IosTrackingWelcomePopup::TYPE_NAME);
     types.RegisterComponent<UiFadeScreen>(UiFadeScreen::TYPE_NAME);
     types.RegisterComponent<SceneTransitionManager>(SceneTransitionManager::TYPE_NAME);
     types.RegisterComponent<DanceGameScene>(DanceGameScene::TYPE_NAME);
@@ -248,6 +251,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<FailRecapButton>(FailRecapButton::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterItem>(FailRecapRosterItem::TYPE_NAME);
     types.RegisterComponent<FailRecapRosterPopup>(FailRecapRosterPopup::TYPE_NAME);
+    types.RegisterComponent<FailRecapWatchCompletionPopup>(FailRecapWatchCompletionPopup::TYPE_NAME);
     types.RegisterComponent<FailRecapScene>(FailRecapScene::TYPE_NAME);
     types.RegisterComponent<FailRecapSceneUI>(FailRecapSceneUI::TYPE_NAME);
     types.RegisterComponent<FailRecapOptionButtonPanel>(FailRecapOptionButtonPanel::TYPE_NAME);

@@ -18,16 +18,22 @@ void IThoughtBubble::Serialize(engine::Fields& f) {
     f("groupContent", groupContent);
 }
 
-void IThoughtBubble::SetCamera(engine::Camera* camera) {
-    camWorld_ = camera;
-}
-
 engine::GameObject* IThoughtBubble::GetRoot() {
     return gameObject();
 }
 
+engine::Camera* IThoughtBubble::MainCamera() {
+    engine::Camera* camera = mainCamera_.Get();
+    if (!camera || !camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag(engine::Camera::MAIN_CAMERA_TAG)) {
+        camera = engine::Camera::main();
+        mainCamera_ = camera;
+    }
+    return camera;
+}
+
 void IThoughtBubble::SetWorldPosition(engine::Vector3 worldPos) {
-    UiWorldPlacement::PlaceOver(transform(), camWorld_ ? camWorld_.Get() : engine::Camera::main(), worldPos);
+    // A scene may hand the main camera over while bubbles are up.
+    UiWorldPlacement::PlaceOver(transform(), MainCamera(), worldPos);
 }
 
 void IThoughtBubble::AnimateAppear() {

@@ -10,7 +10,6 @@
 #include "platform/tween/Tween.h"
 
 namespace engine {
-class Camera;
 class Fields;
 class GameObject;
 }  // namespace engine
@@ -27,9 +26,6 @@ class IThoughtBubble : public engine::Behaviour {
     virtual void AnimateAppear();
     virtual void AnimateDisappear(std::function<void()> completionAction);
     virtual void SetBodyFlipped(bool isFlipped) = 0;
-    // The camera that projects its world points; the main camera when none is set. Looking the
-    // main camera up walks every object, so the controller hands it over once.
-    void SetCamera(engine::Camera* camera);
 
     engine::Ref<ui::CanvasGroup> groupContent;
 
@@ -43,7 +39,11 @@ class IThoughtBubble : public engine::Behaviour {
     tween::Tween tweenAppearance;
 
   private:
-    engine::Ref<engine::Camera> camWorld_;
+    // The main camera of this moment. Looking it up walks every object, so the last answer is
+    // kept for as long as it still is an enabled main camera.
+    engine::Camera* MainCamera();
+
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/ThoughtBubbles/IconThoughtBubble.h"
 #include "game/ThoughtBubbles/PictureThoughtBubble.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -80,7 +79,6 @@ IThoughtBubble* ThoughtBubbleController::CreateView(const BubbleParams& bubblePa
         }
         default: throw engine::ArgumentOutOfRangeException("type");
     }
-    view->SetCamera(engine::Camera::main());
     view->SetBodyFlipped(bubbleParams.flip);
     view->AnimateAppear();
     return view;

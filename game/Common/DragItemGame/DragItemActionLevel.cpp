@@ -4,10 +4,10 @@
 #include "game/Common/Actions/RunnableAction.h"
 #include "game/Common/AudioManager.h"
 #include "game/Common/DragItemGame/Actions/AwaitItemPlacementAction.h"
-#include "game/Common/DragItemGame/Actions/ConsumeItemAction.h"
 #include "game/Common/DragItemGame/Actions/SetItemInteractiveAction.h"
 #include "game/Common/DragItemGame/Actions/ShowItemAction.h"
 #include "game/Common/DragItemGame/DragItemGameController.h"
+#include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/DragTarget.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Time.h"
@@ -77,7 +77,13 @@ ActionPtr DragItemActionLevel::MakeInteractive(DraggableItem* item) {
     return std::make_shared<SetItemInteractiveAction>(item, true);
 }
 
-ActionPtr DragItemActionLevel::Consume(DraggableItem* item) { return std::make_shared<ConsumeItemAction>(item); }
+ActionPtr DragItemActionLevel::Consume(DraggableItem* item) {
+    engine::Ref<DragItemActionLevel> self = this;
+    engine::Ref<DraggableItem> consumed = item;
+    return Run([self, consumed] {
+        if (self && consumed) self->ConsumeItem(consumed.Get());
+    });
+}
 
 ActionPtr DragItemActionLevel::CompleteLevel() {
     engine::Ref<DragItemActionLevel> self = this;

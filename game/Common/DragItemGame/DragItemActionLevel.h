@@ -51,7 +51,8 @@ protected:
     static ActionPtr Wait(float seconds);
     static ActionPtr Show(DraggableItem* item);
     static ActionPtr MakeInteractive(DraggableItem* item);
-    static ActionPtr Consume(DraggableItem* item);
+    // Through the level's ConsumeItem, so the controller also drops the item's targets.
+    ActionPtr Consume(DraggableItem* item);
     ActionPtr CompleteLevel();
 
     // Effects inside a run.

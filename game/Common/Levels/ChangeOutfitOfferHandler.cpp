@@ -8,7 +8,7 @@
 
 namespace game {
 
-void ChangeOutfitOfferHandler::OnPhaseStarted(int, int, StagePhaseType) { UnlockAndApplySkin(); }
+void ChangeOutfitOfferHandler::OnPhaseStarted(int, int, const StagePhaseInfo&) { UnlockAndApplySkin(); }
 
 void ChangeOutfitOfferHandler::UnlockAndApplySkin() {
     if (!skinDef) throw engine::ArgumentNullException("skinDef");

@@ -11,7 +11,7 @@ class ChangeOutfitOfferHandler : public StagePhaseSpecialHandler {
 
     engine::Ref<CharacterSkinDef> skinDef;
 
-    void OnPhaseStarted(int levelIndex, int stageIndex, StagePhaseType stagePhase) override;
+    void OnPhaseStarted(int levelIndex, int stageIndex, const StagePhaseInfo& stagePhase) override;
     void Serialize(engine::Fields& f) override;
 
   private:

@@ -44,6 +44,20 @@ bool FailRecapScene::HasPendingSceneParams() {
     return Slot().pendingSceneParams.has_value();
 }
 
+// ---- watch-completion card ----
+
+void FailRecapScene::CompletionPopupManager::Serialize(engine::Fields& f) {
+    f("popupHost", popupHost)("popupPrefab", popupPrefab);
+}
+
+void FailRecapScene::CompletionPopupManager::Show(int levelIndex, int stageIndex, ui::Sprite* levelThumbnail,
+                                                  bool roasterMergeMode, std::function<void()> onComplete) {
+    if (IsPopupShown()) return;
+    if (!popupPrefab) throw engine::ArgumentNullException("popupPrefab");
+    popupInstance_ = engine::Instantiate(popupPrefab.Get(), popupHost.Get());
+    popupInstance_->Show(levelIndex, stageIndex, levelThumbnail, roasterMergeMode, std::move(onComplete));
+}
+
 // ---- scene ----
 
 FailRecapScene::FailRecapScene() = default;

@@ -16,6 +16,7 @@
 #include "game/Scenes/FailRecap/FailRecapDebugDirectorPanel.h"
 #include "game/Scenes/FailRecap/FailRecapOptionButtonPanel.h"
 #include "game/Scenes/FailRecap/UI/FailRecapSceneUI.h"
+#include "game/Scenes/FailRecap/UI/FailRecapWatchCompletionPopup.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
 #include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
 #include "game/ThoughtBubbles/ThoughtBubbleController.h"
@@ -63,6 +64,24 @@ public:
 
     private:
         bool isFailWatched_ = false;
+    };
+
+    // Makes the watch-completion card under its host, one at a time; the card removes itself
+    // when it has played out.
+    class CompletionPopupManager {
+    public:
+        engine::Ref<ui::RectTransform> popupHost;
+        engine::Ref<FailRecapWatchCompletionPopup> popupPrefab;
+
+        bool IsPopupShown() const { return static_cast<bool>(popupInstance_); }
+        void Show(int levelIndex, int stageIndex, ui::Sprite* levelThumbnail, bool roasterMergeMode,
+                  std::function<void()> onComplete);
+        FailRecapWatchCompletionPopup* PopupInstance() const { return popupInstance_.Get(); }
+
+        void Serialize(engine::Fields& f);
+
+    private:
+        engine::Ref<FailRecapWatchCompletionPopup> popupInstance_;
     };
 
     engine::Ref<SceneTransitionManager> sceneTransitions;

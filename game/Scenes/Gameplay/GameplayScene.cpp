@@ -525,7 +525,7 @@ void GameplayScene::OnOptionSelected(const StagePhaseInfo* stagePhase) {
 void GameplayScene::ContinueWithChoice(const StagePhaseInfo* stagePhase, bool correct) {
     if (stagePhase->specialHandler)
         stagePhase->specialHandler->OnPhaseStarted(liveData_->LevelIndex(), liveData_->CurrentStageIndex(),
-                                                  stagePhase->phaseType);
+                                                  *stagePhase);
     if (correct)
         GoSuccessStage(*stagePhase);
     else

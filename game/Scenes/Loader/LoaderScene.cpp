@@ -22,6 +22,7 @@ LoaderScene::LoaderScene() : userConsentGranted_(PREF_KEY_USER_CONSENT_GRANTED, 
 void LoaderScene::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("loaderHud", loaderHud)("sceneTransitions", sceneTransitions);
+    f("iosWelcomeTrackingPopup", iosWelcomeTrackingPopup);
     f("consentPopup", consentPopup);
 }
 
@@ -100,5 +101,7 @@ engine::Routine LoaderScene::ConsentRoutine(engine::Ref<LoaderScene> self) {
     self->consentPopup.Hide();
     self->SetUserConsentGranted();
 }
+
+engine::Routine LoaderScene::TrackingWelcomeRoutine() { co_return; }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/Common/SceneTransitions/SceneTransitionManager.h"
 #include "game/Core/Prefs/PlayerPrefsBoolValue.h"
 #include "game/Scenes/Loader/ConsentPromptPopup.h"
+#include "game/Scenes/Loader/IosTrackingWelcomePopup.h"
 #include "game/Scenes/Loader/LoaderHud.h"
 #include "kit/Runtime/OmbrakitExtension.h"
 #include "platform/engine/Component.h"
@@ -29,12 +30,16 @@ public:
 
     engine::Ref<LoaderHud> loaderHud;
     engine::Ref<SceneTransitionManager> sceneTransitions;
+    IosTrackingWelcomePopup::PopupManager iosWelcomeTrackingPopup;
     ConsentPromptPopup::PopupManager consentPopup;
 
     LoaderScene();
 
     engine::Routine OnPreInit() override { return {}; }
     engine::Routine ShowDefaultConsentDialog() override;
+
+    // The tracking note of the other mobile platform: ends at once here, and nothing starts it.
+    engine::Routine TrackingWelcomeRoutine();
 
     bool HasUserGrantedConsent() const { return userConsentGranted_.GetValue(); }
     void SetUserConsentGranted() { userConsentGranted_.SetValue(true); }

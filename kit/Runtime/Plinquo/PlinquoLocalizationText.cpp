@@ -1,9 +1,7 @@
 #include "kit/Runtime/Plinquo/PlinquoLocalizationText.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "kit/Runtime/Plinquo/PlinquoLocalization.h"
+#include "kit/Runtime/Plinquo/TextCaseMapping.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -18,12 +16,8 @@ void PlinquoLocalizationText::Serialize(engine::Fields& f) {
 
 void PlinquoLocalizationText::Start() {
     std::string text = PlinquoLocalization::GetLocalizedText(key);
-    if (textTransformation != TextTransformation::AsIs) {
-        const bool upper = textTransformation == TextTransformation::ToUpper;
-        std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char c) {
-            return static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
-        });
-    }
+    if (textTransformation == TextTransformation::ToUpper) text = TextCaseMapping::ToUpper(text);
+    if (textTransformation == TextTransformation::ToLower) text = TextCaseMapping::ToLower(text);
     // Our toolkit has one label kind, which also takes rich text.
     if (auto* label = gameObject()->GetComponent<ui::Text>()) {
         label->text = text;

@@ -10,6 +10,7 @@
 #include "game/Common/Levels/Level192Logic.h"
 #include "game/Common/Levels/StagePhaseSpecialHandler.h"
 #include "game/Model/PlayableCharacterDef.h"
+#include "game/Timeline/StagePhaseInfo.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/CharacterSkins/CharacterSkinWorld.h"
 
@@ -178,7 +179,9 @@ TEST_F(CharacterSkinManagerTest, TheOutfitOfferGivesTheSkinAndPutsItOnTheDressed
     auto* offer = engine::Resources::Load<game::StagePhaseSpecialHandler>("Levels/Handlers/OfferZbTuxedo");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(Skin("ZbTuxedo")->IsUserReceived());
-    offer->OnPhaseStarted(3, 1, game::StagePhaseType::StageSuccess);
+    const auto phase = game::StagePhaseInfo::CreateSuccess(0, 1, nullptr, -1,
+                                                           game::StagePhaseInfo::SuccessOptionType::Primary, offer);
+    offer->OnPhaseStarted(3, 1, *phase);
     EXPECT_TRUE(Skin("ZbTuxedo")->IsUserReceived());
     EXPECT_EQ(Skins().GetCurrentSkin(Character::Zumbleroo), Skin("ZbTuxedo"));
     EXPECT_TRUE(world.HasLog("Skin \"ZbTuxedo\" is unlocked and applied."));

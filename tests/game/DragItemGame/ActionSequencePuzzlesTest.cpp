@@ -3,6 +3,7 @@
 // for, checking the picture's tracks, the sounds, what is shown and the completion.
 #include <gmock/gmock.h>
 
+#include "game/Common/Actions/ParallelAction.h"
 #include "game/Common/AudioManager.h"
 #include "game/Common/DragItemGame/DragItemActionLevel.h"
 #include "game/Common/DragItemGame/DragItemGameTelemetryHelper.h"
@@ -490,6 +491,60 @@ TEST_F(ToiletRockerHandTest, TheItemRowClosesUpForTheThirdStagesFourTools) {
     EXPECT_FLOAT_EQ(Gap("Feather", "BeeHive"), 104);
     EXPECT_FLOAT_EQ(Gap("MetalPlate", "Welder"), 104);
     EXPECT_EQ(Mistakes(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the key on the lock, then uses it up a moment later, while a second step still waits for
+// the key on the jar.
+class KeyUsedUpLevel : public game::DragItemActionLevel {
+protected:
+    std::shared_ptr<game::SequenceAction> PrepareSequence() override {
+        auto* key = Part<game::DraggableItem>("Key");
+        return game::SequenceAction::Of(
+            game::ParallelAction::Of(game::SequenceAction::Of(Await(key, Part<game::DragTarget>("Lock"), false),
+                                                              Wait(0.5f), Consume(key)),
+                                     Await(key, Part<game::DragTarget>("Jar"))));
+    }
+
+private:
+    template <typename T>
+    T* Part(const char* name) {
+        return transform()->Find(name)->gameObject()->GetComponent<T>();
+    }
+};
+
+class ConsumeStepTest : public puzzletest::PuzzleWorld {};
+
+TEST_F(ConsumeStepTest, AUsedUpItemTakesItsWaitingTargetsOutOfPlay) {
+    world.rt().Types().RegisterComponent<KeyUsedUpLevel>("KeyUsedUpLevel");
+    NotFirstPuzzle();
+    auto* holder = engine::GameObject::Create("Templates");
+    holder->SetActive(false);
+    auto* level = ui::RectTransform::CreateObject("KeyUsedUp", holder->transform());
+    level->SetAnchors({0, 0}, {1, 1});
+    level->SetSizeDelta({0, 0});
+    auto* script = level->gameObject()->AddComponent<KeyUsedUpLevel>();
+    AddTarget(level, "Lock", {300, 600});
+    AddTarget(level, "Jar", {800, 600});
+    AddItem(level, "Key", {300, 1200});
+    StartPuzzle(script);
+    world.Step();
+    auto hittable = [&] {
+        std::vector<std::string> out;
+        for (game::IDragTarget* t : controller->GetDragTargets()) out.push_back(t->GetName());
+        return out;
+    };
+    EXPECT_THAT(hittable(), ::testing::UnorderedElementsAre("Lock", "Jar"));
+    controller->SimulateItemPlacement(Item("Key"), Target("Lock"));
+    world.RunFor(0.2f);
+    EXPECT_THAT(hittable(), ::testing::ElementsAre("Jar"));
+    EXPECT_FALSE(Item("Key")->IsConsumed());
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Item("Key")->IsConsumed());
+    EXPECT_THAT(hittable(), ::testing::IsEmpty()) << "the jar waits for nothing a player still holds";
 }
 
 }  // namespace

@@ -276,6 +276,48 @@ TEST_F(AnchoredViewTest, FixedViewsArePlacedAtOnceAndBoundOnesFromTheNextUpdate)
     EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, (ScreenOf({3, 1, 0}) - holder->position()).x);
 }
 
+TEST_F(AnchoredViewTest, BoundViewsFollowTheMainCameraThatIsCurrentAtEachPlacement) {
+    auto* anchor = engine::GameObject::Create("Anchor")->transform();
+    anchor->SetPosition({-2, 0, 0});
+    auto bound = bubbles->CreateBubble({}, anchor, engine::Vector2{0, 1});
+    auto placedX = [&] { return bound->view->transform()->localPosition().x; };
+    auto expectedX = [&](engine::Camera* cam) {
+        return (cam->WorldToScreenPoint({-2, 1, 0}) - holder->position()).x;
+    };
+    world.Step();
+    EXPECT_FLOAT_EQ(placedX(), expectedX(camera));
+
+    // The scene hands the main camera over to one further right each time, in each of the ways
+    // a camera stops being the main one.
+    struct Case {
+        const char* how;
+        void (*retire)(engine::Camera*);
+    };
+    const Case cases[] = {
+        {"disabled", [](engine::Camera* c) { c->SetEnabled(false); }},
+        {"untagged", [](engine::Camera* c) { c->gameObject()->tag = "Untagged"; }},
+        {"switched off", [](engine::Camera* c) { c->gameObject()->SetActive(false); }},
+        {"destroyed", [](engine::Camera* c) { engine::Destroy(c->gameObject()); }},
+    };
+    engine::Camera* current = camera;
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.retire(current);
+        x += 4;
+        auto* nextGo = engine::GameObject::Create("Next Camera");
+        nextGo->tag = engine::Camera::MAIN_CAMERA_TAG;
+        auto* next = nextGo->AddComponent<engine::Camera>();
+        next->orthographicSize = 10;
+        nextGo->transform()->SetPosition({x, 0, -10});
+        world.Step();
+        world.Step();  // a destroyed camera is gone at the end of its frame
+        EXPECT_NE(expectedX(next), expectedX(current));
+        EXPECT_FLOAT_EQ(placedX(), expectedX(next));
+        current = next;
+    }
+}
+
 TEST_F(AnchoredViewTest, RemovalTwiceOrOfAGoneNodeChangesNothing) {
     auto bubble = bubbles->CreateBubble({}, engine::Vector2{0, 0});
     auto rect = rects->CreateRect({2, 1}, engine::Vector2{0, 0});

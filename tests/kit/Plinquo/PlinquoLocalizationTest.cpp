@@ -131,6 +131,26 @@ TEST(PlinquoLocalizationTextTest, TheLabelGetsItsTextOnceWhenItStarts) {
             EXPECT_TRUE(world.HasLog("No Text component attached!!"));
         }
     }
+    // Case changes follow Unicode, not bytes: one letter may become two, and every script changes.
+    PlinquoLocalization::Setup({Row("street", "Straße"), Row("dotless", "ıi"), Row("city", "Москва"),
+                                Row("shout", "ΣΟΦΊΑ ÉCOLE")});
+    struct Mapped {
+        const char* key;
+        kit::PlinquoLocalizationText::TextTransformation how;
+        const char* expected;
+    };
+    for (Mapped m : {Mapped{"street", T::ToUpper, "STRASSE"}, Mapped{"dotless", T::ToUpper, "II"},
+                     Mapped{"city", T::ToUpper, "МОСКВА"}, Mapped{"city", T::ToLower, "москва"},
+                     Mapped{"shout", T::ToLower, "σοφία école"}}) {
+        SCOPED_TRACE(m.key);
+        engine::GameObject* go = engine::GameObject::Create("Mapped");
+        ui::Text* label = go->AddComponent<ui::Text>();
+        auto* text = go->AddComponent<kit::PlinquoLocalizationText>();
+        text->key = m.key;
+        text->textTransformation = m.how;
+        world.Step();
+        EXPECT_EQ(label->text, m.expected);
+    }
     // A key loaded after the label started does not reach it.
     engine::GameObject* go = engine::GameObject::Create("Late");
     ui::Text* label = go->AddComponent<ui::Text>();

@@ -236,13 +236,17 @@ void LevelCompletedDialog::OnDisable() {
     timeScaleHandle_.reset();
 }
 
-void LevelCompletedDialog::Start() {
+// On creation, so that the frame the dialog first shows in has every group switched off.
+void LevelCompletedDialog::Awake() {
     animator::Animator* a = animator.Get();
     groupMoneyReward.Init(*this, a);
     groupMysteryBox.Init(*this, a);
     groupFailRecapTeaser.Init(*this, a);
     groupFailRecapPermanent.Init(*this, a);
     groupNextButton.Init(*this, a);
+}
+
+void LevelCompletedDialog::Start() {
     if (characterSkelContainer) {
         skinManager_ = std::make_unique<CharacterSkinManager>(*characterSkelContainer);
         if (characterSkinOverride_)

@@ -181,6 +181,7 @@ public:
     void Serialize(engine::Fields& f) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;

@@ -1,6 +1,10 @@
 #pragma once
-// Log lines kept until the kit is initialized, in arrival order.
+// Log lines kept until the kit is initialized, in arrival order. The boot can wait for a long time
+// (the consent prompt open, a slow server), so only the newest lines are kept, up to a count and
+// a size in bytes; the older ones are dropped and counted.
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,14 +21,25 @@ struct ExceptionStorageEntry {
 
 class ExceptionStorage {
 public:
-    void Add(ExceptionStorageEntry entry) { entries_.push_back(std::move(entry)); }
+    static constexpr size_t MAX_ENTRIES = 200;
+    static constexpr size_t MAX_BYTES = 256 * 1024;  // texts of the kept lines together
+
+    void Add(ExceptionStorageEntry entry);
     // Takes out the entries of one level, in order; the others stay.
     std::vector<ExceptionStorageEntry> Take(engine::LogType type);
-    void Clear() { entries_.clear(); }
+    // Empties the store and forgets the drop count.
+    void Clear();
     size_t Count() const { return entries_.size(); }
+    size_t Bytes() const { return bytes_; }
+    // Lines dropped to keep within the bounds since the last Clear.
+    size_t Dropped() const { return dropped_; }
 
 private:
-    std::vector<ExceptionStorageEntry> entries_;
+    static size_t SizeOf(const ExceptionStorageEntry& e) { return e.Condition.size() + e.Stacktrace.size(); }
+
+    std::deque<ExceptionStorageEntry> entries_;
+    size_t bytes_ = 0;
+    size_t dropped_ = 0;
 };
 
 }  // namespace kit

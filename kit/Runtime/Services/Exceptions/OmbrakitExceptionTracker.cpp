@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Exceptions/FirebaseExceptionHandler.h"
 #include "platform/engine/Objects.h"
@@ -56,9 +58,15 @@ void OmbrakitExceptionTracker::Init(int timeout, std::vector<int32_t> logLevels)
     timeout_ = timeout;
     if (!exceptionHandler_) exceptionHandler_ = std::make_shared<FirebaseExceptionHandler>();
     targetTypes_ = std::move(logLevels);
-    if (storage_.Count() == 0) return;
+    if (storage_.Count() == 0 && storage_.Dropped() == 0) return;
     for (int32_t level : targetTypes_)
         for (const auto& e : storage_.Take(static_cast<engine::LogType>(level))) Handle(e.Condition, e.Stacktrace, e.Time);
+    if (const size_t dropped = storage_.Dropped(); dropped > 0) {
+        handling_ = true;
+        Ombrakit::Logger().LogWarning(
+            "Ombrakit", fmt::format("{} older exception lines were dropped before the kit started", dropped));
+        handling_ = false;
+    }
     storage_.Clear();
 }
 

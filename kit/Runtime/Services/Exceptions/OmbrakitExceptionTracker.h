@@ -1,8 +1,8 @@
 #pragma once
 // Listens to the engine's log and, once enabled, sends throttled exception reports: at most one
 // per `timeout` seconds of unscaled time (none before the first `timeout` seconds), for the
-// selected log levels only. Lines that arrive before the kit is initialized are kept and sent
-// (unthrottled) by Init.
+// selected log levels only. Lines that arrive before the kit is initialized are kept (the newest,
+// within the store's bounds) and sent (unthrottled) by Init, which also says how many were dropped.
 //
 // A report never reports itself: lines logged while a report is built or sent (its own failure
 // included) are ignored, and the report's time is taken before it is handled.

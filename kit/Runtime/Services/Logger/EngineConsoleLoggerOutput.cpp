@@ -10,10 +10,6 @@ namespace {
 bool ShowsInfo() { return !Ombrakit::Initialized() || Plinquo::debugDevice(); }
 }  // namespace
 
-std::string EngineConsoleLoggerOutput::Detail(const std::exception& exception) {
-    return engine::Debug::ExceptionTypeName(exception) + ": " + exception.what();
-}
-
 void EngineConsoleLoggerOutput::Log(const std::string& message) {
     if (ShowsInfo()) engine::Debug::Log(message);
 }
@@ -22,14 +18,9 @@ void EngineConsoleLoggerOutput::LogWarning(const std::string& message) {
     if (ShowsInfo()) engine::Debug::LogWarning(message);
 }
 
-void EngineConsoleLoggerOutput::LogError(const std::string& message, const std::exception* exception) {
-    if (!exception) {
-        engine::Debug::LogError(message);
-    } else if (engine::LogSink* sink = engine::Debug::Sink()) {
-        sink->Write(engine::LogType::Error, message, Detail(*exception));
-    } else {
-        engine::Debug::LogError(message + "\n" + Detail(*exception));
-    }
+// The exception goes to the crash reporter and analytics outputs; the console line is the message alone.
+void EngineConsoleLoggerOutput::LogError(const std::string& message, const std::exception*) {
+    engine::Debug::LogError(message);
 }
 
 }  // namespace kit

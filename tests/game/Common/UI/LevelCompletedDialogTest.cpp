@@ -364,4 +364,16 @@ TEST_F(LevelCompletedOnTerminalTest, ShowsWhatIsOnScreenWithTheButtonsNumbered) 
     EXPECT_THAT(events, ElementsAre("complete"));
 }
 
+TEST_F(LevelCompletedOnTerminalTest, TheFrameTheDialogOpensInShowsNoGroupYet) {
+    LevelCompletedDialog* dialog = Complete(0);
+    for (const auto* group : {&dialog->groupMoneyReward.groupRoot, &dialog->groupMysteryBox.groupRoot,
+                              &dialog->groupFailRecapTeaser.groupRoot, &dialog->groupFailRecapPermanent.groupRoot,
+                              &dialog->groupNextButton.groupRoot})
+        EXPECT_FALSE(Active(*group)) << (*group)->name();
+    const std::string screen = ui::UiTextRenderer().Render();
+    EXPECT_THAT(screen, ::testing::HasSubstr("\"Level complete!\""));
+    for (const char* hidden : {"button \"Next\"", "Watch a funny fail", "\"Mystery box\"", "\"+"})
+        EXPECT_THAT(screen, ::testing::Not(::testing::HasSubstr(hidden))) << screen;
+}
+
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "game/Model/LevelRepoModel.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "platform/timeline/PlayableDirector.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/Scenes/FrontEnd/FrontEndWorld.h"
 
 namespace {
@@ -89,7 +94,13 @@ TEST_F(FailRecapSceneTest, ReplayPlaysTheIntrosEndThePressedChoiceAndTheFailThen
     // Continue rises into place: not there in its first 0.5 s, in place 1 s after the screen opened.
     EXPECT_TRUE(ScreenHas("\"What a fail!\""));
     EXPECT_FALSE(Find([](auto& t) { return t.label == "\"Go on\""; }));
+    // One laughing reaction plays over the screen, in real time, and goes by itself.
+    EXPECT_TRUE(ScreenHas("\"\U0001F602\""));
+    EXPECT_EQ(Recap()->sceneUI->stagePostWatch.emojiReactionEffectContainer->childCount(), 1);
     world.RunFor(1.f);
+    EXPECT_TRUE(ScreenHas("\"\U0001F602\""));
+    world.RunFor(0.6f);
+    EXPECT_FALSE(ScreenHas("\"\U0001F602\""));
     ASSERT_TRUE(PressLabel("\"Go on\""));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Lobby"; }, 3));
     EXPECT_FALSE(game::LobbyScene::HasPendingSceneParams());
@@ -339,6 +350,59 @@ TEST_F(FailRecapSceneTest, ContinueOutsideTheChoiceRaises) {
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "The playback phase must be AwaitingUserChoice but is PlayingIntro");
     }
+}
+
+// The watch-completion card, made through the scene's manager from the game's template.
+TEST_F(FailRecapSceneTest, CompletionCardShowsTheLevelAndStagePlaysOutInRealTimeAndGoes) {
+    BootLobby();
+    auto* host = ui::RectTransform::CreateObject("CardHost");
+    host->SetAnchors({0, 0}, {1, 1});
+    host->gameObject()->AddComponent<ui::Canvas>()->sortingOrder = 10;
+    auto* thumbnail = engine::Resources::Load<ui::Sprite>("Levels/Pictures/first_hug");
+    ASSERT_NE(thumbnail, nullptr);
+    for (bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "into the roster" : "plain");
+        FailRecapScene::CompletionPopupManager cards;
+        cards.popupHost = host;
+        cards.popupPrefab = engine::Resources::Load<engine::Prefab>("UI/FailRecap/WatchCompletionPopup")
+                                ->Root()
+                                ->GetComponent<game::FailRecapWatchCompletionPopup>();
+        engine::Time::SetTimeScale(0);
+        int completed = 0;
+        game::FailRecapWatchCompletionPopup* card = nullptr;
+        std::deque<animator::AnimatorRecord> played;
+        cards.Show(1, 2, thumbnail, merge, [&] {
+            ++completed;
+            played = card->animator->History();
+        });
+        cards.Show(4, 0, nullptr, merge, [&] { completed += 100; });  // one card at a time
+        ASSERT_TRUE(cards.IsPopupShown());
+        card = cards.PopupInstance();
+        EXPECT_EQ(card->lblTitle->text, "Level 2-3");
+        EXPECT_EQ(card->imgThumbnail->sprite.Get(), thumbnail);
+        const double shownAt = Now();
+        world.RunFor(0.5f);
+        EXPECT_TRUE(ScreenHas("\"Level 2-3\"")) << Screen();
+        std::vector<std::string> entered;
+        double disappearAt = -1;
+        ASSERT_TRUE(RunUntil([&] { return completed > 0; }, 5));
+        const double doneAt = Now();
+        EXPECT_NEAR(doneAt - shownAt, game::FailRecapWatchCompletionPopup::APPEAR_DURATION +
+                                          game::FailRecapWatchCompletionPopup::DISAPPEAR_DURATION,
+                    0.05);
+        for (const auto& r : played) {
+            if (r.action == animator::AnimatorAction::StateEntered) entered.push_back(r.name);
+            if (r.action == animator::AnimatorAction::SetTrigger && r.name == "PlayDisappear")
+                disappearAt = r.unscaledTime;
+        }
+        EXPECT_NEAR(disappearAt - shownAt, game::FailRecapWatchCompletionPopup::APPEAR_DURATION, 0.05);
+        EXPECT_EQ(entered, (std::vector<std::string>{"Hidden", "Appear", merge ? "DisappearIntoRoster" : "Disappear"}));
+        Step();
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(cards.IsPopupShown());
+        EXPECT_FALSE(ScreenHas("\"Level 2-3\""));
+    }
+    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace

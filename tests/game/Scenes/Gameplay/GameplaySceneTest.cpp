@@ -7,7 +7,13 @@
 #include "game/Model/FailRecapModel.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
+#include "game/Common/Levels/StagePhaseSpecialHandler.h"
 #include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
+#include "game/Timeline/StageStateAsset.h"
+#include "game/Timeline/StagePhaseInfo.h"
+#include "platform/engine/Resources.h"
+#include "platform/timeline/TimelineAsset.h"
+#include "platform/timeline/TimelineClip.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "tests/game/Scenes/Gameplay/GameplayWorld.h"
 
@@ -262,6 +268,46 @@ TEST_F(GameplaySceneTest, ReviveAndChoiceWhileLeavingDoNothing) {
     EXPECT_DOUBLE_EQ(TimelineTime(), before);
     EXPECT_FALSE(world.HasLogContaining("choice: correct"));
     EXPECT_FALSE(world.HasLogContaining("revived"));
+}
+
+// Keeps what the scene hands it when its option is picked.
+class RecordingHandler : public game::StagePhaseSpecialHandler {
+  public:
+    void OnPhaseStarted(int levelIndex, int stageIndex, const game::StagePhaseInfo& stagePhase) override {
+        calls.push_back({levelIndex, stageIndex, &stagePhase});
+    }
+    struct Call {
+        int levelIndex, stageIndex;
+        const game::StagePhaseInfo* phase;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(GameplaySceneTest, TheSpecialHandlerOfAPickedOptionGetsItsPhase) {
+    auto& handler = *static_cast<RecordingHandler*>(
+        world.rt().Assets().Add("Test/RecordingHandler", std::make_unique<RecordingHandler>()));
+    auto* level = engine::Resources::Load<timeline::TimelineAsset>("Levels/Timelines/story_first");
+    ASSERT_NE(level, nullptr);
+    for (timeline::TrackAsset* track : level->GetOutputTracks())
+        for (const auto& clip : track->GetClips())
+            if (auto* state = clip->GetAsset<game::StageStateAsset>();
+                state && state->templateData.optionSprite && state->templateData.optionSprite->name() == "first_hug")
+                state->templateData.specialHandler = &handler;
+
+    Open(GameplayScene::SceneParams::ForLevel(FIRST).SkipTapToPlay(true));
+    ASSERT_TRUE(Choose("first_wave")) << Screen();
+    EXPECT_TRUE(handler.calls.empty()) << "only the phase that carries it";
+    ASSERT_TRUE(Choose("first_hug")) << Screen();
+    ASSERT_EQ(handler.calls.size(), 1u);
+    const auto& call = handler.calls[0];
+    EXPECT_EQ(call.levelIndex, FIRST);
+    EXPECT_EQ(call.stageIndex, 1);
+    const auto& picked = Scene()->PlaybackDirector()->LevelStageRegistry().Stages()[1];
+    bool isAWinOfTheStage = false;
+    for (const auto& win : picked.winPhases) isAWinOfTheStage |= win.get() == call.phase;
+    EXPECT_TRUE(isAWinOfTheStage);
+    EXPECT_EQ(call.phase->specialHandler.Get(), &handler);
+    EXPECT_EQ(call.phase->phaseType, game::StagePhaseType::StageSuccess);
 }
 
 TEST_F(GameplaySceneTest, ALevelOfTheOtherKindIsRedirected) {

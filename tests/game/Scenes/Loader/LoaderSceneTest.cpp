@@ -8,6 +8,7 @@
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
 #include "game/Scenes/Loader/ConsentPromptPopup.h"
+#include "game/Scenes/Loader/IosTrackingWelcomePopup.h"
 #include "game/Scenes/Loader/LoadBarWidget.h"
 #include "game/Scenes/Loader/LoaderScene.h"
 #include "kit/Runtime/Ombrakit.h"
@@ -218,6 +219,61 @@ TEST(LoaderSceneTest, ConsentPromptButtons) {
     EXPECT_FALSE(manager.IsPopupShown());
     world.RunFor(0.5f);
     EXPECT_EQ(screen.Render().find("I agree"), std::string::npos);
+}
+
+TEST(LoaderSceneTest, TheTrackingNoteIsSetUpButNeverShowsOnItsOwn) {
+    test::World world(Options());
+    Register(world);
+    world.rt().Boot();
+    auto* loader = engine::FindObjectOfType<LoaderScene>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->iosWelcomeTrackingPopup.popupPrefab);
+    EXPECT_TRUE(loader->iosWelcomeTrackingPopup.popupHost);
+
+    // This platform has no tracking permission: the loader's routine for the note ends at once.
+    bool routineEnded = false;
+    auto run = [](LoaderScene* l, bool* ended) -> engine::Routine {
+        co_await l->TrackingWelcomeRoutine();
+        *ended = true;
+    };
+    loader->StartRoutine(run(loader, &routineEnded));
+    world.Step();
+    EXPECT_TRUE(routineEnded);
+    ui::UiTextRenderer screen;
+    ASSERT_TRUE(world.RunUntil([&] { return Shows(screen, "\"I agree\""); }, 10.f));
+    EXPECT_FALSE(Shows(screen, "\"Ads that fit you\""));
+    EXPECT_FALSE(loader->iosWelcomeTrackingPopup.IsPopupShown());
+    EXPECT_FALSE(world.rt().Prefs().HasKey(LoaderScene::PREF_KEY_TRACKING_WELCOME_SHOWN));
+}
+
+TEST(LoaderSceneTest, TrackingNoteGoesOnOnce) {
+    test::World world(Options());
+    Register(world);
+    world.rt().Boot("Lobby");
+    auto* canvas = ui::RectTransform::CreateObject("Canvas");
+    canvas->gameObject()->AddComponent<ui::Canvas>();
+    game::IosTrackingWelcomePopup::PopupManager note;
+    note.popupHost = canvas;
+    note.popupPrefab = engine::Resources::Load<engine::Prefab>("UI/Loader/IosTrackingWelcomePopup")
+                           ->Root()
+                           ->GetComponent<game::IosTrackingWelcomePopup>();
+    int continued = 0;
+    note.Show([&] { ++continued; });
+    note.Show([&] { continued += 100; });  // one note at a time
+    world.Step();
+    ui::UiTextRenderer screen;
+    EXPECT_TRUE(Shows(screen, "\"Ads that fit you\""));
+    ASSERT_TRUE(Press(screen, "\"Continue\""));
+    world.RunFor(0.2f);
+    ASSERT_TRUE(Press(screen, "\"Continue\""));
+    world.RunFor(0.2f);
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(note.PopupInstance()->WasClicked());
+    note.Hide();
+    EXPECT_FALSE(note.IsPopupShown());
+    world.Step();
+    EXPECT_FALSE(Shows(screen, "\"Ads that fit you\""));
+    note.Hide();  // nothing left to hide
 }
 
 TEST(LoaderSceneTest, TheBarStartsSlowSpeedsUpAndNeverLeavesItsRange) {

@@ -92,9 +92,9 @@ TEST_F(AnalyticsHandlerRegistryTest, AFailingSinkIsLoggedAndTheOthersStillRun) {
         EXPECT_NO_THROW(table.Dispatch(CallAs<LevelEvent>(LevelEvent(1)), context, {}));
         EXPECT_EQ(log->size(), 4u);
         EXPECT_EQ(Errors(), Strings{c.line});
-        // The exception travels with the line, not in it.
+        // The console prints the line alone: the exception is for the crash reporter.
         ASSERT_FALSE(world.rt().Log().Captured().empty());
-        EXPECT_EQ(world.rt().Log().Captured().back().stackTrace, "std::runtime_error: " + c.sink + " broke");
+        EXPECT_EQ(world.rt().Log().Captured().back().stackTrace.find(c.sink + " broke"), std::string::npos);
     }
 }
 

@@ -20,11 +20,14 @@ using kit::Ombrakit;
 // Keeps each report's condition; may log an error while handling, as a failed send does.
 class RecordingHandler : public kit::IExceptionHandler {
 public:
-    void HandleError(const std::string& condition, const std::string&, std::chrono::system_clock::time_point) override {
+    void HandleError(const std::string& condition, const std::string& stackTrace,
+                     std::chrono::system_clock::time_point) override {
         conditions.push_back(condition);
+        stackTraces.push_back(stackTrace);
         if (logWhileHandling) engine::Debug::LogError("nested error");
     }
     std::vector<std::string> conditions;
+    std::vector<std::string> stackTraces;
     bool logWhileHandling = false;
 };
 
@@ -88,6 +91,49 @@ TEST(OmbrakitExceptionTrackerTest, LinesBeforeTheBootAreKeptAndSentByInitLevelBy
     f.tracker->Init(60, {0, 1, 4});
     EXPECT_EQ(f.handler->conditions, (std::vector<std::string>{"error 1", "error 2", "E: exception 1"}));
     EXPECT_EQ(f.tracker->Storage().Count(), 0u);
+}
+
+TEST(OmbrakitExceptionTrackerTest, ALongBootKeepsOnlyTheNewestLinesAndSaysHowManyWentAway) {
+    using Storage = kit::ExceptionStorage;
+    struct Case {
+        const char* bound;
+        size_t lines, lineBytes, kept;
+    };
+    const Case cases[] = {
+        {"count", Storage::MAX_ENTRIES + 5, 10, Storage::MAX_ENTRIES},
+        {"size", 5, Storage::MAX_BYTES / 2 - 100, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        TrackerFixture f;
+        for (size_t i = 0; i < c.lines; ++i) {
+            std::string line = "error " + std::to_string(i) + " ";
+            line.resize(c.lineBytes, 'x');
+            engine::Debug::LogError(line);
+        }
+        EXPECT_EQ(f.tracker->Storage().Count(), c.kept);
+        EXPECT_EQ(f.tracker->Storage().Dropped(), c.lines - c.kept);
+        EXPECT_LE(f.tracker->Storage().Bytes(), Storage::MAX_BYTES);
+        f.tracker->Init(60, {0, 1, 4});
+        ASSERT_EQ(f.handler->conditions.size(), c.kept);
+        EXPECT_EQ(f.handler->conditions.front().rfind("error " + std::to_string(c.lines - c.kept) + " ", 0), 0u);
+        EXPECT_EQ(f.handler->conditions.back().rfind("error " + std::to_string(c.lines - 1) + " ", 0), 0u);
+        EXPECT_TRUE(f.world.HasLog("[Ombrakit] " + std::to_string(c.lines - c.kept) +
+                                   " older exception lines were dropped before the kit started"));
+        EXPECT_EQ(f.tracker->Storage().Dropped(), 0u);
+    }
+}
+
+TEST(OmbrakitExceptionTrackerTest, AKitErrorIsReportedWithItsLineAndNotItsException) {
+    TrackerFixture f;
+    Ombrakit::MarkInitialized();
+    f.tracker->Init(0, {0, 1, 4});
+    f.world.Step();
+    const std::runtime_error cause("disk on fire");
+    Ombrakit::Logger().LogError("Store", "purchase failed", &cause);
+    ASSERT_EQ(f.handler->conditions, std::vector<std::string>{"[Store] purchase failed"});
+    EXPECT_EQ(f.handler->stackTraces[0].find("disk on fire"), std::string::npos) << f.handler->stackTraces[0];
+    EXPECT_EQ(f.handler->stackTraces[0].find("runtime_error"), std::string::npos) << f.handler->stackTraces[0];
 }
 
 TEST(OmbrakitExceptionTrackerTest, AReportNeverReportsItself) {

@@ -76,8 +76,9 @@ TEST(LoggerServiceTest, ConsoleShowsInfoWhileBootingOrOnADebugDeviceAndErrorsAlw
     kit::Plinquo::SetDebugDevice(true);
     Ombrakit::Logger().Log("X", "debug device");
     EXPECT_EQ(world.Logs(), (std::vector<std::string>{"[X] booting", "[X] shown", "[X] debug device"}));
-    // The exception goes to the line's stack text, with its readable type.
-    EXPECT_EQ(world.rt().Log().Captured()[1].stackTrace, "engine::InvalidOperationException: no way");
+    // The console prints the message only: the exception is for the crash reporter.
+    EXPECT_EQ(world.rt().Log().Captured()[1].message, "[X] shown");
+    EXPECT_EQ(world.rt().Log().Captured()[1].stackTrace.find("no way"), std::string::npos);
 }
 
 TEST(LoggerServiceTest, CrashReporterGetsTheExceptionOrTheLine) {

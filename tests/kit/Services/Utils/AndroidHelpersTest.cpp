@@ -33,7 +33,8 @@ TEST(AndroidHelpersTest, WatchdogStartLinesAndItsFailure) {
     AndroidBridge::Current().SetFailure(AndroidBridge::WATCHDOG_CLASS, "initialize", "java.lang.UnsatisfiedLinkError");
     kit::AnrWatchdog::Initialize(30000);
     EXPECT_EQ(world.Logs(), std::vector<std::string>{"[Watchdog] ANR Watchdog initialization failure"});
-    EXPECT_EQ(world.rt().Log().Captured()[0].stackTrace, "android::AndroidJavaException: java.lang.UnsatisfiedLinkError");
+    // The console line is the message alone; the Java error goes to the crash reporter.
+    EXPECT_EQ(world.rt().Log().Captured()[0].stackTrace.find("UnsatisfiedLinkError"), std::string::npos);
 }
 
 }  // namespace
