@@ -97,7 +97,10 @@ void HashComponent(Hash& h, engine::Component* c) {
         if (s->horizontal) h << s->horizontalNormalizedPosition();
         if (s->vertical) h << s->verticalNormalizedPosition();
     }
-    if (kinds & DESCRIBED) h << dynamic_cast<ITextDescribed*>(c)->TextLine();
+    if (kinds & DESCRIBED) {
+        auto* d = dynamic_cast<ITextDescribed*>(c);
+        h << d->TextLine() << d->CoversChildren();
+    }
 }
 
 }  // namespace
