@@ -64,7 +64,8 @@ uint8_t KindsOf(engine::Component* c) {
 
 void HashComponent(Hash& h, engine::Component* c) {
     const uint8_t kinds = KindsOf(c);
-    h << static_cast<const void*>(c) << c->IsDestroying();
+    // The class too: a component made where a destroyed one was may handle other events.
+    h << static_cast<const void*>(c) << static_cast<const void*>(&typeid(*c)) << c->IsDestroying();
     if (kinds & BEHAVIOUR) h << static_cast<engine::Behaviour*>(c)->enabled();
     if (UIBehaviour* u = UIBehaviour::Of(c)) {
         const uint32_t ui = u->UiKinds();
