@@ -13,8 +13,8 @@
 #include "app/ChapterMapPlayer.h"
 #include "app/FrontEndPlayer.h"
 #include "app/PuzzlePlayer.h"
-#include "app/SettledScreen.h"
 #include "app/ScriptedDuelPlayer.h"
+#include "app/SettledScreen.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/UiTextRenderer.h"
 
