@@ -13,8 +13,10 @@
 //     scroll Roster v 1.00
 //     slider Volume 0.50 [0..1]
 //     image star ×3
+//     progress: level 1, stage 2 of 7, next level 2
 //
-// An element whose object has an ITextDescribed component is written as that component's line;
+// An element whose object has an ITextDescribed component is written as that component's line
+// (the last line above: the level's progress bar, its segments left out);
 // when the component says its line covers its children, they are left out (tappables too).
 // Identical lines of leaf siblings that are not tappable come as one, with their count after a
 // "×". Left out: inactive objects, subtrees whose canvas group alpha is 0, disabled or transparent
