@@ -48,24 +48,19 @@ void ScriptedPlayer::AfterFrame() {
     // An ad or the consent prompt covers whatever runs beneath, a duel or a puzzle too.
     if (const auto prompt = ScriptedPromptPlayer::Pick(renderer_.Tappables()); prompt.target) {
         if (now - lastActionAt_ >= ACTION_GAP) Press(*prompt.target, prompt.why);
-        candidate_.clear();
+        settled_.Forget();
         return;
     }
     // A duel changes the screen every frame: it is played without waiting for it to settle.
     if (duel_.Act(screen, renderer_.Tappables(), renderer_)) {
-        candidate_.clear();
+        settled_.Forget();
         return;
     }
     if (PlayPuzzle(screen, now)) {
-        candidate_.clear();
+        settled_.Forget();
         return;
     }
-    if (screen != candidate_) {
-        candidate_ = screen;
-        candidateSince_ = now;
-        return;
-    }
-    if (now - candidateSince_ < SETTLE_SECONDS || now - lastActionAt_ < ACTION_GAP) return;
+    if (!settled_.Holds(renderer_.Shape(), now) || now - lastActionAt_ < ACTION_GAP) return;
     Act(screen, renderer_.Tappables());
 }
 
@@ -194,11 +189,13 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         const Tappable* revive = find([](const Tappable& t) { return Contains(t.label, "Save"); });
         const Tappable* cancel = find([](const Tappable& t) { return t.label == "\"No thanks\""; });
         if (revive && (Chance(options_.reviveChance) || !cancel)) {
-            Press(*revive, "take the revive");
+            ++revivesTaken_;
+            Press(*revive, fmt::format("take the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
             return true;
         }
         if (cancel) {
-            Press(*cancel, "decline the revive");
+            ++revivesDeclined_;
+            Press(*cancel, fmt::format("decline the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
             return true;
         }
     }

@@ -15,6 +15,7 @@
 #include "app/FrontEndPlayer.h"
 #include "app/PuzzlePlayer.h"
 #include "app/ScriptedDuelPlayer.h"
+#include "app/SettledScreen.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/UiTextRenderer.h"
 
@@ -39,9 +40,11 @@ class ScriptedPlayer {
     bool Done() const { return done_; }
     int CompletedLevels() const { return completedLevels_; }
     int Choices() const { return choices_; }
+    int RevivesTaken() const { return revivesTaken_; }
+    int RevivesDeclined() const { return revivesDeclined_; }
 
   private:
-    static constexpr double SETTLE_SECONDS = 0.3;  // a screen must hold this long before acting
+    static constexpr double SETTLE_SECONDS = 0.3;  // a screen's shape must hold this long before acting
     static constexpr double ACTION_GAP = 0.3;      // and this long after the last press
 
     using Tappable = ui::UiTextRenderer::Tappable;
@@ -61,8 +64,7 @@ class ScriptedPlayer {
     Options options_;
     std::mt19937 random_;
     ui::UiTextRenderer renderer_;
-    std::string candidate_;
-    double candidateSince_ = 0;
+    SettledScreen settled_{SETTLE_SECONDS};
     double lastActionAt_ = -1e9;
     double lastLookAt_ = -1e9;
     std::map<std::string, bool> knownOutcomes_;  // option label -> was it right
@@ -70,6 +72,8 @@ class ScriptedPlayer {
     std::string clue_;                            // the last thought seen in an intro
     int completedLevels_ = 0;
     int choices_ = 0;
+    int revivesTaken_ = 0;
+    int revivesDeclined_ = 0;
     bool leavingLevel_ = false;
     bool done_ = false;
     ScriptedDuelPlayer duel_;

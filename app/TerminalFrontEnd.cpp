@@ -10,8 +10,8 @@
 
 namespace app {
 
-TerminalFrontEnd::TerminalFrontEnd(engine::Runtime& rt) : rt_(rt) {
-    std::printf("Type a button number ('N K' taps it K times), 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' to quit.\n");
+TerminalFrontEnd::TerminalFrontEnd(engine::Runtime& rt, std::FILE* out, int in) : rt_(rt), out_(out), in_(in) {
+    std::fprintf(out_, "Type a button number ('N K' taps it K times), 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' to quit.\n");
 }
 
 void TerminalFrontEnd::AfterFrame() {
@@ -24,25 +24,26 @@ void TerminalFrontEnd::AfterFrame() {
 }
 
 void TerminalFrontEnd::Redraw(bool force) {
-    const std::string screen = renderer_.Render();
+    const std::string& screen = renderer_.Render();
+    const std::string& shape = renderer_.Shape();
     const double now = rt_.GetClock().unscaledTime;
-    if (screen != candidate_) {
-        candidate_ = screen;
-        candidateSince_ = now;
-    }
-    if (force || (candidate_ != shown_ && now - candidateSince_ >= SETTLE_SECONDS)) {
-        shown_ = candidate_;
-        shownTaps_ = renderer_.Tappables();
-        std::printf("\n%s> ", shown_.c_str());
-        std::fflush(stdout);
-    }
+    const bool settled = settled_.Holds(shape, now);
+    const bool reshaped = shape != shownShape_;
+    const bool valuesChanged = !reshaped && screen != shown_ && now - shownAt_ >= REFRESH_SECONDS;
+    if (!force && !(settled && (reshaped || valuesChanged))) return;
+    shown_ = screen;
+    shownShape_ = shape;
+    shownAt_ = now;
+    shownTaps_ = renderer_.Tappables();
+    std::fprintf(out_, "\n%s> ", shown_.c_str());
+    std::fflush(out_);
 }
 
 void TerminalFrontEnd::ReadInput() {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    pollfd fd{in_, POLLIN, 0};
     while (::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP))) {
         char buf[256];
-        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        const ssize_t n = ::read(in_, buf, sizeof buf);
         if (n <= 0) {
             quit_ = true;  // end of input
             return;
@@ -53,8 +54,8 @@ void TerminalFrontEnd::ReadInput() {
             std::string line = partial_.substr(0, nl);
             partial_.erase(0, nl + 1);
             const std::string reply = Command(line);
-            if (!reply.empty()) std::printf("%s\n> ", reply.c_str());
-            std::fflush(stdout);
+            if (!reply.empty()) std::fprintf(out_, "%s\n> ", reply.c_str());
+            std::fflush(out_);
         }
     }
 }

@@ -1,6 +1,6 @@
 // The largest screens of the game over the sample content: making the level-completed dialog
-// from its template, one steady frame of its sequence once it runs, and a fail roster of 200
-// cells scrolling.
+// from its template, one steady frame of its sequence once it runs, a fail roster of 200
+// cells scrolling, and the text front end's look at a steady lobby.
 //
 //   bench_frontend [--benchmark_filter=...]     (content from ZB_CONTENT, else the repository's content/)
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTextRenderer.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -123,6 +124,27 @@ void BM_FailRosterScrolling(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FailRosterScrolling);
+
+// The lobby's text, looked at again and again (Arg 0) or once after every steady frame (Arg 1),
+// as the terminal and the scripted player look at the screen.
+void BM_TextRenderSteadyLobby(benchmark::State& state) {
+    FrontEnd fe;
+    for (int i = 0; i < 90; ++i) fe.rt->Step(1.f / 60);
+    ui::UiTextRenderer renderer;
+    const bool stepping = state.range(0) != 0;
+    size_t length = 0;
+    for (auto _ : state) {
+        if (stepping) {
+            state.PauseTiming();
+            fe.rt->Step(1.f / 60);
+            state.ResumeTiming();
+        }
+        length = renderer.Render().size();
+    }
+    state.counters["chars"] = static_cast<double>(length);
+    state.counters["tappables"] = static_cast<double>(renderer.Tappables().size());
+}
+BENCHMARK(BM_TextRenderSteadyLobby)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

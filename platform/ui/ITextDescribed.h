@@ -10,6 +10,9 @@ class ITextDescribed {
     virtual ~ITextDescribed() = default;
     // One line without indentation; empty: described as usual.
     virtual std::string TextLine() const = 0;
+    // True when the line says all there is to see below the object too (a progress bar's
+    // segments), so that its children are not written.
+    virtual bool CoversChildren() const { return false; }
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTextRenderer.h"
 
+#include <cctype>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiFingerprint.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ui {
@@ -90,11 +92,63 @@ bool Reaches(UiSystem& ui, Vector2 p, GameObject* target) {
     return press == target;
 }
 
+struct Line {
+    size_t indent;
+    std::string text;
+    bool tappable;
+};
+
+// Writes the lines, each run of identical leaf siblings (a bar's segments, a row of stars) as one.
+std::string Folded(const std::vector<Line>& lines) {
+    auto leaf = [&](size_t i) { return i + 1 == lines.size() || lines[i + 1].indent <= lines[i].indent; };
+    std::string out;
+    for (size_t i = 0; i < lines.size();) {
+        size_t j = i + 1;
+        if (!lines[i].tappable && leaf(i))
+            while (j < lines.size() && lines[j].indent == lines[i].indent && lines[j].text == lines[i].text &&
+                   leaf(j))
+                ++j;
+        out.append(lines[i].indent, ' ').append(lines[i].text);
+        if (j - i > 1) out += fmt::format(" \u00d7{}", j - i);
+        out += '\n';
+        i = j;
+    }
+    return out;
+}
+
 }  // namespace
 
-std::string UiTextRenderer::Render() {
-    tappables_.clear();
+std::string UiTextRenderer::ShapeOf(const std::string& screen) {
+    std::string out;
+    out.reserve(screen.size());
+    for (size_t i = 0; i < screen.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(screen[i]))) {
+            out += screen[i];
+            continue;
+        }
+        out += '#';
+        while (i + 1 < screen.size() && std::isdigit(static_cast<unsigned char>(screen[i + 1]))) ++i;
+    }
+    return out;
+}
+
+const std::string& UiTextRenderer::Render() {
     Canvas::ForceUpdateCanvases();
+    const uint64_t fingerprint = UiFingerprint::Of();
+    if (written_ && fingerprint == fingerprint_) return text_;
+    fingerprint_ = fingerprint;
+    written_ = true;
+    std::string text = Write();
+    if (text != text_) {
+        text_ = std::move(text);
+        shape_ = ShapeOf(text_);
+        ++changes_;
+    }
+    return text_;
+}
+
+std::string UiTextRenderer::Write() {
+    tappables_.clear();
     UiSystem& ui = UiSystem::Get();
     const float sw = static_cast<float>(engine::Screen::width()),
                 sh = static_cast<float>(engine::Screen::height());
@@ -105,7 +159,7 @@ std::string UiTextRenderer::Render() {
     // A copy: reachability raycasts recompute the system's own list.
     const std::vector<Canvas*> layers = ui.DrawLayers();
     for (Canvas* layer : layers) {
-        std::string body;
+        std::vector<Line> body;
         std::vector<int> printedDepths;  // depths of the printed elements above the current one
         int foldDepth = -1;              // inside a control whose texts made its label
         ui.WalkLayer(layer, [&](GameObject* go, const UiSystem::DrawState& st) {
@@ -170,6 +224,10 @@ std::string UiTextRenderer::Render() {
             } else if (auto* described = EnabledOn<ITextDescribed>(go); described && foldDepth < 0 &&
                                                                         !described->TextLine().empty()) {
                 line = described->TextLine();
+                if (described->CoversChildren()) {
+                    body.push_back({2 + 2 * printedDepths.size(), std::move(line), false});
+                    return false;
+                }
             } else if (foldDepth < 0) {
                 if (auto* text = EnabledOn<Text>(go); Visible(text, st.alpha)) {
                     const std::string s = OneLine(text->PlainText());
@@ -208,13 +266,13 @@ std::string UiTextRenderer::Render() {
                 if (!t.reachable) line += " (blocked)";
             }
             if (line.empty()) return true;
-            body += std::string(2 + 2 * printedDepths.size(), ' ') + line + "\n";
+            body.push_back({2 + 2 * printedDepths.size(), std::move(line), tappable});
             printedDepths.push_back(st.depth);
             return true;
         });
         if (!body.empty())
             out += fmt::format("canvas {} (order {})\n", layer->gameObject()->name(), layer->sortingOrder) +
-                   body;
+                   Folded(body);
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Objects.h"
@@ -35,6 +37,7 @@ void LevelProgressWidget::Init(int levelNumber, int stageAmount) {
     stages_.clear();
     separators_.clear();
 
+    levelNumber_ = levelNumber;
     if (_levelLabel) _levelLabel->text = std::to_string(levelNumber);
     if (_nextLevelLabel) _nextLevelLabel->text = std::to_string(levelNumber + 1);
     for (int i = 0; i < stageAmount; ++i) {
@@ -51,7 +54,18 @@ void LevelProgressWidget::Init(int levelNumber, int stageAmount) {
     if (_stageElementParent) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(_stageElementParent.Get());
 }
 
+std::string LevelProgressWidget::TextLine() const {
+    if (stages_.empty()) return {};
+    const char* state = stageState_ == StageState::Failed      ? " failed"
+                        : stageState_ == StageState::Completed ? " passed"
+                                                               : "";
+    return fmt::format("progress: level {}, stage {} of {}{}, next level {}", levelNumber_, stageIndex_ + 1,
+                       stages_.size(), state, levelNumber_ + 1);
+}
+
 void LevelProgressWidget::UpdateState(int stageIndex, StageState stageState) {
+    stageIndex_ = stageIndex;
+    stageState_ = stageState;
     for (int i = 0; i < static_cast<int>(stages_.size()); ++i) {
         LevelProgressWidgetSegment* segment = stages_[static_cast<size_t>(i)].Get();
         if (!segment) continue;

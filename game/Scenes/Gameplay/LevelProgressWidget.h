@@ -1,18 +1,20 @@
 #pragma once
 // The level's progress bar: the level number at the left, the next one at the right, and one
-// coloured segment per stage between them, with separators.
+// coloured segment per stage between them, with separators. The text screen shows it as one line.
+#include <string>
 #include <vector>
 
 #include "game/Scenes/Gameplay/LevelProgressWidgetSegment.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
-class LevelProgressWidget : public engine::Behaviour {
+class LevelProgressWidget : public engine::Behaviour, public ui::ITextDescribed {
   public:
     static constexpr const char* TYPE_NAME = "LevelProgressWidget";
 
@@ -32,8 +34,15 @@ class LevelProgressWidget : public engine::Behaviour {
     const std::vector<engine::Ref<LevelProgressWidgetSegment>>& Stages() const { return stages_; }
 
     void Serialize(engine::Fields& f) override;
+    // "progress: level 1, stage 2 of 6, next level 2", with " failed" or " passed" after the
+    // stage when it is; empty before Init.
+    std::string TextLine() const override;
+    bool CoversChildren() const override { return true; }
 
   private:
+    int levelNumber_ = 0;
+    int stageIndex_ = 0;
+    StageState stageState_ = StageState::Clear;
     std::vector<engine::Ref<LevelProgressWidgetSegment>> stages_;
     std::vector<engine::Ref<engine::GameObject>> separators_;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -17,11 +19,24 @@ namespace {
 using ui::RectTransform;
 
 class UiTextRendererTest : public UiTest {
-  protected:
+  public:
+    // The object of that name in the screen MakeScreen made (the canvases themselves included).
+    engine::GameObject* Named(const std::string& name) {
+        std::function<engine::GameObject*(engine::Transform*)> find = [&](engine::Transform* t) -> engine::GameObject* {
+            if (t->gameObject()->name() == name) return t->gameObject();
+            for (engine::Transform* k : t->Children())
+                if (engine::GameObject* go = find(k)) return go;
+            return nullptr;
+        };
+        for (RectTransform* root : roots)
+            if (engine::GameObject* go = find(root)) return go;
+        return nullptr;
+    }
     ui::Sprite* SpriteNamed(const std::string& name) {
         return static_cast<ui::Sprite*>(
             world.rt().Assets().Add("Sprites/" + name, ui::Sprite::Create(name, 16, 16)));
     }
+  protected:
     ui::Image* ImageOf(RectTransform* r) { return r->gameObject()->GetComponent<ui::Image>(); }
     ui::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Rect r,
                        const std::string& text) {
@@ -43,6 +58,7 @@ class UiTextRendererTest : public UiTest {
     void MakeScreen() {
         RectTransform* dialog = MakeCanvas("Dialog", 10);
         RectTransform* main = MakeCanvas("Main", 0);
+        roots = {main, dialog};
 
         RectTransform* bg = MakeImage("Bg", main, {0, 0, 200, 100});
         ImageOf(bg)->sprite = SpriteNamed("bg");
@@ -69,6 +85,7 @@ class UiTextRendererTest : public UiTest {
         no->interactable = false;
     }
     RectTransform* dim = nullptr;
+    std::vector<RectTransform*> roots;
     ui::UiTextRenderer renderer;
 };
 
@@ -147,6 +164,138 @@ TEST_F(UiTextRendererTest, ASliderShowsWhereItsEndsAreSoATapBetweenThemSetsIt) {
     }
     world.Tap({95, 45});  // three quarters of the way
     EXPECT_FLOAT_EQ(sliders[0]->value(), 7.5f);
+}
+
+// A bar that says in one line what its pieces show.
+class StepsBar : public engine::Behaviour, public ui::ITextDescribed {
+  public:
+    std::string TextLine() const override { return "steps 2 of 3"; }
+    bool CoversChildren() const override { return covers; }
+    bool covers = true;
+};
+
+TEST_F(UiTextRendererTest, IdenticalLeafSiblingsComeAsOneLineAndABarAsItsOwnLine) {
+    RectTransform* main = MakeCanvas("Main");
+    RectTransform* row = MakeRect("Row", main, {0, 0, 200, 20});
+    ui::Sprite* dot = SpriteNamed("dot");
+    ui::Sprite* piece = SpriteNamed("piece");
+    for (int i = 0; i < 4; ++i) ImageOf(MakeImage("Dot", row, {10.f * i, 0, 10, 10}))->sprite = dot;
+    // Not the same: a dot holding a text, a dot filled in part, and two buttons with one label.
+    RectTransform* held = MakeImage("Held", row, {50, 0, 10, 10});
+    ImageOf(held)->sprite = dot;
+    MakeText("Mark", held, {0, 0, 10, 10}, "!");
+    ImageOf(MakeImage("Dot", row, {60, 0, 10, 10}))->sprite = dot;
+    auto* part = ImageOf(MakeImage("Part", row, {70, 0, 10, 10}));
+    part->sprite = dot;
+    part->type = ui::Image::Type::Filled;
+    part->fillAmount = 0.5f;
+    MakeButton("Go", row, {80, 0, 20, 10}, "Go");
+    MakeButton("Go", row, {100, 0, 20, 10}, "Go");
+    MakeText("Tick", row, {120, 0, 10, 10}, "ok");
+    MakeText("Tick", row, {130, 0, 10, 10}, "ok");
+
+    RectTransform* bar = MakeRect("Bar", main, {0, 50, 200, 20});
+    auto* steps = bar->gameObject()->AddComponent<StepsBar>();
+    for (int i = 0; i < 3; ++i) ImageOf(MakeImage("Piece", bar, {20.f * i, 0, 20, 20}))->sprite = piece;
+    MakeButton("Inside", bar, {100, 0, 20, 20}, "Inside");
+    EXPECT_EQ(
+        "screen 200x100\n"
+        "canvas Main (order 0)\n"
+        "  image dot \u00d74\n"
+        "  image dot\n"
+        "    \"!\"\n"
+        "  image dot\n"
+        "  image dot fill 0.50\n"
+        "  [1] button \"Go\"\n"
+        "  [2] button \"Go\"\n"
+        "  \"ok\" \u00d72\n"
+        "  steps 2 of 3\n",
+        renderer.Render());
+
+    // A described object that does not cover its children still shows them.
+    steps->covers = false;
+    const std::string out = renderer.Render();
+    EXPECT_NE(std::string::npos, out.find("  steps 2 of 3\n    image piece \u00d73\n    [3] button \"Inside\"\n"))
+        << out;
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(UiTextRendererTest&)> change;
+    const char* shown;   // a part of the screen after the change
+    const char* hidden;  // a part gone after it, or null
+};
+
+class UiTextRendererChangeTest : public UiTextRendererTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// The text is written again exactly when something on screen changed, whatever kind of change.
+TEST_P(UiTextRendererChangeTest, TheScreenIsWrittenAgainOnlyWhenTheUiChanged) {
+    const ChangeCase& c = GetParam();
+    MakeScreen();
+    const std::string before = renderer.Render();
+    const uint64_t changes = renderer.Changes();
+    world.Step();
+    EXPECT_EQ(before, renderer.Render());
+    EXPECT_EQ(changes, renderer.Changes());
+
+    c.change(*this);
+    const std::string after = renderer.Render();
+    EXPECT_NE(std::string::npos, after.find(c.shown)) << after;
+    if (c.hidden) {
+        EXPECT_EQ(std::string::npos, after.find(c.hidden)) << after;
+    }
+    EXPECT_EQ(changes + 1, renderer.Changes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UiTextRendererChangeTest,
+    ::testing::Values(
+        ChangeCase{"Activation", [](UiTextRendererTest& t) { t.Named("Hidden")->SetActive(true); }, "\"hidden\"", nullptr},
+        ChangeCase{"Transform",
+                   [](UiTextRendererTest& t) { RectTransform::Of(t.Named("Away"))->SetAnchoredPosition({0, 0}); },
+                   "\"off screen\"", nullptr},
+        ChangeCase{"Text", [](UiTextRendererTest& t) { t.Named("Score")->GetComponent<ui::Text>()->text = "Score 6"; },
+                   "\"Score 6\"", "Score 5"},
+        ChangeCase{"Sprite",
+                   [](UiTextRendererTest& t) { t.Named("Bg")->GetComponent<ui::Image>()->sprite = t.SpriteNamed("night"); },
+                   "image night", "image bg"},
+        ChangeCase{"Fill", [](UiTextRendererTest& t) { t.Named("Bar")->GetComponent<ui::Image>()->fillAmount = 0.25f; },
+                   "image bar fill 0.25", "fill 0.50"},
+        ChangeCase{"Colour", [](UiTextRendererTest& t) { t.Named("Dim")->GetComponent<ui::Image>()->color.a = 0; },
+                   "canvas Dialog (order 10)\n  \"Quit?\"", "(Dim)"},
+        ChangeCase{"Interactable",
+                   [](UiTextRendererTest& t) { t.Named("No")->GetComponent<ui::Button>()->interactable = true; },
+                   "[4] button \"No\"\n", "(disabled)"},
+        ChangeCase{"Hierarchy",
+                   [](UiTextRendererTest& t) {
+                       t.Named("Message")->transform()->SetParent(t.Named("Main")->transform(), false);
+                   },
+                   "image bar fill 0.50\n  \"Quit?\"\n", nullptr},
+        ChangeCase{"GroupAlpha",
+                   [](UiTextRendererTest& t) { t.Named("Faded")->GetComponent<ui::CanvasGroup>()->alpha = 1; },
+                   "\"ghost\"", nullptr},
+        ChangeCase{"Enabled", [](UiTextRendererTest& t) { t.Named("Yes")->GetComponent<ui::Button>()->SetEnabled(false); },
+                   "image (Yes)", "button \"Yes\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The shape is what stays while values animate: a countdown and its circle change numbers only.
+TEST_F(UiTextRendererTest, TheShapeStaysWhileOnlyNumbersChange) {
+    RectTransform* main = MakeCanvas("Main");
+    auto* circle = ImageOf(MakeImage("Circle", main, {0, 0, 50, 50}));
+    circle->type = ui::Image::Type::Filled;
+    circle->fillAmount = 0.9f;
+    ui::Text* count = MakeText("Count", main, {0, 60, 20, 20}, "5");
+    MakeButton("Revive", main, {100, 0, 50, 20}, "Revive");
+    renderer.Render();
+    const std::string shape = renderer.Shape();
+    EXPECT_EQ(std::string::npos, shape.find('5')) << shape;
+    circle->fillAmount = 0.42f;
+    count->text = "12";
+    renderer.Render();
+    EXPECT_EQ(shape, renderer.Shape());
+    count->text = "Go";
+    renderer.Render();
+    EXPECT_NE(shape, renderer.Shape());
 }
 
 }  // namespace

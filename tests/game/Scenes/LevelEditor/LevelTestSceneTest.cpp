@@ -3,6 +3,7 @@
 // and the victory panel.
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -54,8 +55,11 @@ TEST_F(LevelTestSceneTest, PlaysTheDebugLevelThroughAFailAReviveAndEveryStage) {
     ASSERT_NE(game::SimpleGameManager::instance, nullptr);
     const std::string first = Screen();
     EXPECT_THAT(first, HasSubstr("button \"Prev stage\"")) << "the playback panel shows from the start";
+    // Alike markers side by side come as one line with their count.
     size_t markers = 0;
-    for (size_t at = first.find("image stage_"); at != std::string::npos; at = first.find("image stage_", at + 1)) ++markers;
+    const std::regex marker("image stage_\\w+(?: \u00d7(\\d+))?\n");
+    for (std::sregex_iterator m(first.begin(), first.end(), marker), end; m != end; ++m)
+        markers += (*m)[1].matched ? std::stoul((*m)[1].str()) : 1;
     EXPECT_EQ(markers, 3u) << "one marker per stage of the level, the spare ones hidden";
     EXPECT_THAT(first, Not(HasSubstr("<broom>")));
 
