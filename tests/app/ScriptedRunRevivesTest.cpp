@@ -40,7 +40,7 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 TEST(ScriptedRunRevivesTest, FailsPastTheFirstStageOfferAReviveThatIsTakenOrDeclined) {
     int taken = 0, declined = 0;
-    for (uint32_t seed : {1u, 8u}) {
+    for (uint32_t seed : {4u, 9u}) {
         SCOPED_TRACE(seed);
         const std::vector<std::string> lines = ScriptedRunLog(seed, 5);
         const std::regex press(R"(\[autoplay\] (take|decline) the revive \((\d+) taken, (\d+) declined\))");

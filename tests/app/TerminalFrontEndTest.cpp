@@ -80,10 +80,10 @@ int NumberOf(const std::string& screen, const std::string& label) {
 
 TEST_P(TerminalReviveTest, TheReviveDialogShowsItsCountdownAndTakesTheTypedAnswer) {
     const ReviveCase& c = GetParam();
-    // A player picking at random fails past the first stage of the second level, which revives for free.
+    // A player picking at random (on this seed) soon fails past a level's first stage, where a revive is offered.
     app::TerminalFrontEnd terminal(world.rt(), out, input[0]);
     app::ScriptedPlayer::Options options;
-    options.seed = 3;
+    options.seed = 1;
     options.wrongChance = 1;
     app::ScriptedPlayer player(world.rt(), options);
     ui::UiTextRenderer look;
