@@ -21,15 +21,13 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::ContentDir;
 
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
+namespace fs = std::filesystem;
 
 game::StageDuelDanceState* Duel() {
     auto* scene = engine::FindObjectOfType<game::DanceGameScene>();

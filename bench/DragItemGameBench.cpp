@@ -26,18 +26,16 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
+
+using bench::ContentDir;
 
 namespace fs = std::filesystem;
 using engine::PointerEvent;
 using engine::PointerPhase;
 using engine::Vector2;
-
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
 
 engine::GameObject* AddBox(ui::RectTransform* parent, const std::string& name, Vector2 at, Vector2 size) {
     auto* r = ui::RectTransform::CreateObject(name, parent);

@@ -24,15 +24,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTextRenderer.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::ContentDir;
 
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
+namespace fs = std::filesystem;
 
 // A runtime over the content with the game state built, and an overlay canvas of 540 x 960 units.
 struct FrontEnd {

@@ -17,17 +17,15 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
+
+using bench::ContentDir;
 
 namespace fs = std::filesystem;
 
 constexpr float FRAME = 1.f / 60;
-
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
 
 std::unique_ptr<engine::Runtime> BootLobby() {
     engine::RuntimeOptions o;

@@ -10,15 +10,11 @@
 #include "platform/PlatformTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-// ZB_CONTENT, else the source tree's content folder as seen from the build folder or the root.
-std::filesystem::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    const auto fromSource = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    return std::filesystem::exists(fromSource) ? fromSource : std::filesystem::path("content");
-}
+using bench::ContentDir;
 
 engine::RuntimeOptions Options() {
     engine::RuntimeOptions o;

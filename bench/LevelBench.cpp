@@ -27,15 +27,13 @@
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TrackAsset.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::ContentDir;
 
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
+namespace fs = std::filesystem;
 
 // A runtime over the game's content with the model root built, removed with its data folder.
 struct Game {

@@ -22,15 +22,13 @@
 #include "platform/engine/Runtime.h"
 #include "platform/mediation/MediationSimulation.h"
 #include "support/FrameLoop.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::ContentDir;
 
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
+namespace fs = std::filesystem;
 
 void FreshStartToGameplay(benchmark::State& state) {
     double seconds = 0, frames = 0;

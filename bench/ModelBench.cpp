@@ -19,15 +19,13 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "support/AllocCounter.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::ContentDir;
 
-fs::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
-}
+namespace fs = std::filesystem;
 
 fs::path MakeTempDir(const char* stem) {
     std::string tmpl = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();

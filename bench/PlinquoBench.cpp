@@ -16,14 +16,11 @@
 #include "kit/Runtime/Plinquo/Plinquo.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Runtime.h"
+#include "support/ContentDir.h"
 
 namespace {
 
-std::filesystem::path ContentDir() {
-    if (const char* env = std::getenv("ZB_CONTENT")) return env;
-    const auto fromSource = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    return std::filesystem::exists(fromSource) ? fromSource : std::filesystem::path("content");
-}
+using bench::ContentDir;
 
 // A configuration server: the first answer points at the full configuration on the same host.
 class ConfigServer {
