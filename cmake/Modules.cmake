@@ -23,6 +23,18 @@ function(zb_precompile target source_count)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# The libraries compile as unity (jumbo) units of a few sources each: the headers they share are
+# parsed and their templates instantiated once a unit instead of once a source, which is most of
+# a build here. A source whose file-local names clash with a neighbour's (two anonymous-namespace
+# helpers of one name) is named in zb_unity_skip beside its target and compiles alone.
+option(ZB_UNITY_BUILD "Compile the libraries as unity units" ON)
+set(ZB_UNITY_BATCH 16)
+
+# zb_unity_skip(source...): these compile on their own, outside the unity units.
+function(zb_unity_skip)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # zb_module(NAME dir DEPS a b ...): library target NAME from every .cpp under dir.
 function(zb_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
@@ -40,6 +52,7 @@ function(zb_module name)
   zb_warnings(${name})
   list(LENGTH srcs count)
   zb_precompile(${name} ${count})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZB_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${ZB_UNITY_BATCH})
 endfunction()
 
 # zb_tests(NAME dir DEPS ...): one GoogleTest executable from every .cpp under dir.
@@ -54,5 +67,6 @@ function(zb_tests name)
   zb_warnings(${name})
   list(LENGTH srcs count)
   zb_precompile(${name} ${count} <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZB_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${ZB_UNITY_BATCH})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZB_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()

@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libfmt-dev libbox2d-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev)
+          libbenchmark-dev libfmt-dev libbox2d-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev ccache mold)
 
 zb_install_missing() {
   local missing=()
@@ -19,9 +19,13 @@ zb_install_missing() {
   fi
 }
 
-# Parallel jobs: one per core, but no more than the memory holds (a sanitizer compile of a large
-# test file can take well over a gigabyte).
+# Parallel jobs: ZB_JOBS when set, else one per core, but no more than the memory holds (a
+# sanitizer compile of a large test file can take well over a gigabyte).
 zb_jobs() {
+  if [ -n "${ZB_JOBS:-}" ]; then
+    echo "$ZB_JOBS"
+    return
+  fi
   local cores mem_gb
   cores=$(nproc)
   mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)
@@ -31,8 +35,27 @@ zb_jobs() {
   echo "$cores"
 }
 
+# Every build goes through ccache, its cache in the user's cache folder, so a rebuild, another
+# clone and CI on the same machine reuse what was compiled. Paths under the clone are hashed
+# relative to it; the precompiled headers hit only with these sloppiness settings.
+zb_ccache_env() {
+  command -v ccache >/dev/null || return 0
+  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+  export CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+}
+
+# zb_build PRESET [TARGET...]: configure and build the preset (only the targets, when given).
 zb_build() {
   local preset="$1"
-  cmake --preset "$preset" -S "$ROOT" >/dev/null
-  cmake --build --preset "$preset" -j "$(zb_jobs)"
+  shift
+  zb_ccache_env
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake --preset "$preset" -S "$ROOT" "${launcher[@]}" >/dev/null
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build --preset "$preset" -j "$(zb_jobs)" "${targets[@]}"
 }

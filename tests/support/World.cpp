@@ -1,6 +1,10 @@
 #include "tests/support/World.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "platform/PlatformTypes.h"
 
@@ -8,7 +12,11 @@ namespace test {
 
 std::string World::DataPath(const std::string& relative) {
     const char* env = std::getenv("ZB_TEST_DATA");
-    std::string base = env ? env : "tests/data";
+    const std::string base = env && *env ? env : ZB_TEST_DATA_DIR;
+    // A test reading from a folder that is not there fails on missing assets much later, often by
+    // dereferencing one; stop at the first look-up with the folder named instead.
+    if (!std::filesystem::is_directory(base))
+        throw std::runtime_error(fmt::format("the test data folder {} is not there (ZB_TEST_DATA sets it)", base));
     return relative.empty() ? base : base + "/" + relative;
 }
 

@@ -3,7 +3,6 @@
 // state's notifications.
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,14 +11,12 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Atlas.h"
 #include "platform/skeleton/SkeletonJson.h"
+#include "tests/support/World.h"
 
 namespace skeleton_test {
 
 inline std::filesystem::path DataPath(const std::string& name) {
-    const char* dir = std::getenv("ZB_TEST_DATA");
-    std::filesystem::path base =
-        dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../data";
-    return base / "skeleton" / name;
+    return std::filesystem::path(test::World::DataPath("skeleton")) / name;
 }
 
 // The hero, read without its atlas (the engine asset reads it with it).
