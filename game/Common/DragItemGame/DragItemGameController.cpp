@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/Common/DragItemGame/DiscardDragTarget.h"
 #include "game/Common/DragItemGame/DragItemBaseLevel.h"
 #include "game/Common/DragItemGame/DragItemGameHintManager.h"
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 #include "game/Common/DragItemGame/DragItemGameUi.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
+#include "game/Common/DragItemGame/DropOutcomeLine.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -196,6 +198,7 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     // from a callback: ask a snapshot, the reused one only at the outermost level.
     std::vector<IItemPlacementHandler*> nested;
     std::vector<IItemPlacementHandler*>& ask = routingDepth_ == 0 ? askHandlers_ : nested;
+    if (routingDepth_ == 0) hitTargets_.assign(hitTargets.begin(), hitTargets.end());
     ask.assign(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end());
     ++routingDepth_;
     struct Leave {
@@ -211,19 +214,40 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     return false;
 }
 
-void DragItemGameController::OnItemWrongPlacement(DraggableItem*, engine::Vector3 dropPosition) {
+void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted) {
+    DropOutcomeLine* line = ui ? ui->DropOutcome() : nullptr;
+    if (line && dragItem) {
+        // The target that took it: the first hit one the item was activated with.
+        IDragTarget* target = hitTargets_.empty() ? nullptr : hitTargets_.front();
+        if (accepted)
+            for (IDragTarget* t : hitTargets_)
+                if (std::any_of(activatedPlacements_.begin(), activatedPlacements_.end(),
+                                [&](const PlacementPairEntry& p) { return p.dragTarget == t && p.draggableItem == dragItem; })) {
+                    target = t;
+                    break;
+                }
+        line->Show(dragItem->gameObject()->name(), target ? target->GetName() : std::string(),
+                   dynamic_cast<DiscardDragTarget*>(target) != nullptr, accepted);
+    }
+    hitTargets_.clear();
+}
+
+void DragItemGameController::OnItemWrongPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
+    ReportDrop(dragItem, false);
     if (ui) ui->IndicateWrongAction(dropPosition);
     hintManager_->OnUserMakeMistake();
     if (telemetryHelper_) telemetryHelper_->HandleUserMistake();
 }
 
-void DragItemGameController::OnItemCorrectPlacement(DraggableItem*, engine::Vector3 dropPosition) {
+void DragItemGameController::OnItemCorrectPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
+    ReportDrop(dragItem, true);
     if (ui) ui->IndicateCorrectAction(dropPosition);
     hintManager_->OnUserMakeProgress();
 }
 
 void DragItemGameController::OnUserTap() {
     if (ui && ui->TutorEffects()) ui->TutorEffects()->TryHideTutor();
+    if (ui && ui->DropOutcome()) ui->DropOutcome()->Clear();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 
+#include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +44,9 @@ void DragItemGameTutorEffects::ShowDragItemTutor(DraggableItem* dragItemOrig, en
     TutorialHandDragItemGame* hand = nullptr;
     if (tutorHandPrefab)
         hand = engine::Instantiate(tutorHandPrefab->gameObject(), root, false)->GetComponent<TutorialHandDragItemGame>();
+    if (hand)
+        hand->SetMove(dragItemOrig->gameObject()->name(), DragItemGameUtils::ScreenPoint(*dragItemOrig),
+                      {dragTarget.x, dragTarget.y});
 
     const engine::Vector3 start = root->position();
     const float moveDuration = engine::Vector3::Distance(start, dragTarget) / 500.f * 0.8f;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/GameObject.h"
 
@@ -21,6 +24,12 @@ int TutorialHandDragItemGame::ANIM_TRIG_EXIT() {
 }
 
 void TutorialHandDragItemGame::Awake() { animator_ = GetComponent<animator::Animator>(); }
+
+void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from, engine::Vector2 to) {
+    move_ = fmt::format("hint: drag {} {} to {}", item, DragItemGameUtils::PointText(from), DragItemGameUtils::PointText(to));
+}
+
+std::string TutorialHandDragItemGame::TextLine() const { return isShown_ ? move_ : std::string(); }
 
 void TutorialHandDragItemGame::Show() {
     if (isShown_) return;

@@ -1,14 +1,18 @@
 #pragma once
 // The hand of the hint animation; its animator has the triggers "Enter", "Press" and "Exit".
+// While shown, the text screen reads what it shows: "hint: drag Key (240, 1260) to (290, 660)".
 #include <functional>
+#include <string>
 
 #include "platform/animator/Animator.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/ITextDescribed.h"
 
 namespace game {
 
-class TutorialHandDragItemGame : public engine::Behaviour {
+class TutorialHandDragItemGame : public engine::Behaviour, public ui::ITextDescribed {
 public:
     static constexpr const char* TYPE_NAME = "TutorialHandDragItemGame";
     static constexpr float HIDE_COMPLETION_DELAY = 0.25f;
@@ -21,6 +25,9 @@ public:
     void Hide(std::function<void()> completionAction = nullptr);
     void AnimatePress();
     bool IsShown() const { return isShown_; }
+    // What the animation carries, from where to where (screen points).
+    void SetMove(const std::string& item, engine::Vector2 from, engine::Vector2 to);
+    std::string TextLine() const override;
 
 protected:
     void Awake() override;
@@ -28,6 +35,7 @@ protected:
 private:
     engine::Ref<animator::Animator> animator_;
     bool isShown_ = false;
+    std::string move_;
 };
 
 }  // namespace game

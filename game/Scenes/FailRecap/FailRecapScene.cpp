@@ -8,6 +8,7 @@
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/Services/Analytics/GameAnalytics.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -187,6 +188,8 @@ void FailRecapScene::OnWatchClick(bool requiresAdWatch) {
     watchRequested_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
+        sceneUI->stagePlayback.SetReplay("Replaying the fail of " +
+                                         FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex));
         sceneUI->ShowPlaybackProgress();
     }
     if (!requiresAdWatch) {
@@ -208,6 +211,8 @@ void FailRecapScene::StartPlayback() {
     playbackStarted_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
+        sceneUI->stagePlayback.SetReplay("Replaying the fail of " +
+                                         FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex));
         sceneUI->ShowPlaybackProgress();
     }
     ModelController::Instance().FailRecapModel().SetFailWatched(liveData_->levelIndex, liveData_->stageIndex);
