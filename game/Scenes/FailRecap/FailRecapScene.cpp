@@ -183,13 +183,34 @@ void FailRecapScene::OnLevelLoaded(LevelConfiguration* instance) {
     }
 }
 
+void FailRecapScene::ShowReplayLine() {
+    if (!sceneUI) return;
+    // The story plays behind the window: say which fail it is and how far the replay has got.
+    const char* part = "";
+    switch (playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial) {
+        case FailPlaybackController::PlaybackPhase::PlayingIntro:
+            part = " - the intro";
+            break;
+        case FailPlaybackController::PlaybackPhase::AwaitingUserChoice:
+            part = " - the wrong choice";
+            break;
+        case FailPlaybackController::PlaybackPhase::PlayingFail:
+        case FailPlaybackController::PlaybackPhase::Complete:
+            part = " - the fail";
+            break;
+        case FailPlaybackController::PlaybackPhase::Initial:
+            break;
+    }
+    sceneUI->stagePlayback.SetReplay("Replaying " +
+                                     FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex) + part);
+}
+
 void FailRecapScene::OnWatchClick(bool requiresAdWatch) {
     if (watchRequested_ || IsLeaving()) return;
     watchRequested_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
-        sceneUI->stagePlayback.SetReplay("Replaying the fail of " +
-                                         FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex));
+        ShowReplayLine();
         sceneUI->ShowPlaybackProgress();
     }
     if (!requiresAdWatch) {
@@ -211,8 +232,7 @@ void FailRecapScene::StartPlayback() {
     playbackStarted_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
-        sceneUI->stagePlayback.SetReplay("Replaying the fail of " +
-                                         FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex));
+        ShowReplayLine();
         sceneUI->ShowPlaybackProgress();
     }
     ModelController::Instance().FailRecapModel().SetFailWatched(liveData_->levelIndex, liveData_->stageIndex);
@@ -234,6 +254,7 @@ engine::Routine FailRecapScene::CoPlaybackProgress(float duration) {
             co_return;
         }
         if (sceneUI) sceneUI->stagePlayback.SetPlaybackProgress(std::clamp(t / duration, 0.f, 1.f));
+        ShowReplayLine();
     }
 }
 

@@ -83,6 +83,8 @@ public:
 
     void OnSceneCompleted();
     void StartPlayback();
+    // The playback screen's line: the fail replayed and the part of it playing now.
+    void ShowReplayLine();
 
     void Restart() override;
     void Finish() override;

@@ -112,7 +112,8 @@ TEST_F(FrontEndScreensTest, ARosterCellReplaysItsFailAndReturnsToTheRosterOpenAt
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "FailRecap" && ScreenHas("\"Watch the fail?\""); }, 5));
     world.RunFor(0.3f);
     ASSERT_TRUE(PressLabel("\"Watch (ad)\"") || PressLabel("\"Watch\""));
-    EXPECT_TRUE(RunUntil([&] { return ScreenHas("\"Replaying the fail of " + name + "\""); }, 5)) << Screen();
+    for (const char* part : {" - the intro\"", " - the wrong choice\"", " - the fail\""})
+        EXPECT_TRUE(RunUntil([&] { return ScreenHas("\"Replaying " + name + part); }, 30)) << part << "\n" << Screen();
     ASSERT_TRUE(WaitAndPress("\"Go on\"", 30));
     EXPECT_EQ(ads->Count("ShowInterstitial ad_int_fail_recap_start"), 1);
     ASSERT_TRUE(
