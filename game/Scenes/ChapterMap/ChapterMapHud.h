@@ -1,8 +1,8 @@
 #pragma once
 // The chapter map's HUD: the chapter title (the map's picture and a line naming the chapter shown),
-// the play button for the highest unlocked level, the
-// back button, the next and previous chapter indicators that fold away, and the fail-recap corner
-// (roster button, a snapshot of one unwatched fail, the chapter's completion badge).
+// the play button for the highest unlocked level, the back button, the next and previous chapter
+// indicators that fold away, and the fail-recap corner (roster button, a snapshot of one unwatched
+// fail, the chapter's completion badge).
 #include <memory>
 #include <string>
 #include <vector>

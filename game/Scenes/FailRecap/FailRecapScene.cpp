@@ -184,10 +184,12 @@ void FailRecapScene::OnLevelLoaded(LevelConfiguration* instance) {
 }
 
 void FailRecapScene::ShowReplayLine() {
-    if (!sceneUI) return;
+    const auto phase = playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial;
+    if (!sceneUI || phase == replayLinePhase_) return;
+    replayLinePhase_ = phase;
     // The story plays behind the window: say which fail it is and how far the replay has got.
     const char* part = "";
-    switch (playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial) {
+    switch (phase) {
         case FailPlaybackController::PlaybackPhase::PlayingIntro:
             part = " - the intro";
             break;

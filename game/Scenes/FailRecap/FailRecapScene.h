@@ -129,6 +129,7 @@ private:
     engine::RoutineHandle playbackProgressUpdateRoutine_;
     float playbackDuration_ = 0;
     bool playbackStarted_ = false;
+    std::optional<FailPlaybackController::PlaybackPhase> replayLinePhase_;  // the part the line names
     bool watchRequested_ = false;
     engine::Subscription awaiting_, complete_, reveal_;
 };

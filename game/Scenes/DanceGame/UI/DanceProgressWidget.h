@@ -12,9 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Sprite.h"
 
 namespace game {
