@@ -43,6 +43,11 @@ protected:
             world.Step();
         }
     }
+    // A coin put in and the counter the machine shows then.
+    struct CoinIn {
+        const char* coin;
+        const char* shown;
+    };
     DigLevelEnergyVendingMachine* script = nullptr;
 };
 
@@ -60,10 +65,7 @@ TEST_F(VendingMachineTest, TheOneCoinWaitsForTheNoteAndExactlyElevenBuysTheDrink
     EXPECT_THAT(Heard(), ElementsAre("Paper"));
     EXPECT_TRUE(Shows("0")) << "the note is no coin";
 
-    const struct {
-        const char* coin;
-        const char* shown;
-    } solve[] = {{"Coin5_0", "5"}, {"Coin5_1", "10"}, {"Coin1", "11"}};
+    const CoinIn solve[] = {{"Coin5_0", "5"}, {"Coin5_1", "10"}, {"Coin1", "11"}};
     for (const auto& step : solve) {
         SCOPED_TRACE(step.coin);
         Insert({step.coin});
@@ -96,10 +98,7 @@ TEST_F(VendingMachineTest, TheOneCoinWaitsForTheNoteAndExactlyElevenBuysTheDrink
 // Coins put in at a person's pace are each taken at once, and the screen says so.
 TEST_F(VendingMachineTest, CoinsDroppedSecondsApartAreEachTaken) {
     ThrowAway("Note");
-    const struct {
-        const char* coin;
-        const char* shown;
-    } coins[] = {{"Coin5_0", "5"}, {"Coin2_0", "7"}, {"Coin3", "10"}};
+    const CoinIn coins[] = {{"Coin5_0", "5"}, {"Coin2_0", "7"}, {"Coin3", "10"}};
     for (const auto& c : coins) {
         SCOPED_TRACE(c.coin);
         world.RunFor(2.f);
