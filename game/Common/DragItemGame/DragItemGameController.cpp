@@ -8,6 +8,7 @@
 #include "game/Common/DragItemGame/DragItemGameHintManager.h"
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 #include "game/Common/DragItemGame/DragItemGameUi.h"
+#include "game/Common/DragItemGame/DragTarget.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/DropOutcomeLine.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -214,9 +215,11 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     return false;
 }
 
-void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted) {
+void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted, engine::Vector3 dropPosition) {
     DropOutcomeLine* line = ui ? ui->DropOutcome() : nullptr;
     if (line && dragItem) {
+        using Outcome = DropOutcomeLine::Outcome;
+        Outcome outcome = accepted ? Outcome::Taken : Outcome::Refused;
         // The target that took it: the first hit one the item was activated with.
         IDragTarget* target = hitTargets_.empty() ? nullptr : hitTargets_.front();
         if (accepted)
@@ -226,21 +229,37 @@ void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted) 
                     target = t;
                     break;
                 }
+        // Only opened targets are hit: a target not open yet that the dropped picture covers says
+        // why nothing took it.
+        if (!target && levelInstance_)
+            if (auto* itemRect = ui::RectTransform::Of(dragItem->gameObject())) {
+                engine::Rect dropped = itemRect->WorldRect();
+                dropped.x = dropPosition.x - dropped.width / 2;
+                dropped.y = dropPosition.y - dropped.height / 2;
+                for (DragTarget* t : levelInstance_->gameObject()->GetComponentsInChildren<DragTarget>()) {
+                    auto* r = ui::RectTransform::Of(t->gameObject());
+                    if (!IsTargetActivated(t) && r && r->WorldRect().Overlaps(dropped)) {
+                        target = t;
+                        outcome = Outcome::TargetClosed;
+                        break;
+                    }
+                }
+            }
         line->Show(dragItem->gameObject()->name(), target ? target->GetName() : std::string(),
-                   dynamic_cast<DiscardDragTarget*>(target) != nullptr, accepted);
+                   dynamic_cast<DiscardDragTarget*>(target) != nullptr, outcome);
     }
     hitTargets_.clear();
 }
 
 void DragItemGameController::OnItemWrongPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
-    ReportDrop(dragItem, false);
+    ReportDrop(dragItem, false, dropPosition);
     if (ui) ui->IndicateWrongAction(dropPosition);
     hintManager_->OnUserMakeMistake();
     if (telemetryHelper_) telemetryHelper_->HandleUserMistake();
 }
 
 void DragItemGameController::OnItemCorrectPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
-    ReportDrop(dragItem, true);
+    ReportDrop(dragItem, true, dropPosition);
     if (ui) ui->IndicateCorrectAction(dropPosition);
     hintManager_->OnUserMakeProgress();
 }

@@ -122,7 +122,7 @@ private:
     static bool CanHint(const PlacementPairEntry& p);
     void FirstPuzzleCheck();
     // Tells the screen what became of a drop that hitTargets_ (the last routed one) describes.
-    void ReportDrop(DraggableItem* dragItem, bool accepted);
+    void ReportDrop(DraggableItem* dragItem, bool accepted, engine::Vector3 dropPosition);
 
     std::vector<IItemPlacementHandler*> itemPlacementHandlers_;
     std::vector<PlacementPairEntry> activatedPlacements_;

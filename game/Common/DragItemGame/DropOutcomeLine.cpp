@@ -4,12 +4,13 @@
 
 namespace game {
 
-void DropOutcomeLine::Show(const std::string& item, const std::string& target, bool discard, bool accepted) {
-    const char* outcome = accepted ? "taken" : "refused";
+void DropOutcomeLine::Show(const std::string& item, const std::string& target, bool discard, Outcome outcome) {
+    const char* result = outcome == Outcome::Taken ? "taken" : "refused";
     if (discard)
-        line_ = fmt::format("threw away {}: {}", item, outcome);
+        line_ = fmt::format("threw away {}: {}", item, result);
     else
-        line_ = fmt::format("dropped {} onto {}: {}", item, target.empty() ? "no target" : target, outcome);
+        line_ = fmt::format("dropped {} onto {}{}: {}", item, target.empty() ? "no target" : target,
+                            outcome == Outcome::TargetClosed ? " (closed)" : "", result);
 }
 
 }  // namespace game

@@ -120,7 +120,7 @@ TEST_F(VendingMachineTest, PayingTooMuchShowsTheErrorAndGivesEveryCoinBack) {
     EXPECT_THAT(Screen(), HasSubstr("target (closed) CoinSlot ")) << "the slot is shut while the error shows";
     DragOnto("Coin3", "CoinSlot");
     EXPECT_EQ(Mistakes(), 1) << "the machine takes nothing during the error";
-    EXPECT_THAT(Screen(), HasSubstr("dropped Coin3 onto no target: refused"));
+    EXPECT_THAT(Screen(), HasSubstr("dropped Coin3 onto CoinSlot (closed): refused"));
     world.RunFor(1.0f);
     EXPECT_THAT(Heard(), ElementsAre("Error"));
     for (const char* coin : {"Coin5_0", "Coin5_1", "Coin2_0"}) EXPECT_FALSE(Visible(coin)) << coin;

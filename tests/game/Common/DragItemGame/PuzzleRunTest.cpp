@@ -87,7 +87,8 @@ TEST_F(PuzzleRunTest, TheHintHandSaysWhatItCarriesFromWhereToWhere) {
     EXPECT_THAT(Screen(), Not(HasSubstr("hint:"))) << "a press removes the hand";
 }
 
-// A target that no step waits for yet says so; it opens when the script gets there.
+// A target that no step waits for yet says so, and so does a drop on it; it opens when the script
+// gets there. The tape shows with the last piece but its seams open only once the ticket has moved.
 TEST_F(PuzzleRunTest, ATargetOpensWhenTheScriptWaitsForIt) {
     NotFirstPuzzle();
     StartPuzzle(Template<game::DragItemBaseLevel>("DragItemGame/Levels/DigLevelTornShowTicket"));
@@ -96,6 +97,17 @@ TEST_F(PuzzleRunTest, ATargetOpensWhenTheScriptWaitsForIt) {
     EXPECT_THAT(screen, HasSubstr("target (closed) Tape0 "));
     EXPECT_THAT(screen, HasSubstr("target (closed) Ticket "));
     EXPECT_THAT(screen, HasSubstr("target Piece0Place "));
+    for (int k = 0; k < 6; ++k) DragOnto("Piece" + std::to_string(k), "Piece" + std::to_string(k) + "Place");
+    world.RunFor(0.05f);
+    ASSERT_TRUE(Seen("item Tape")) << Screen();
+    EXPECT_THAT(Screen(), HasSubstr("target (closed) Tape0 "));
+    DragOnto("Tape", "Tape0");
+    EXPECT_THAT(Screen(), HasSubstr("dropped Tape onto Tape0 (closed): refused"));
+    world.RunFor(0.5f);
+    EXPECT_THAT(Screen(), HasSubstr("  target Tape0 ("));
+    DragOnto("Tape", "Tape0");
+    EXPECT_THAT(Screen(), HasSubstr("dropped Tape onto Tape0: taken"));
+    EXPECT_TRUE(Seen("item Tape")) << "the tape stays for the next seam";
 }
 
 TEST_F(PuzzleRunTest, APlayerSolvesItWithMistakesAndAPaidHint) {
