@@ -25,8 +25,15 @@ int TutorialHandDragItemGame::ANIM_TRIG_EXIT() {
 
 void TutorialHandDragItemGame::Awake() { animator_ = GetComponent<animator::Animator>(); }
 
-void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from, engine::Vector2 to) {
-    move_ = fmt::format("hint: drag {} {} to {}", item, DragItemGameUtils::PointText(from), DragItemGameUtils::PointText(to));
+void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from, const std::string& target,
+                                       engine::Vector2 to, bool discard) {
+    const std::string a = DragItemGameUtils::PointText(from), b = DragItemGameUtils::PointText(to);
+    if (discard)
+        move_ = fmt::format("hint: throw away {} {} towards {}", item, a, b);
+    else if (target.empty())
+        move_ = fmt::format("hint: drag {} {} to {}", item, a, b);
+    else
+        move_ = fmt::format("hint: drag {} {} onto {} {}", item, a, target, b);
 }
 
 std::string TutorialHandDragItemGame::TextLine() const { return isShown_ ? move_ : std::string(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The hand of the hint animation; its animator has the triggers "Enter", "Press" and "Exit".
-// While shown, the text screen reads what it shows: "hint: drag Key (240, 1260) to (290, 660)".
+// While shown, the text screen reads what it shows: "hint: drag Key (240, 1260) onto Lock
+// (290, 660)", "hint: throw away AppleCore (840, 1260) towards (980, 1260)".
 #include <functional>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
     void Hide(std::function<void()> completionAction = nullptr);
     void AnimatePress();
     bool IsShown() const { return isShown_; }
-    // What the animation carries, from where to where (screen points).
-    void SetMove(const std::string& item, engine::Vector2 from, engine::Vector2 to);
+    // What the animation carries, from where to where (screen points); `target` empty: a spot.
+    void SetMove(const std::string& item, engine::Vector2 from, const std::string& target, engine::Vector2 to,
+                 bool discard);
     std::string TextLine() const override;
 
 protected:

@@ -81,10 +81,19 @@ TEST_F(PuzzleRunTest, TheHintHandSaysWhatItCarriesFromWhereToWhere) {
     world.Step();
     controller->TryShowNextHint();
     world.RunFor(0.2f);
-    EXPECT_THAT(Screen(), HasSubstr("hint: drag Key (240, 1260) to (290, 660)"));
+    EXPECT_THAT(Screen(), HasSubstr("hint: drag Key (240, 1260) onto Lock (290, 660)"));
     world.PointerDown({540, 300});
     world.Step();
     EXPECT_THAT(Screen(), Not(HasSubstr("hint:"))) << "a press removes the hand";
+    world.PointerUp({540, 300});
+    world.Step();
+    // The last move throws the apple core off the picture: the hand heads for the nearer edge.
+    DragOnto("Key", "Lock");
+    DragOnto("Coin", "Jar");
+    world.RunFor(0.5f);
+    controller->TryShowNextHint();
+    world.RunFor(0.2f);
+    EXPECT_THAT(Screen(), HasSubstr("hint: throw away AppleCore (840, 1260) towards ("));
 }
 
 // A target that no step waits for yet says so, and so does a drop on it; it opens when the script
