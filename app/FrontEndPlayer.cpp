@@ -1,5 +1,7 @@
 #include "app/FrontEndPlayer.h"
 
+#include <algorithm>
+
 #include "platform/engine/Debug.h"
 
 namespace app {
@@ -110,9 +112,12 @@ bool FrontEndPlayer::ActOnRoster(const std::vector<const Tappable*>& usable, con
 
 bool FrontEndPlayer::ActOnSettings(const std::vector<const Tappable*>& usable, const Press& press) {
     if (settingsToggled_ == 0) {
-        static const char* const switches[] = {"\"Music\"", "\"Sound\"", "\"Vibration\""};
-        const char* pick = switches[std::uniform_int_distribution<int>(0, 2)(random_)];
-        if (const Tappable* t = Find(usable, pick)) {
+        // A switch's label ends in its state: "Music on", "Sound off".
+        static const char* const switches[] = {"\"Music ", "\"Sound ", "\"Vibration "};
+        const std::string pick = switches[std::uniform_int_distribution<int>(0, 2)(random_)];
+        const auto it = std::find_if(usable.begin(), usable.end(),
+                                     [&](const Tappable* t) { return t->label.rfind(pick, 0) == 0; });
+        if (const Tappable* t = it == usable.end() ? nullptr : *it) {
             ++settingsToggled_;
             press(*t, "flip a setting");
             return true;
@@ -151,7 +156,7 @@ bool FrontEndPlayer::ActOnTheEnd(const std::vector<const Tappable*>& usable, con
 
 bool FrontEndPlayer::ActOnScreens(const std::string& screen, const std::vector<const Tappable*>& usable,
                                   const Press& press) {
-    if (Contains(screen, "\"Settings\"") && Contains(screen, "\"Vibration\""))
+    if (Contains(screen, "\"Settings\"") && Contains(screen, "\"Vibration "))
         return ActOnSettings(usable, press);
     if (Contains(screen, "\"Missed fails\"")) return ActOnRoster(usable, press);
     if (Contains(screen, "\"The End\"")) return ActOnTheEnd(usable, press);

@@ -1,8 +1,10 @@
 #pragma once
 // Plays a drag-item puzzle from the text screen alone, as a person would: it reads where the
-// items and targets are ("item Key (240, 1260)", "target Lock (290, 660)"), drags an item onto a
-// target and looks whether the item went. An item no target takes is thrown away (dragged far
-// off its place); when nothing works it asks for a hint, and it presses Continue at the end.
+// items and targets are ("item Key (240, 1260)", "target Lock (290, 660)"; "item (fixed)" cannot
+// be picked, "target (closed)" takes nothing yet), drags an item onto an open target and looks
+// whether the item went or the screen says the drop was taken. An item no target takes is thrown
+// away (dragged far off its place); when nothing works it asks for a hint, and it presses Continue
+// at the end.
 // Now and then it drops an item beside every target on purpose, so mistakes and hints get played.
 #include <cstdint>
 #include <map>
@@ -28,6 +30,7 @@ public:
     struct Seen {
         std::string name;
         engine::Vector2 at;
+        bool usable = true;  // false: "(fixed)" item or "(closed)" target
     };
 
     explicit PuzzlePlayer(uint32_t seed = 0, double mistakeChance = 0.2) : rng_(seed), mistakeChance_(mistakeChance) {}
@@ -41,8 +44,8 @@ public:
 
 private:
     std::optional<Gesture> TapLabel(const std::vector<ui::UiTextRenderer::Tappable>& taps, const std::string& prefix);
-    // Learns from the screen what the last drop did.
-    void Observe(const std::vector<Seen>& items);
+    // Learns from the screen what the last drop did: the item went, or the drop line says taken.
+    void Observe(const std::string& screen, const std::vector<Seen>& items);
 
     std::mt19937 rng_;
     double mistakeChance_;

@@ -1,7 +1,8 @@
 // The "Gameplay" scene on the largest sample story level: one steady frame while a stage's intro
 // plays and while the option panel waits for a choice (goal: under 100 us and no allocation per
 // frame), and a whole level played headless by the scripted player (goal: at least 1000 times
-// faster than real time).
+// faster than real time), and the scripted player's reading of a screen, which it does on every
+// look it takes (goal: a few microseconds, well under a frame's budget).
 //   bench_gameplay [--benchmark_filter=...]     (content from ZB_CONTENT, else the repository's content/)
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "app/PuzzlePlayer.h"
 #include "app/ScriptedPlayer.h"
 #include "game/CensorRect/CensorRectController.h"
 #include "game/Config/GameConfig.h"
@@ -175,6 +178,34 @@ void BM_ScriptedStoryLevel(benchmark::State& state) {
     state.counters["speedup_vs_real_time"] = wall > 0 ? simulated / wall : 0;
 }
 BENCHMARK(BM_ScriptedStoryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A story stage's screen (no puzzle: what most looks see) and a puzzle's, as the text front end
+// writes them.
+std::string StoryScreen() {
+    std::string s = "screen 1080x1920\ncanvas Hud (order 0)\n  \"1\"\n";
+    for (int i = 0; i < 12; ++i) s += "  image segment_middle\n  image (LevelProgressSeparator(Clone))\n";
+    s += "  \"2\"\ncanvas Options (order 10)\n";
+    for (int i = 0; i < 3; ++i) s += "  [" + std::to_string(i + 1) + "] button <opt_ny_rooftop_date_" + std::to_string(i) + "_win>\n";
+    return s;
+}
+std::string PuzzleScreen() {
+    std::string s = StoryScreen() + "canvas DragItemGameScreen(Clone) (order 40)\n  image (Backdrop)\n";
+    for (int i = 0; i < 6; ++i) s += "  target (closed) Plate" + std::to_string(i) + " (" + std::to_string(165 + 150 * i) + ", 1560)\n";
+    for (int i = 0; i < 8; ++i) s += "  item Fish" + std::to_string(i) + " (" + std::to_string(140 + 100 * i) + ", 480)\n";
+    s += "  [4] tap DragSurface\n  \"Serve every plate.\"\n  dropped Fish1 onto Plate2: refused\n  [5] button \"Hint AD\"\n";
+    return s;
+}
+
+void BM_PuzzlePlayerReadsTheScreen(benchmark::State& state) {
+    const std::string screen = state.range(0) ? PuzzleScreen() : StoryScreen();
+    size_t seen = 0;
+    for (auto _ : state) {
+        if (app::PuzzlePlayer::Recognizes(screen))
+            seen += app::PuzzlePlayer::Parse(screen, "item").size() + app::PuzzlePlayer::Parse(screen, "target").size();
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(BM_PuzzlePlayerReadsTheScreen)->ArgName("puzzle")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

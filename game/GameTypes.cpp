@@ -25,6 +25,7 @@
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 #include "game/Common/DragItemGame/DragItemGameUi.h"
 #include "game/Common/DragItemGame/DragTarget.h"
+#include "game/Common/DragItemGame/DropOutcomeLine.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
@@ -173,6 +174,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<DraggableItem>(DraggableItem::TYPE_NAME);
     types.RegisterComponent<VisualDraggingItem>(VisualDraggingItem::TYPE_NAME);
     types.RegisterComponent<DragTarget>(DragTarget::TYPE_NAME);
+    types.RegisterComponent<DropOutcomeLine>(DropOutcomeLine::TYPE_NAME);
     types.RegisterComponent<DragInteractionHandler>(DragInteractionHandler::TYPE_NAME);
     types.RegisterComponent<DragItemGameController>(DragItemGameController::TYPE_NAME);
     types.RegisterComponent<DragItemGameUi>(DragItemGameUi::TYPE_NAME);

@@ -206,7 +206,7 @@ def scene():
     hud_node = node("HudCanvas", FULL, canvas(10) + [
         {"type": "Animator", "controller": asset("ChapterMapHudAnimator")},
         {"type": "ChapterMapHud", "animator": ref("HudCanvas", "Animator"),
-         "imgChapterTitle": ref(hud + "/Title", "Image"), "btnPlay": ref(hud + "/BtnPlay", "PlayButtonWidget"),
+         "imgChapterTitle": ref(hud + "/Title", "Image"), "lblChapter": ref(hud + "/Chapter", "Text"), "btnPlay": ref(hud + "/BtnPlay", "PlayButtonWidget"),
          "btnBack": ref(hud + "/BtnBack", "Button"),
          "btnNextChapterIndicator": ref(hud + "/TopGroup/BtnNextChapter", "Button"),
          "btnPrevChapterIndicator": ref(hud + "/BottomGroup/BtnPrevChapter", "Button"),
@@ -223,6 +223,7 @@ def scene():
     ], [
         node("Hud", FULL, [], [
             node("Title", at(0, -60, 520, 160, (0.5, 1)), [image([1, 1, 1, 1])]),
+            text("Chapter", "", 36, at(0, -230, 700, 60, (0.5, 1))),
             button("BtnBack", hud + "/BtnBack", at(130, -90, 200, 100, (0, 1)), [0.25, 0.45, 0.85, 1], "Back"),
             node("BtnPlay", at(0, 140, 420, 140), [
                 image([0.3, 0.75, 0.35, 1], raycast=True),

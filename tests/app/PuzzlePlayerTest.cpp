@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "app/PuzzlePlayer.h"
 #include "game/Common/AudioManager.h"
@@ -46,12 +48,39 @@ protected:
 };
 
 TEST_F(PuzzlePlayerTest, ReadsItemsAndTargetsOffTheScreen) {
-    const std::string screen = "screen 1080x1920\n  target Lock (290, 660)\n  item (fixed) Key (240, 1260)\n  \"task\"\n";
+    const std::string screen =
+        "screen 1080x1920\n"
+        "  target Lock (290, 660)\n"
+        "  target (closed) Jar (790, -60)\n"
+        "  item (fixed) Key (240, 1260)\n"
+        "    item Coin (540, 1260)\n"
+        "  \"task\"\n"
+        "  dropped Coin onto Jar: refused\n"
+        "  hint: drag Key (240, 1260) to (290, 660)\n"
+        "  [1] tap DragSurface";  // the last line without its end
     ASSERT_TRUE(app::PuzzlePlayer::Recognizes(screen));
-    auto items = app::PuzzlePlayer::Parse(screen, "item");
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].name, "Key");
-    EXPECT_FLOAT_EQ(items[0].at.y, 1260);
+    struct Row {
+        const char* kind;
+        std::vector<std::tuple<std::string, float, float, bool>> seen;  // name, x, y, usable
+    };
+    const Row rows[] = {
+        {"item", {{"Key", 240, 1260, false}, {"Coin", 540, 1260, true}}},
+        {"target", {{"Lock", 290, 660, true}, {"Jar", 790, -60, false}}},
+        {"hint", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        std::vector<std::tuple<std::string, float, float, bool>> got;
+        for (const auto& s : app::PuzzlePlayer::Parse(screen, r.kind)) got.emplace_back(s.name, s.at.x, s.at.y, s.usable);
+        EXPECT_EQ(got, r.seen);
+    }
+    // Lines that only look alike are no items.
+    for (const char* other : {"  item Key (240, 1260", "  item Key (240 1260)", "  item Key (240, 1260) x",
+                              "  item  (1, 2)", "  item Key (, 2)", "  item Key (1, 2x)", "  items Key (1, 2)",
+                              "  item Key (1, 99999999999)", "  [1] button \"item Key (1, 2)\""}) {
+        SCOPED_TRACE(other);
+        EXPECT_TRUE(app::PuzzlePlayer::Parse(std::string("screen 1080x1920\n") + other + "\n", "item").empty());
+    }
     EXPECT_FALSE(app::PuzzlePlayer::Recognizes("screen 1080x1920\n  [1] button \"Play\"\n"));
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/Common/DragItemGame/DiscardDragTarget.h"
 #include "game/Common/DragItemGame/DragItemBaseLevel.h"
 #include "game/Common/DragItemGame/DragItemGameHintManager.h"
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 #include "game/Common/DragItemGame/DragItemGameUi.h"
+#include "game/Common/DragItemGame/DragTarget.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
+#include "game/Common/DragItemGame/DropOutcomeLine.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -196,6 +199,7 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     // from a callback: ask a snapshot, the reused one only at the outermost level.
     std::vector<IItemPlacementHandler*> nested;
     std::vector<IItemPlacementHandler*>& ask = routingDepth_ == 0 ? askHandlers_ : nested;
+    if (routingDepth_ == 0) hitTargets_.assign(hitTargets.begin(), hitTargets.end());
     ask.assign(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end());
     ++routingDepth_;
     struct Leave {
@@ -211,19 +215,58 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     return false;
 }
 
-void DragItemGameController::OnItemWrongPlacement(DraggableItem*, engine::Vector3 dropPosition) {
+void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted, engine::Vector3 dropPosition) {
+    DropOutcomeLine* line = ui ? ui->DropOutcome() : nullptr;
+    if (line && dragItem) {
+        using Outcome = DropOutcomeLine::Outcome;
+        Outcome outcome = accepted ? Outcome::Taken : Outcome::Refused;
+        // The target that took it: the first hit one the item was activated with.
+        IDragTarget* target = hitTargets_.empty() ? nullptr : hitTargets_.front();
+        if (accepted)
+            for (IDragTarget* t : hitTargets_)
+                if (std::any_of(activatedPlacements_.begin(), activatedPlacements_.end(),
+                                [&](const PlacementPairEntry& p) { return p.dragTarget == t && p.draggableItem == dragItem; })) {
+                    target = t;
+                    break;
+                }
+        // Only opened targets are hit: a target not open yet that the dropped picture covers says
+        // why nothing took it.
+        if (!target && levelInstance_)
+            if (auto* itemRect = ui::RectTransform::Of(dragItem->gameObject())) {
+                engine::Rect dropped = itemRect->WorldRect();
+                dropped.x = dropPosition.x - dropped.width / 2;
+                dropped.y = dropPosition.y - dropped.height / 2;
+                for (DragTarget* t : levelInstance_->gameObject()->GetComponentsInChildren<DragTarget>()) {
+                    auto* r = ui::RectTransform::Of(t->gameObject());
+                    if (!IsTargetActivated(t) && r && r->WorldRect().Overlaps(dropped)) {
+                        target = t;
+                        outcome = Outcome::TargetClosed;
+                        break;
+                    }
+                }
+            }
+        line->Show(dragItem->gameObject()->name(), target ? target->GetName() : std::string(),
+                   dynamic_cast<DiscardDragTarget*>(target) != nullptr, outcome);
+    }
+    hitTargets_.clear();
+}
+
+void DragItemGameController::OnItemWrongPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
+    ReportDrop(dragItem, false, dropPosition);
     if (ui) ui->IndicateWrongAction(dropPosition);
     hintManager_->OnUserMakeMistake();
     if (telemetryHelper_) telemetryHelper_->HandleUserMistake();
 }
 
-void DragItemGameController::OnItemCorrectPlacement(DraggableItem*, engine::Vector3 dropPosition) {
+void DragItemGameController::OnItemCorrectPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) {
+    ReportDrop(dragItem, true, dropPosition);
     if (ui) ui->IndicateCorrectAction(dropPosition);
     hintManager_->OnUserMakeProgress();
 }
 
 void DragItemGameController::OnUserTap() {
     if (ui && ui->TutorEffects()) ui->TutorEffects()->TryHideTutor();
+    if (ui && ui->DropOutcome()) ui->DropOutcome()->Clear();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // when the script reports the puzzle solved switches input and hints off, sends
 // "dig_level_complete" and waits for Continue. Everything timed here runs on real time: the
 // story is paused while a puzzle runs.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ public:
     // The first activated pair that may be hinted and whose item a player can still drag.
     std::optional<std::pair<DraggableItem*, IDragTarget*>> EvalNextHintPlacement() const;
     const std::vector<PlacementPairEntry>& ActivatedPlacements() const { return activatedPlacements_; }
+    // Whether a drop can hit the target now (it is in the activated list as last rebuilt).
+    bool IsTargetActivated(const IDragTarget* target) const {
+        return std::find(activatedDragTargets_.begin(), activatedDragTargets_.end(), target) != activatedDragTargets_.end();
+    }
     const std::vector<IItemPlacementHandler*>& ItemPlacementHandlers() const { return itemPlacementHandlers_; }
 
     // DragInteractionHandler::IListener
@@ -116,6 +121,8 @@ private:
     void RebuildActivatedTargets();
     static bool CanHint(const PlacementPairEntry& p);
     void FirstPuzzleCheck();
+    // Tells the screen what became of a drop that hitTargets_ (the last routed one) describes.
+    void ReportDrop(DraggableItem* dragItem, bool accepted, engine::Vector3 dropPosition);
 
     std::vector<IItemPlacementHandler*> itemPlacementHandlers_;
     std::vector<PlacementPairEntry> activatedPlacements_;
@@ -127,6 +134,7 @@ private:
     std::vector<DraggableItem*> allDragItems_;
     std::vector<IItemPlacementHandler*> askHandlers_;  // reused for the drop routing
     int routingDepth_ = 0;
+    std::vector<IDragTarget*> hitTargets_;  // of the drop being judged
     std::string levelId_;
     std::function<void()> onLevelComplete_;
     std::function<void()> displayNoConnection_;

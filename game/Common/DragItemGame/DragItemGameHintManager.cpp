@@ -103,7 +103,7 @@ void DragItemGameHintManager::DisplayHintForNextMove() {
     CancelIdleOfferTimer();
     const auto next = gameController_->EvalNextHintPlacement();
     if (!next) return;
-    if (auto* tutor = Tutor()) tutor->ShowDragItemTutor(next->first, next->second->GetTutorTargetPosition());
+    if (auto* tutor = Tutor()) tutor->ShowDragItemTutor(next->first, next->second->GetTutorTargetPosition(), next->second);
     wasHintDisplayed_ = true;
     UpdateButtonView();
 }

@@ -1,5 +1,7 @@
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 
+#include "game/Common/DragItemGame/DiscardDragTarget.h"
+#include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Common/DragItemGame/DraggableItem.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -25,7 +27,8 @@ void DragItemGameTutorEffects::TryHideTutor() {
     loopDuration_ = 0;
 }
 
-void DragItemGameTutorEffects::ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget) {
+void DragItemGameTutorEffects::ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget,
+                                                 IDragTarget* target) {
     TryHideTutor();
     if (!dragItemOrig) return;
     ui::RectTransform* root = ui::RectTransform::CreateObject("TutorRoot", transform());
@@ -43,6 +46,10 @@ void DragItemGameTutorEffects::ShowDragItemTutor(DraggableItem* dragItemOrig, en
     TutorialHandDragItemGame* hand = nullptr;
     if (tutorHandPrefab)
         hand = engine::Instantiate(tutorHandPrefab->gameObject(), root, false)->GetComponent<TutorialHandDragItemGame>();
+    if (hand)
+        hand->SetMove(dragItemOrig->gameObject()->name(), DragItemGameUtils::ScreenPoint(*dragItemOrig),
+                      target ? target->GetName() : std::string(), {dragTarget.x, dragTarget.y},
+                      dynamic_cast<DiscardDragTarget*>(target) != nullptr);
 
     const engine::Vector3 start = root->position();
     const float moveDuration = engine::Vector3::Distance(start, dragTarget) / 500.f * 0.8f;

@@ -10,6 +10,7 @@
 namespace game {
 
 class DraggableItem;
+class IDragTarget;
 
 class DragItemGameTutorEffects : public engine::Behaviour {
 public:
@@ -17,7 +18,8 @@ public:
 
     engine::Ref<TutorialHandDragItemGame> tutorHandPrefab;
 
-    void ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget);
+    // `target`, when given, is what the hand's line on the text screen names at dragTarget.
+    void ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget, IDragTarget* target = nullptr);
     void TryHideTutor();
     engine::GameObject* CurrentTutor() const { return currentTutor_.Get(); }
     // Seconds of one loop of the running animation (0 when none runs).

@@ -2,6 +2,7 @@
 
 #include "game/Common/AudioManager.h"
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
+#include "game/Common/DragItemGame/DropOutcomeLine.h"
 #include "game/Common/GameVibrations.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/Fields.h"
@@ -52,6 +53,7 @@ void DragItemGameUi::Serialize(engine::Fields& f) {
     f("lblTask", lblTask);
     f("btnContinue", btnContinue);
     f("tutorEffects", tutorEffects);
+    f("dropOutcome", dropOutcome);
     f("animator", animator);
     f("hintButton", hintButton);
 }

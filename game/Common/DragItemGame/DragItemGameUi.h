@@ -19,6 +19,7 @@
 namespace game {
 
 class DragItemGameTutorEffects;
+class DropOutcomeLine;
 
 class DragItemGameUi : public engine::Behaviour {
 public:
@@ -55,6 +56,7 @@ public:
     engine::Ref<ui::Text> lblTask;
     engine::Ref<ui::Button> btnContinue;
     engine::Ref<DragItemGameTutorEffects> tutorEffects;
+    engine::Ref<DropOutcomeLine> dropOutcome;  // none: the text screen says nothing of drops
     engine::Ref<animator::Animator> animator;
     HintButtonLayout hintButton;
 
@@ -66,6 +68,7 @@ public:
     void IndicateCorrectAction(engine::Vector3 position);
     void IndicateLevelCompleted(std::function<void()> onCompletionAction);
     DragItemGameTutorEffects* TutorEffects() const { return tutorEffects.Get(); }
+    DropOutcomeLine* DropOutcome() const { return dropOutcome.Get(); }
     HintButtonLayout& HintButton() { return hintButton; }
 
     void Serialize(engine::Fields& f) override;

@@ -34,13 +34,21 @@ void DragItemGameUtils::ScalePulse::Play(engine::Transform* t, float factor, flo
     tween_ = AnimatePulse(t, origLocalScale_, factor, duration);
 }
 
-std::string DragItemGameUtils::ScreenLine(const char* kind, const engine::Component& c) {
-    engine::Vector3 p = c.transform()->position();
+engine::Vector2 DragItemGameUtils::ScreenPoint(const engine::Component& c) {
     if (auto* r = ui::RectTransform::Of(c.gameObject())) {
         const engine::Rect w = r->WorldRect();
-        p = {w.x + w.width / 2, w.y + w.height / 2, 0};
+        return {w.x + w.width / 2, w.y + w.height / 2};
     }
-    return fmt::format("{} {} ({}, {})", kind, c.gameObject()->name(), std::lround(p.x), std::lround(p.y));
+    const engine::Vector3 p = c.transform()->position();
+    return {p.x, p.y};
+}
+
+std::string DragItemGameUtils::PointText(engine::Vector2 p) {
+    return fmt::format("({}, {})", std::lround(p.x), std::lround(p.y));
+}
+
+std::string DragItemGameUtils::ScreenLine(const char* kind, const engine::Component& c) {
+    return fmt::format("{} {} {}", kind, c.gameObject()->name(), PointText(ScreenPoint(c)));
 }
 
 }  // namespace game

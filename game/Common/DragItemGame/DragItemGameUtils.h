@@ -36,6 +36,10 @@ public:
     };
     // "<kind> <name> (x, y)": the object's name and the centre of its rectangle on screen.
     static std::string ScreenLine(const char* kind, const engine::Component& c);
+    // That centre (the object's position when it has no rectangle).
+    static engine::Vector2 ScreenPoint(const engine::Component& c);
+    // "(x, y)" rounded to whole screen pixels.
+    static std::string PointText(engine::Vector2 p);
 };
 
 }  // namespace game

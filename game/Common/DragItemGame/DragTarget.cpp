@@ -1,5 +1,6 @@
 #include "game/Common/DragItemGame/DragTarget.h"
 
+#include "game/Common/DragItemGame/DragItemGameController.h"
 #include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Common/DragItemGame/VisualDraggingItem.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,11 @@ engine::Vector3 DragTarget::GetTutorTargetPosition() { return transform()->posit
 
 std::string DragTarget::GetName() { return gameObject()->name(); }
 
-std::string DragTarget::TextLine() const { return DragItemGameUtils::ScreenLine("target", *this); }
+std::string DragTarget::TextLine() const {
+    // A target no await step has opened yet (or whose items are all used up) takes no drop.
+    auto* controller = GetComponentInParent<DragItemGameController>();
+    const bool open = !controller || controller->IsTargetActivated(this);
+    return DragItemGameUtils::ScreenLine(open ? "target" : "target (closed)", *this);
+}
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "platform/engine/GameObject.h"
 
@@ -21,6 +24,19 @@ int TutorialHandDragItemGame::ANIM_TRIG_EXIT() {
 }
 
 void TutorialHandDragItemGame::Awake() { animator_ = GetComponent<animator::Animator>(); }
+
+void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from, const std::string& target,
+                                       engine::Vector2 to, bool discard) {
+    const std::string a = DragItemGameUtils::PointText(from), b = DragItemGameUtils::PointText(to);
+    if (discard)
+        move_ = fmt::format("hint: throw away {} {} towards {}", item, a, b);
+    else if (target.empty())
+        move_ = fmt::format("hint: drag {} {} to {}", item, a, b);
+    else
+        move_ = fmt::format("hint: drag {} {} onto {} {}", item, a, target, b);
+}
+
+std::string TutorialHandDragItemGame::TextLine() const { return isShown_ ? move_ : std::string(); }
 
 void TutorialHandDragItemGame::Show() {
     if (isShown_) return;

@@ -1,14 +1,19 @@
 #pragma once
 // The hand of the hint animation; its animator has the triggers "Enter", "Press" and "Exit".
+// While shown, the text screen reads what it shows: "hint: drag Key (240, 1260) onto Lock
+// (290, 660)", "hint: throw away AppleCore (840, 1260) towards (980, 1260)".
 #include <functional>
+#include <string>
 
 #include "platform/animator/Animator.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/ITextDescribed.h"
 
 namespace game {
 
-class TutorialHandDragItemGame : public engine::Behaviour {
+class TutorialHandDragItemGame : public engine::Behaviour, public ui::ITextDescribed {
 public:
     static constexpr const char* TYPE_NAME = "TutorialHandDragItemGame";
     static constexpr float HIDE_COMPLETION_DELAY = 0.25f;
@@ -21,6 +26,10 @@ public:
     void Hide(std::function<void()> completionAction = nullptr);
     void AnimatePress();
     bool IsShown() const { return isShown_; }
+    // What the animation carries, from where to where (screen points); `target` empty: a spot.
+    void SetMove(const std::string& item, engine::Vector2 from, const std::string& target, engine::Vector2 to,
+                 bool discard);
+    std::string TextLine() const override;
 
 protected:
     void Awake() override;
@@ -28,6 +37,7 @@ protected:
 private:
     engine::Ref<animator::Animator> animator_;
     bool isShown_ = false;
+    std::string move_;
 };
 
 }  // namespace game

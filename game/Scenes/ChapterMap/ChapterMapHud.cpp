@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/Common/AudioManager.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/GameData.h"
@@ -140,7 +142,7 @@ void ChapterMapHud::FailRecapSubHud::ShowFailRecap(int levelIndex, int stageInde
 
 void ChapterMapHud::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("animator", animator)("imgChapterTitle", imgChapterTitle)("btnPlay", btnPlay)("btnBack", btnBack);
+    f("animator", animator)("imgChapterTitle", imgChapterTitle)("lblChapter", lblChapter)("btnPlay", btnPlay)("btnBack", btnBack);
     f("btnNextChapterIndicator", btnNextChapterIndicator)("btnPrevChapterIndicator", btnPrevChapterIndicator);
     f("topGroup", topGroup)("bottomGroup", bottomGroup)("hudGroup", hudGroup)("failRecapHud", failRecapHud);
 }
@@ -174,6 +176,10 @@ void ChapterMapHud::SetChapterTitleImage(ui::Sprite* sprite) {
     if (!imgChapterTitle) return;
     imgChapterTitle->sprite = sprite;
     imgChapterTitle->SetNativeSize();
+}
+
+void ChapterMapHud::SetChapter(int chapterIndex, int chapterCount, const std::string& title) {
+    if (lblChapter) lblChapter->text = fmt::format("Chapter {} of {}: {}", chapterIndex + 1, chapterCount, title);
 }
 
 void ChapterMapHud::SetHudVisible(bool visible) {

@@ -1,8 +1,10 @@
 #pragma once
-// The chapter map's HUD: the chapter title, the play button for the highest unlocked level, the
-// back button, the next and previous chapter indicators that fold away, and the fail-recap corner
-// (roster button, a snapshot of one unwatched fail, the chapter's completion badge).
+// The chapter map's HUD: the chapter title (the map's picture and a line naming the chapter shown),
+// the play button for the highest unlocked level, the back button, the next and previous chapter
+// indicators that fold away, and the fail-recap corner (roster button, a snapshot of one unwatched
+// fail, the chapter's completion badge).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/Common/SceneTransitions/ISceneTransitionManager.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -73,6 +76,7 @@ class ChapterMapHud : public engine::Behaviour {
 
     engine::Ref<animator::Animator> animator;
     engine::Ref<ui::Image> imgChapterTitle;
+    engine::Ref<ui::Text> lblChapter;
     engine::Ref<PlayButtonWidget> btnPlay;
     engine::Ref<ui::Button> btnBack;
     engine::Ref<ui::Button> btnNextChapterIndicator;
@@ -90,6 +94,8 @@ class ChapterMapHud : public engine::Behaviour {
 
     void Initialize(std::shared_ptr<const ChapterMapLiveData> liveData, ISceneTransitionManager& sceneTransitions);
     void SetChapterTitleImage(ui::Sprite* sprite);
+    // "Chapter 2 of 4: Tokyo" for the chapter at that index.
+    void SetChapter(int chapterIndex, int chapterCount, const std::string& title);
     void SetHudVisible(bool visible);
     void SetNextChapterIndicatorVisible(bool visible);
     void SetPrevChapterIndicatorVisible(bool visible);

@@ -194,6 +194,7 @@ void ChapterMapScene::Awake() {
     if (hud) {
         hud->SetHudVisible(true);
         hud->SetChapterTitleImage(mapContent_->titleSprite.Get());
+        hud->SetChapter(liveData_->chapterIndex, chapterRepo_->ChapterCount(), liveData_->chapterData.title);
         subscriptions_.push_back(hud->OnNextChapterIndicatorClicked.Subscribe([this] { HandleNavigateToNextChapterDrag(); }));
         subscriptions_.push_back(hud->OnPrevChapterIndicatorClicked.Subscribe([this] { HandleNavigateToPrevChapterDrag(); }));
         subscriptions_.push_back(hud->OnPlayButtonClicked.Subscribe([this] {

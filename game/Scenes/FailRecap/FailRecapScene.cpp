@@ -8,6 +8,7 @@
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
+#include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/Services/Analytics/GameAnalytics.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -196,11 +197,36 @@ void FailRecapScene::OnLevelLoaded(LevelConfiguration* instance) {
     }
 }
 
+void FailRecapScene::ShowReplayLine() {
+    const auto phase = playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial;
+    if (!sceneUI || phase == replayLinePhase_) return;
+    replayLinePhase_ = phase;
+    // The story plays behind the window: say which fail it is and how far the replay has got.
+    const char* part = "";
+    switch (phase) {
+        case FailPlaybackController::PlaybackPhase::PlayingIntro:
+            part = " - the intro";
+            break;
+        case FailPlaybackController::PlaybackPhase::AwaitingUserChoice:
+            part = " - the wrong choice";
+            break;
+        case FailPlaybackController::PlaybackPhase::PlayingFail:
+        case FailPlaybackController::PlaybackPhase::Complete:
+            part = " - the fail";
+            break;
+        case FailPlaybackController::PlaybackPhase::Initial:
+            break;
+    }
+    sceneUI->stagePlayback.SetReplay("Replaying " +
+                                     FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex) + part);
+}
+
 void FailRecapScene::OnWatchClick(bool requiresAdWatch) {
     if (watchRequested_ || IsLeaving()) return;
     watchRequested_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
+        ShowReplayLine();
         sceneUI->ShowPlaybackProgress();
     }
     if (!requiresAdWatch) {
@@ -222,6 +248,7 @@ void FailRecapScene::StartPlayback() {
     playbackStarted_ = true;
     if (sceneUI) {
         sceneUI->stageIntro.Hide();
+        ShowReplayLine();
         sceneUI->ShowPlaybackProgress();
     }
     ModelController::Instance().FailRecapModel().SetFailWatched(liveData_->levelIndex, liveData_->stageIndex);
@@ -243,6 +270,7 @@ engine::Routine FailRecapScene::CoPlaybackProgress(float duration) {
             co_return;
         }
         if (sceneUI) sceneUI->stagePlayback.SetPlaybackProgress(std::clamp(t / duration, 0.f, 1.f));
+        ShowReplayLine();
     }
 }
 

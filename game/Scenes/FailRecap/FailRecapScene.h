@@ -102,6 +102,8 @@ public:
 
     void OnSceneCompleted();
     void StartPlayback();
+    // The playback screen's line: the fail replayed and the part of it playing now.
+    void ShowReplayLine();
 
     void Restart() override;
     void Finish() override;
@@ -146,6 +148,7 @@ private:
     engine::RoutineHandle playbackProgressUpdateRoutine_;
     float playbackDuration_ = 0;
     bool playbackStarted_ = false;
+    std::optional<FailPlaybackController::PlaybackPhase> replayLinePhase_;  // the part the line names
     bool watchRequested_ = false;
     engine::Subscription awaiting_, complete_, reveal_;
 };

@@ -43,6 +43,11 @@ protected:
             world.Step();
         }
     }
+    // A coin put in and the counter the machine shows then.
+    struct CoinIn {
+        const char* coin;
+        const char* shown;
+    };
     DigLevelEnergyVendingMachine* script = nullptr;
 };
 
@@ -60,10 +65,7 @@ TEST_F(VendingMachineTest, TheOneCoinWaitsForTheNoteAndExactlyElevenBuysTheDrink
     EXPECT_THAT(Heard(), ElementsAre("Paper"));
     EXPECT_TRUE(Shows("0")) << "the note is no coin";
 
-    const struct {
-        const char* coin;
-        const char* shown;
-    } solve[] = {{"Coin5_0", "5"}, {"Coin5_1", "10"}, {"Coin1", "11"}};
+    const CoinIn solve[] = {{"Coin5_0", "5"}, {"Coin5_1", "10"}, {"Coin1", "11"}};
     for (const auto& step : solve) {
         SCOPED_TRACE(step.coin);
         Insert({step.coin});
@@ -93,14 +95,32 @@ TEST_F(VendingMachineTest, TheOneCoinWaitsForTheNoteAndExactlyElevenBuysTheDrink
     EXPECT_EQ(Mistakes(), 1);
 }
 
+// Coins put in at a person's pace are each taken at once, and the screen says so.
+TEST_F(VendingMachineTest, CoinsDroppedSecondsApartAreEachTaken) {
+    ThrowAway("Note");
+    const CoinIn coins[] = {{"Coin5_0", "5"}, {"Coin2_0", "7"}, {"Coin3", "10"}};
+    for (const auto& c : coins) {
+        SCOPED_TRACE(c.coin);
+        world.RunFor(2.f);
+        EXPECT_THAT(Screen(), HasSubstr("  target CoinSlot ("));
+        DragOnto(c.coin, "CoinSlot");
+        EXPECT_THAT(Screen(), HasSubstr(std::string("dropped ") + c.coin + " onto CoinSlot: taken"));
+        EXPECT_FALSE(Visible(c.coin));
+        EXPECT_TRUE(Shows(c.shown)) << Screen();
+    }
+    EXPECT_EQ(Mistakes(), 0);
+}
+
 TEST_F(VendingMachineTest, PayingTooMuchShowsTheErrorAndGivesEveryCoinBack) {
     ThrowAway("Note");
     Insert({"Coin5_0", "Coin5_1", "Coin2_0"});
     EXPECT_TRUE(Shows("12"));
     EXPECT_EQ(TrackOf(DigLevelEnergyVendingMachine::TRACK_SCREEN), "ScreenUpdateError");
     Heard();
+    EXPECT_THAT(Screen(), HasSubstr("target (closed) CoinSlot ")) << "the slot is shut while the error shows";
     DragOnto("Coin3", "CoinSlot");
     EXPECT_EQ(Mistakes(), 1) << "the machine takes nothing during the error";
+    EXPECT_THAT(Screen(), HasSubstr("dropped Coin3 onto CoinSlot (closed): refused"));
     world.RunFor(1.0f);
     EXPECT_THAT(Heard(), ElementsAre("Error"));
     for (const char* coin : {"Coin5_0", "Coin5_1", "Coin2_0"}) EXPECT_FALSE(Visible(coin)) << coin;

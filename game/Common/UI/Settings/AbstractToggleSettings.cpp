@@ -24,7 +24,7 @@ void PlayToggleSound() {
 void AbstractToggleSettings::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("toggleButton", toggleButton)("activState", activState)("inActiveState", inActiveState);
-    f("stateImage", stateImage)("activePos", activePos)("inActivePos", inActivePos);
+    f("stateImage", stateImage)("activePos", activePos)("inActivePos", inActivePos)("stateLabel", stateLabel);
 }
 
 void AbstractToggleSettings::OnEnable() {
@@ -60,6 +60,7 @@ void AbstractToggleSettings::ChangeState() {
 void AbstractToggleSettings::ShowState(bool on, bool animate) {
     engine::Transform* mark = on ? activePos.Get() : inActivePos.Get();
     if (stateImage) stateImage->sprite = on ? activState : inActiveState;
+    if (stateLabel) stateLabel->text = on ? "on" : "off";
     engine::Transform* knob = stateImage ? stateImage->transform() : nullptr;
     if (!animate) {
         TweenUtils::KillSafe(tweenChange_);

@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch of the settings menu: the knob shows the stored state each time the switch is
-// enabled, and a click flips the setting and animates the knob to its new place.
+// enabled, and a click flips the setting and animates the knob to its new place. The state label,
+// when set, reads "on" or "off" with the knob, so that the text screen shows the state too.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ public:
     engine::Ref<ui::Image> stateImage;
     engine::Ref<engine::Transform> activePos;
     engine::Ref<engine::Transform> inActivePos;
+    engine::Ref<ui::Text> stateLabel;
 
     virtual bool IsOn() const = 0;
     virtual void Toggle() = 0;

@@ -50,6 +50,9 @@ int DigLevelEnergyVendingMachine::CoinValue(DraggableItem* coin) const {
 }
 
 void DigLevelEnergyVendingMachine::HandleCoinInsertion(DraggableItem* coin) {
+    // The recommended coin's pair ends with the step: the slot stays shut through the counter's
+    // update, an error and a refund, until the step begins again and recommends anew.
+    if (DragItemGameController* controller = GameController()) controller->DeactivateAllPlacements(this);
     Track(skelGraphic, TRACK_COIN_ENTER, "CoinEnter");
     Track(skelGraphic, TRACK_SCREEN, "ScreenUpdate");
     animatorText->SetTrigger("Bounce");

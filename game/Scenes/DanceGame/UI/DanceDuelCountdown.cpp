@@ -77,6 +77,10 @@ void DanceDuelCountdown::Show(WorldCameraController* camController, float second
     countdownRoutine_ = StartRoutine(CountdownRoutine(seconds));
 }
 
+std::string DanceDuelCountdown::TextLine() const {
+    return isShown_ && lblCount ? "countdown " + lblCount->PlainText() : std::string();
+}
+
 void DanceDuelCountdown::Bounce(int shownNumber) {
     if (shownNumber == lastCountdownBounceAt_) return;
     lastCountdownBounceAt_ = shownNumber;

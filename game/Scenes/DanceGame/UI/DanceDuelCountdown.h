@@ -1,8 +1,10 @@
 #pragma once
 // The 3-2-1 popup before each duel: pauses the game through its own time-scale handle, shifts the
-// camera while it shows, and counts down on real time at 1.35 times its pace.
+// camera while it shows, and counts down on real time at 1.35 times its pace. While shown, the text
+// screen reads the number it shows: "countdown 3".
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/Common/TimeScaleManager.h"
 #include "game/Scenes/DanceGame/UI/DancePopupManager.h"
@@ -13,12 +15,13 @@
 #include "platform/engine/Routine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
-class DanceDuelCountdown : public engine::Behaviour {
+class DanceDuelCountdown : public engine::Behaviour, public ui::ITextDescribed {
   public:
     static constexpr const char* TYPE_NAME = "DanceDuelCountdown";
     static constexpr float COUNTDOWN_SPEED = 1.35f;
@@ -63,6 +66,7 @@ class DanceDuelCountdown : public engine::Behaviour {
     void Hide();
     bool IsShown() const { return isShown_; }
     const CamShiftProcessor* ShiftProcessor() const { return camShiftProcessor_.get(); }
+    std::string TextLine() const override;
 
     void Serialize(engine::Fields& f) override;
 

@@ -1,6 +1,10 @@
 #include "game/Scenes/DanceGame/UI/DanceProgressWidget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "game/Common/AudioManager.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -102,6 +106,13 @@ void DanceProgressWidget::RevealWinnerAndHide(bool playerWon, std::function<void
     });
 }
 
+std::string DanceProgressWidget::TextLine() const {
+    if (!isShown_) return {};
+    auto percent = [](float progress) { return std::lround(std::clamp(progress, 0.f, 1.f) * 100); };
+    return fmt::format("duel goal {}: you {}%, opponent {}%", game::ToString(goalType_), percent(progressPlayer_),
+                       percent(progressEnemy_));
+}
+
 void DanceProgressWidget::SetGoal(GoalType goalType) {
     ui::Sprite* sprite = nullptr;
     switch (goalType) {
@@ -120,6 +131,7 @@ void DanceProgressWidget::SetGoal(GoalType goalType) {
         default:
             throw engine::ArgumentOutOfRangeException("goalType");
     }
+    goalType_ = goalType;
     if (imgGoal) imgGoal->sprite = sprite;
 }
 

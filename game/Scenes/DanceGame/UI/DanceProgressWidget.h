@@ -1,7 +1,9 @@
 #pragma once
 // The duel bar of one duel: the player's and the opponent's fills, their knobs with faces, the
-// goal icon and the winner reveal. Animations run on real time.
+// goal icon and the winner reveal. Animations run on real time. While shown, the text screen reads
+// the bars as shares of the goal: "duel goal Stage1: you 42%, opponent 30%".
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/animator/Animator.h"
@@ -10,13 +12,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/ITextDescribed.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 
 namespace game {
 
-class DanceProgressWidget : public engine::Behaviour {
+class DanceProgressWidget : public engine::Behaviour, public ui::ITextDescribed {
   public:
     static constexpr const char* TYPE_NAME = "DanceProgressWidget";
     static constexpr float FILL_MIN_WIDTH = 220;
@@ -67,6 +70,7 @@ class DanceProgressWidget : public engine::Behaviour {
     engine::Vector3 GetEnemyKnobPosition() const;
     const std::vector<engine::AnimationCurve>& EnemyProgressCurves() const { return enemyProgressCurves; }
     float FillMaxWidth() const { return fillMaxWidth_; }
+    std::string TextLine() const override;
 
     void Serialize(engine::Fields& f) override;
 
@@ -84,6 +88,7 @@ class DanceProgressWidget : public engine::Behaviour {
     float progressEnemy_ = 0;
     bool isProgressDirty_ = false;
     bool isShown_ = false;
+    GoalType goalType_ = GoalType::Stage1;
 };
 
 std::string ToString(DanceProgressWidget::GoalType goalType);

@@ -1,5 +1,7 @@
 #include "game/Scenes/FailRecap/UI/FailRecapRosterItem.h"
 
+#include <fmt/format.h>
+
 #include "game/Common/AudioManager.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/Levels/LevelAssetRef.h"
@@ -12,7 +14,7 @@ namespace game {
 
 void FailRecapRosterItem::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("layoutRoot", layoutRoot)("btnGeneral", btnGeneral)("imgThumbnail", imgThumbnail);
+    f("layoutRoot", layoutRoot)("btnGeneral", btnGeneral)("imgThumbnail", imgThumbnail)("lblName", lblName);
     f("imgFrameRegular", imgFrameRegular)("imgFrameWatched", imgFrameWatched);
     f("imgWatchedDim", imgWatchedDim)("imgWatchedIcon", imgWatchedIcon)("imgPlayIndicator", imgPlayIndicator);
 }
@@ -41,12 +43,19 @@ void FailRecapRosterItem::SetItemData(const ItemData& itemData) {
     RefreshView();
 }
 
+std::string FailRecapRosterItem::FailName(int levelIndex, int stageIndex) {
+    const auto level = ModelController::Instance().LevelRepoModel().GetLevel(levelIndex);
+    const LevelAssetRef* ref = level.levelRef.Get();
+    return fmt::format("Level {} stage {}: {}", levelIndex + 1, stageIndex + 1, ref ? ref->UniqueId() : std::string("?"));
+}
+
 void FailRecapRosterItem::RefreshView() {
     if (imgThumbnail) {
         const auto level = ModelController::Instance().LevelRepoModel().GetLevel(itemData_.levelIndex);
         if (const LevelAssetRef* ref = level.levelRef.Get())
             if (ui::Sprite* thumbnail = ref->Thumbnail().TryLoadResourceObject()) imgThumbnail->sprite = thumbnail;
     }
+    if (lblName) lblName->text = FailName(itemData_.levelIndex, itemData_.stageIndex);
     const bool watched = itemData_.isFailWatched;
     auto show = [](const engine::Ref<ui::Image>& img, bool active) {
         if (img) img->gameObject()->SetActive(active);

@@ -1,6 +1,9 @@
 #pragma once
-// One cell of the fail roster: a level's thumbnail with a watched or unwatched look. The whole
-// cell is a button; a click plays the click sound and raises OnClick.
+// One cell of the fail roster: a level's thumbnail with a watched or unwatched look and the name of
+// its fail ("Level 3 stage 2: ny_rooftop_date"). The whole cell is a button; a click plays the
+// click sound and raises OnClick.
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -8,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -27,6 +31,7 @@ public:
     engine::Ref<ui::RectTransform> layoutRoot;
     engine::Ref<ui::Button> btnGeneral;
     engine::Ref<ui::Image> imgThumbnail;
+    engine::Ref<ui::Text> lblName;
     engine::Ref<ui::Image> imgFrameRegular;
     engine::Ref<ui::Image> imgFrameWatched;
     engine::Ref<ui::Image> imgWatchedDim;
@@ -34,6 +39,9 @@ public:
     engine::Ref<ui::Image> imgPlayIndicator;
 
     engine::Event<> OnClick;
+
+    // "Level 3 stage 2: ny_rooftop_date": the fail of that stage, as the screen names it.
+    static std::string FailName(int levelIndex, int stageIndex);
 
     void Initialize(const ItemData& itemData);
     void SetItemData(const ItemData& itemData);

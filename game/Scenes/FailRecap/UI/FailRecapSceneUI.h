@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -86,11 +87,15 @@ public:
     public:
         engine::Ref<ui::RectTransform> groupRoot;
         engine::Ref<ui::RectTransform> levelContentWindowLocation;
+        engine::Ref<ui::Text> lblReplay;  // what the replay shows: level, stage and that it is a fail
         PlaybackProgressBar playbackProgressBar;
 
         void Initialize();
         void Show(LevelContentWindow& window);
         void SetPlaybackProgress(float progress) { playbackProgressBar.SetProgress(progress); }
+        void SetReplay(const std::string& text) {
+            if (lblReplay) lblReplay->text = text;
+        }
         void Hide();
         bool IsHidden() const { return isHidden_; }
         void Serialize(engine::Fields& f);

@@ -21,10 +21,102 @@ TEST_F(PuzzleRunTest, TheScreenShowsTheTaskItemsAndTargetsWithTheirPlaces) {
     EXPECT_THAT(screen, HasSubstr("\"Put the key in the lock and the coin in the jar, then throw the apple core away.\""));
     EXPECT_THAT(screen, HasSubstr("item Key (240, 1260)"));
     EXPECT_THAT(screen, HasSubstr("item Coin (540, 1260)"));
-    EXPECT_THAT(screen, HasSubstr("target Lock (290, 660)"));
-    EXPECT_THAT(screen, HasSubstr("target Jar (790, 660)"));
+    // The script opened its targets in the first frame; drops reach them from the next one.
+    EXPECT_THAT(screen, HasSubstr("target (closed) Lock (290, 660)"));
+    EXPECT_THAT(screen, HasSubstr("target (closed) Jar (790, 660)"));
     EXPECT_THAT(screen, Not(HasSubstr("Continue")));
     EXPECT_FALSE(HintButtonVisible());
+    world.Step();
+    EXPECT_THAT(Screen(), HasSubstr("target Lock (290, 660)"));
+    EXPECT_THAT(Screen(), HasSubstr("target Jar (790, 660)"));
+}
+
+// What a drop did shows from its release until the next press: the shake and the burst of the
+// picture do not reach the text screen.
+TEST_F(PuzzleRunTest, EachDropSaysWhatBecameOfItUntilTheNextPress) {
+    NotFirstPuzzle();
+    StartPuzzle();
+    world.Step();
+    const struct {
+        const char* item;
+        const char* target;  // empty: a tap on the item; "-": thrown far off its place, onto nothing
+        const char* line;
+    } drops[] = {
+        {"Key", "Jar", "dropped Key onto Jar: refused"},
+        {"Coin", "", "dropped Coin onto no target: refused"},
+        {"AppleCore", "-", "dropped AppleCore onto no target: refused"},  // not yet: the key and coin first
+        {"Key", "Lock", "dropped Key onto Lock: taken"},
+        {"Coin", "Jar", "dropped Coin onto Jar: taken"},
+        {"AppleCore", "-", "threw away AppleCore: taken"},
+    };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.line);
+        world.RunFor(0.5f);
+        const std::string target = d.target;
+        if (target.empty()) {
+            world.Tap(*Seen(std::string("item ") + d.item));
+            world.Step();
+        } else if (target == "-") {
+            const auto at = *Seen(std::string("item ") + d.item);
+            world.Drag(at, {at.x - 300, at.y + 200});
+            world.Step();
+        } else {
+            DragOnto(d.item, d.target);
+        }
+        EXPECT_THAT(Screen(), HasSubstr("\n  " + std::string(d.line) + "\n"));
+        if (&d == &drops[0]) {
+            world.PointerDown({540, 300});
+            world.Step();
+            EXPECT_THAT(Screen(), Not(HasSubstr("dropped"))) << "a press clears it";
+            world.PointerUp({540, 300});
+            world.Step();
+        }
+    }
+    EXPECT_THAT(Screen(), HasSubstr("button \"Continue\""));
+}
+
+TEST_F(PuzzleRunTest, TheHintHandSaysWhatItCarriesFromWhereToWhere) {
+    NotFirstPuzzle();
+    StartPuzzle();
+    world.Step();
+    controller->TryShowNextHint();
+    world.RunFor(0.2f);
+    EXPECT_THAT(Screen(), HasSubstr("hint: drag Key (240, 1260) onto Lock (290, 660)"));
+    world.PointerDown({540, 300});
+    world.Step();
+    EXPECT_THAT(Screen(), Not(HasSubstr("hint:"))) << "a press removes the hand";
+    world.PointerUp({540, 300});
+    world.Step();
+    // The last move throws the apple core off the picture: the hand heads for the nearer edge.
+    DragOnto("Key", "Lock");
+    DragOnto("Coin", "Jar");
+    world.RunFor(0.5f);
+    controller->TryShowNextHint();
+    world.RunFor(0.2f);
+    EXPECT_THAT(Screen(), HasSubstr("hint: throw away AppleCore (840, 1260) towards ("));
+}
+
+// A target that no step waits for yet says so, and so does a drop on it; it opens when the script
+// gets there. The tape shows with the last piece but its seams open only once the ticket has moved.
+TEST_F(PuzzleRunTest, ATargetOpensWhenTheScriptWaitsForIt) {
+    NotFirstPuzzle();
+    StartPuzzle(Template<game::DragItemBaseLevel>("DragItemGame/Levels/DigLevelTornShowTicket"));
+    world.RunFor(0.2f);
+    const std::string screen = Screen();
+    EXPECT_THAT(screen, HasSubstr("target (closed) Tape0 "));
+    EXPECT_THAT(screen, HasSubstr("target (closed) Ticket "));
+    EXPECT_THAT(screen, HasSubstr("target Piece0Place "));
+    for (int k = 0; k < 6; ++k) DragOnto("Piece" + std::to_string(k), "Piece" + std::to_string(k) + "Place");
+    world.RunFor(0.05f);
+    ASSERT_TRUE(Seen("item Tape")) << Screen();
+    EXPECT_THAT(Screen(), HasSubstr("target (closed) Tape0 "));
+    DragOnto("Tape", "Tape0");
+    EXPECT_THAT(Screen(), HasSubstr("dropped Tape onto Tape0 (closed): refused"));
+    world.RunFor(0.5f);
+    EXPECT_THAT(Screen(), HasSubstr("  target Tape0 ("));
+    DragOnto("Tape", "Tape0");
+    EXPECT_THAT(Screen(), HasSubstr("dropped Tape onto Tape0: taken"));
+    EXPECT_TRUE(Seen("item Tape")) << "the tape stays for the next seam";
 }
 
 TEST_F(PuzzleRunTest, APlayerSolvesItWithMistakesAndAPaidHint) {

@@ -131,10 +131,13 @@ protected:
     game::DragInteractionHandler& Surface() { return *controller->dragInteractionHandler; }
 
     std::string Screen() { return renderer.Render(); }
-    // Where the player sees "<kind> <name> (x, y)" on screen.
+    // Where the player sees "<kind> <name> (x, y)" on screen; a target also when it is closed.
     std::optional<engine::Vector2> Seen(const std::string& kindAndName) {
         std::istringstream lines(Screen());
-        const std::regex re("^\\s*" + kindAndName + "(?: \\(fixed\\))? \\((-?\\d+), (-?\\d+)\\)$");
+        const size_t space = kindAndName.find(' ');
+        const std::string kind = kindAndName.substr(0, space), name = kindAndName.substr(space + 1);
+        const std::string state = kind == "target" ? "(?: \\(closed\\))?" : "";
+        const std::regex re("^\\s*" + kind + state + " " + name + " \\((-?\\d+), (-?\\d+)\\)$");
         for (std::string line; std::getline(lines, line);) {
             std::smatch m;
             if (std::regex_match(line, m, re)) return engine::Vector2{std::stof(m[1]), std::stof(m[2])};

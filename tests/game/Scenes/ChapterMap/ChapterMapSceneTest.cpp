@@ -150,6 +150,22 @@ TEST_F(ChapterMapSceneTest, ShowsTheAskedChapterAndReplaysThePathFromTheStoredIn
     }
 }
 
+// The map's title picture comes with a random map; the line under it names the chapter shown.
+TEST_F(ChapterMapSceneTest, TheScreenNamesTheChapterShown) {
+    const struct {
+        int chapter;
+        const char* line;
+    } cases[] = {{0, "\"Chapter 1 of 4: New York\""}, {1, "\"Chapter 2 of 4: Tokyo\""},
+                 {3, "\"Chapter 4 of 4: Rio de Janeiro\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Open(c.chapter);
+        ASSERT_EQ(Chapter(), c.chapter);
+        const std::string screen = renderer.Render();
+        EXPECT_NE(screen.find(c.line), std::string::npos) << screen;
+    }
+}
+
 TEST_F(ChapterMapSceneTest, OverDragBeyondAnEndForMoreThanAMomentOpensTheNeighbour) {
     struct Case {
         int chapter;

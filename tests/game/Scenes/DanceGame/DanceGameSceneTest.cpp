@@ -2,7 +2,10 @@
 // the revive and the longer timer, and the level completed through the dialog to the next level.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
@@ -98,6 +101,44 @@ TEST_F(DanceGameSceneTest, WonDuelScoresTheTutorTapAndMovesOnAtTheNextFrame) {
     world.Step();
     EXPECT_EQ(StateName(), "Intro 1");
     EXPECT_EQ(CountLogs("LevelCompleteEvent"), 1) << Joined(world.Logs());
+    ExpectNoErrors();
+}
+
+// The text screen reads the 3-2-1 before the duel, then both bars as shares of the goal under the
+// stage's goal icon: the player's grows with taps, the opponent's with its timer.
+TEST_F(DanceGameSceneTest, TheScreenShowsTheCountdownAndBothBarsOfTheDuel) {
+    Enter(level);
+    std::set<std::string> counted;
+    std::string duelLine;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            const std::string screen = Screen();
+            for (const char* n : {"countdown 3", "countdown 2", "countdown 1"})
+                if (screen.find(n) != std::string::npos) counted.insert(n);
+            return StateAs<StageDuelDanceState>() != nullptr;
+        },
+        30));
+    EXPECT_EQ(counted, (std::set<std::string>{"countdown 1", "countdown 2", "countdown 3"}));
+    auto bars = [&] {
+        const std::string screen = Screen();
+        const size_t at = screen.find("duel goal ");
+        char goal[16] = {};
+        int you = -1, opponent = -1;
+        if (at != std::string::npos)
+            std::sscanf(screen.c_str() + at, "duel goal %15[^:]: you %d%%, opponent %d%%", goal, &you, &opponent);
+        return std::make_tuple(std::string(goal), you, opponent);
+    };
+    EXPECT_EQ(bars(), std::make_tuple(std::string("Stage1"), 0, 0)) << Screen();
+    TapFloor();  // off with the tutor, the opponent's timer runs
+    world.Step();
+    TapDuel(20);
+    world.RunFor(0.5f);
+    const auto [goal, you, opponent] = bars();
+    EXPECT_EQ(goal, "Stage1");
+    EXPECT_GT(you, 10);
+    EXPECT_LT(you, 100);
+    EXPECT_GT(opponent, 0);
+    EXPECT_LT(opponent, 100);
     ExpectNoErrors();
 }
 

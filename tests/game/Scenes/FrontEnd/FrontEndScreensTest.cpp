@@ -102,8 +102,19 @@ TEST_F(FrontEndScreensTest, ARosterCellReplaysItsFailAndReturnsToTheRosterOpenAt
     Step(2);
     auto* roster = Lobby()->failRecapRosterManager.ActivePopup();
     ASSERT_NE(roster, nullptr);
+    // Each cell names its fail; the replay says which one it shows.
+    const std::string name = "Level 2 stage 2: " + game::ModelController::Instance()
+                                                        .LevelRepoModel()
+                                                        .GetLevel(SECOND)
+                                                        .levelRef->UniqueId();
+    EXPECT_TRUE(ScreenHas("button \"" + name + " new fail\"")) << Screen();
     ASSERT_TRUE(PressCell(roster, SECOND, 1));
-    ASSERT_TRUE(WatchRecap());
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "FailRecap" && ScreenHas("\"Watch the fail?\""); }, 5));
+    world.RunFor(0.3f);
+    ASSERT_TRUE(PressLabel("\"Watch (ad)\"") || PressLabel("\"Watch\""));
+    for (const char* part : {" - the intro\"", " - the wrong choice\"", " - the fail\""})
+        EXPECT_TRUE(RunUntil([&] { return ScreenHas("\"Replaying " + name + part); }, 30)) << part << "\n" << Screen();
+    ASSERT_TRUE(WaitAndPress("\"Go on\"", 30));
     EXPECT_EQ(ads->Count("ShowInterstitial ad_int_fail_recap_start"), 1);
     ASSERT_TRUE(
         RunUntil([&] { return ActiveScene() == "Lobby" && Lobby() && Lobby()->TargetLevelIndex() >= 0; }, 3));
@@ -252,9 +263,9 @@ TEST_F(SettingsMenuTest, TheMenuPausesTheGameWhileOpen) {
 }
 
 TEST_F(SettingsMenuTest, EachSwitchFlipsItsStoredSettingWhichTheAudioAndHapticsFollow) {
-    const SwitchCase cases[] = {{"\"Music\"", "SettingsData.MusicOn"},
-                                {"\"Sound\"", "SettingsData.SoundOn"},
-                                {"\"Vibration\"", "SettingsData.VibratorOn"}};
+    const SwitchCase cases[] = {{"Music", "SettingsData.MusicOn"},
+                                {"Sound", "SettingsData.SoundOn"},
+                                {"Vibration", "SettingsData.VibratorOn"}};
     BootLobby(FIRST);
     ASSERT_TRUE(OpenMenu());
     auto* audio = game::AudioManager::instance();
@@ -263,9 +274,12 @@ TEST_F(SettingsMenuTest, EachSwitchFlipsItsStoredSettingWhichTheAudioAndHapticsF
         SCOPED_TRACE(c.label);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, 1), 1);
         const size_t haptics = haptics::HapticRecorder::Current().Records().size();
-        ASSERT_TRUE(PressLabel(c.label));
+        const std::string label = std::string("\"") + c.label;
+        EXPECT_TRUE(ScreenHas("button " + label + " on\"")) << Screen();
+        ASSERT_TRUE(PressLabel(label + " on\""));
         Step(2);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, 1), 0);
+        EXPECT_TRUE(ScreenHas("button " + label + " off\"")) << Screen();
         // The toggle sound plays either way; its impulse follows the vibration setting after the flip.
         const bool vibrationOff = std::string(c.key) == "SettingsData.VibratorOn";
         EXPECT_EQ(haptics::HapticRecorder::Current().Records().size(), haptics + (vibrationOff ? 0 : 1));
@@ -314,8 +328,13 @@ TEST(SettingsAcrossRestartsTest, SwitchesShowWhatWasStoredBeforeTheRestart) {
         EXPECT_EQ(vibro->IsOn(), run == 0);
         EXPECT_EQ(vibro->stateImage->sprite.Get(),
                   run == 0 ? vibro->activState.Get() : vibro->inActiveState.Get());
+        // The screen says so too, the other switches keep their default.
+        const std::string screen = renderer.Render();
+        EXPECT_NE(screen.find(run == 0 ? "button \"Vibration on\"" : "button \"Vibration off\""), std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find("button \"Music on\""), std::string::npos) << screen;
         if (run == 0) {
-            ASSERT_TRUE(press("\"Vibration\""));
+            ASSERT_TRUE(press("\"Vibration on\""));
         }
         engine::PlayerPrefs::Save();
     }
