@@ -1,5 +1,7 @@
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include <fmt/format.h>
@@ -59,8 +61,10 @@ std::string LevelProgressWidget::TextLine() const {
     const char* state = stageState_ == StageState::Failed      ? " failed"
                         : stageState_ == StageState::Completed ? " passed"
                                                                : "";
-    return fmt::format("progress: level {}, stage {} of {}{}, next level {}", levelNumber_, stageIndex_ + 1,
-                       stages_.size(), state, levelNumber_ + 1);
+    // An index past the last stage (the outro marks every stage done that way) shows the last one.
+    const size_t shown = std::min(static_cast<size_t>(std::max(stageIndex_, 0)), stages_.size() - 1) + 1;
+    return fmt::format("progress: level {}, stage {} of {}{}, next level {}", levelNumber_, shown, stages_.size(),
+                       state, static_cast<int64_t>(levelNumber_) + 1);
 }
 
 void LevelProgressWidget::UpdateState(int stageIndex, StageState stageState) {

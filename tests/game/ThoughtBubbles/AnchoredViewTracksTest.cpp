@@ -303,6 +303,7 @@ TEST_F(AnchoredViewTest, BoundViewsFollowTheMainCameraThatIsCurrentAtEachPlaceme
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
+        const float retiredX = expectedX(current);  // read now: a destroyed camera is gone below
         c.retire(current);
         x += 4;
         auto* nextGo = engine::GameObject::Create("Next Camera");
@@ -312,7 +313,7 @@ TEST_F(AnchoredViewTest, BoundViewsFollowTheMainCameraThatIsCurrentAtEachPlaceme
         nextGo->transform()->SetPosition({x, 0, -10});
         world.Step();
         world.Step();  // a destroyed camera is gone at the end of its frame
-        EXPECT_NE(expectedX(next), expectedX(current));
+        EXPECT_NE(expectedX(next), retiredX);
         EXPECT_FLOAT_EQ(placedX(), expectedX(next));
         current = next;
     }

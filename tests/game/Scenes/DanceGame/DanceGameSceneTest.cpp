@@ -168,6 +168,7 @@ TEST_F(DanceGameSceneTest, EnemyTimerOfZeroOrLessNeverFiresAndThePlayerCanStillW
         Enter(level);
         auto* duel = ReachDuel(0);
         ASSERT_NE(duel, nullptr);
+        const auto keep = duel->shared_from_this();  // read after the state has ended
         TapFloor();  // dismiss the tutor; the opponent would start
         world.RunFor(60);
         EXPECT_FALSE(duel->IsStateCompleted()) << "the opponent never reaches the goal";
@@ -261,6 +262,7 @@ TEST_F(DanceGameSceneTest, TheCountdownExitTheShakeAndTheWinnerRevealPlayOnTheSh
 
     auto* duel = ReachDuel(0, 5);
     ASSERT_NE(duel, nullptr);
+    const auto keep = duel->shared_from_this();  // read after the state has ended
     animator::Animator* shake = Scene()->GetDanceCameraShaker()->animator.Get();
     ASSERT_NE(shake, nullptr);
     world.Step();
