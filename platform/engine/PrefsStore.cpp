@@ -246,6 +246,10 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
         if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
     }
+    // What the kept journal holds is copied into the database now, so that the first save
+    // already rewrites the journal from its start instead of growing it. Failing is harmless:
+    // the journal is then checkpointed by a later save.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return std::nullopt;
 }
 

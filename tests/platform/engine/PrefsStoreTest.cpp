@@ -356,6 +356,10 @@ INSTANTIATE_TEST_SUITE_P(
                                         }
                                         store->Save();
                                     }
+                                    // The journal kept beside the file holds good copies of
+                                    // its pages: without it, only the damaged file is left.
+                                    fs::remove(f.string() + "-wal");
+                                    fs::remove(f.string() + "-shm");
                                     std::string bytes = ReadBytes(f);
                                     ASSERT_GT(bytes.size(), 3 * 4096u);
                                     bytes.replace(4096, 4096, RandomBytes(4096, 4));

@@ -48,7 +48,7 @@ class Base : public Behaviour {};
 // The interface is not the first base, so its part does not start where the component does.
 class Described : public Base, public Describes {
 public:
-    std::string Line() const override { return "described " + name(); }
+    std::string Line() const override { return "described " + gameObject()->name(); }
 };
 
 TEST(TypeIdentityTest, ComponentsAreFoundByClassBaseAndInterfaceAndMissesStayMisses) {
