@@ -8,9 +8,10 @@ namespace engine {
 
 const ComponentType& ComponentType::Of(const std::type_info& type) {
     // Keyed by the type_info's address, which is one per class in the program (a class of the
-    // same name in another anonymous namespace has its own).
-    static std::unordered_map<const std::type_info*, std::unique_ptr<ComponentType>> records;
-    auto& slot = records[&type];
+    // same name in another anonymous namespace has its own). Never freed: a component destroyed
+    // during the process's exit may still ask.
+    static auto* records = new std::unordered_map<const std::type_info*, std::unique_ptr<ComponentType>>();
+    auto& slot = (*records)[&type];
     if (!slot) slot = std::make_unique<ComponentType>(type);
     return *slot;
 }
