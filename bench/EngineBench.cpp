@@ -1,4 +1,5 @@
-// Frame cost of a steady scene and the cost of copying a large prefab.
+// Frame cost of a steady scene, the cost of copying a large prefab, and of finding a component
+// on an object of ten (by class, by a base, by an interface, and one that is not there).
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Fields.h"
@@ -87,6 +88,51 @@ void BM_InstantiatePrefab500(benchmark::State& state) {
     state.counters["objects"] = 500;
 }
 BENCHMARK(BM_InstantiatePrefab500)->Unit(benchmark::kMillisecond);
+
+// Ten components: the transform and nine behaviours, one of which also has an interface.
+class Probed {
+public:
+    virtual ~Probed() = default;
+    virtual int Probe() const = 0;
+};
+class Absent {
+public:
+    virtual ~Absent() = default;
+};
+template <int N>
+class Filler : public Behaviour {};
+class Base : public Behaviour {};
+class Last : public Base, public Probed {
+public:
+    int Probe() const override { return 1; }
+};
+
+GameObject* TenComponents() {
+    GameObject* go = GameObject::Create("ten");
+    go->AddComponent<Filler<1>>();
+    go->AddComponent<Filler<2>>();
+    go->AddComponent<Filler<3>>();
+    go->AddComponent<Filler<4>>();
+    go->AddComponent<Filler<5>>();
+    go->AddComponent<Filler<6>>();
+    go->AddComponent<Filler<7>>();
+    go->AddComponent<Filler<8>>();
+    go->AddComponent<Last>();
+    return go;
+}
+
+template <typename T>
+void BM_GetComponent(benchmark::State& state) {
+    Runtime rt(Options());
+    GameObject* go = TenComponents();
+    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<T>());
+    state.counters["found"] = go->GetComponent<T>() != nullptr;
+}
+BENCHMARK(BM_GetComponent<Last>)->Name("BM_GetComponent/hit_class");
+BENCHMARK(BM_GetComponent<Base>)->Name("BM_GetComponent/hit_base");
+BENCHMARK(BM_GetComponent<Probed>)->Name("BM_GetComponent/hit_interface");
+BENCHMARK(BM_GetComponent<Absent>)->Name("BM_GetComponent/miss_interface");
+BENCHMARK(BM_GetComponent<Spinner>)->Name("BM_GetComponent/miss_class");
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Frame cost of a steady UI of 300 elements (images, texts and buttons under nested canvases,
 // with layout groups) while one pointer event a frame is routed to a button; the same screen
-// with one text changing every frame.
+// with one text changing every frame; the same screen written as text.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTextRenderer.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "support/AllocCounter.h"
@@ -166,6 +167,21 @@ void BM_UiRefreshAndRoute(benchmark::State& state) {
     state.counters["clicks_per_frame"] = static_cast<double>(s.clicks) / static_cast<double>(frames);
 }
 BENCHMARK(BM_UiRefreshAndRoute);
+
+// The screen as the text front end writes it, once per redraw.
+void BM_UiTextRender(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    ui::RegisterTypes(rt.Types());
+    Screen s = Build();
+    for (int i = 0; i < 10; ++i) rt.Step(1.f / 60);
+    ui::UiTextRenderer renderer;
+    size_t bytes = 0;
+    for (auto _ : state) bytes = renderer.Render().size();
+    state.counters["elements"] = s.elements;
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["tappables"] = static_cast<double>(renderer.Tappables().size());
+}
+BENCHMARK(BM_UiTextRender)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

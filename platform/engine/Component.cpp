@@ -6,6 +6,13 @@ namespace engine {
 
 Component::~Component() = default;
 
+const ComponentType& Component::BindType() const {
+    const ComponentType& type = ComponentType::Of(typeid(*this));
+    // Asked from a constructor or a destructor, typeid sees a base class: not kept.
+    if (gameObject_) type_ = &type;
+    return type;
+}
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 std::string Component::TypeName() const {

@@ -2,8 +2,10 @@
 // Components live on game objects; Behaviour adds the enabled flag, the lifecycle hooks and
 // routines. The runtime calls the hooks in the frame order of the engine.
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -22,6 +24,24 @@ public:
     std::string ToString() const override;
     // The registered type name ("Image", "Button"...), or the C++ type name when unregistered.
     std::string TypeName() const;
+
+    // This component as a T (its class, a base or an interface of it), or null: what a
+    // dynamic_cast would give, found by the class's learnt answers.
+    template <typename T>
+    T* As() {
+        static_assert(std::is_class_v<T>);
+        using U = std::remove_cv_t<T>;
+        const ComponentType& type = TypeRecord();
+        std::ptrdiff_t offset;
+        if (!type.Find(TypeIdOf<U>(), offset)) offset = type.Learn(TypeIdOf<U>(), this, dynamic_cast<U*>(this));
+        return offset == ComponentType::NONE ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(this) + offset);
+    }
+    template <typename T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+    // The record of this component's class.
+    const ComponentType& TypeRecord() const { return type_ ? *type_ : BindType(); }
 
     template <typename T>
     T* GetComponent() const;
@@ -44,7 +64,10 @@ protected:
     virtual void OnDisable() {}
 
 private:
+    const ComponentType& BindType() const;
+
     GameObject* gameObject_ = nullptr;
+    mutable const ComponentType* type_ = nullptr;  // bound once the object is whole
     bool awoken_ = false;
 };
 

@@ -8,6 +8,7 @@ namespace engine {
 GameObject::GameObject() {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->TypeRecord();
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -60,7 +61,7 @@ void GameObject::PropagateActive(bool nowActive) {
                 // Awake may have deactivated us again.
                 if (!activeInHierarchy() || IsDestroying()) return;
             }
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && !b->enabledCalled_) {
+            if (auto* b = c->As<Behaviour>(); b && b->enabled_ && !b->enabledCalled_) {
                 b->enabledCalled_ = true;
                 rt->OnBehaviourActiveChanged(b, true);
                 try {
@@ -73,7 +74,7 @@ void GameObject::PropagateActive(bool nowActive) {
         }
     } else {
         for (size_t i = 0; i < components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            auto* b = components_[i]->As<Behaviour>();
             if (!b) continue;
             rt->StopRoutinesOf(b);
             if (b->enabledCalled_) {
@@ -104,6 +105,7 @@ void GameObject::SetDormant(bool dormant) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->TypeRecord();
     components_.push_back(std::move(c));
     if (!dormant_ && activeInHierarchy() && !IsDestroying()) {
         Runtime* rt = Runtime::Current();
@@ -113,7 +115,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
         } catch (const std::exception& e) {
             rt->ReportException(e, "Awake");
         }
-        if (auto* b = dynamic_cast<Behaviour*>(raw); b && b->enabled_ && !b->enabledCalled_ && activeInHierarchy()) {
+        if (auto* b = raw->As<Behaviour>(); b && b->enabled_ && !b->enabledCalled_ && activeInHierarchy()) {
             b->enabledCalled_ = true;
             rt->OnBehaviourActiveChanged(b, true);
             try {
@@ -129,6 +131,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* old = transform_;
     t->gameObject_ = this;
+    t->TypeRecord();
     t->awoken_ = true;
     t->CopyPlacementFrom(*old);
     t->parent_ = old->parent_;

@@ -45,14 +45,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+            if (auto* t = As<T>(c.get()); t && !IsGone(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -91,6 +91,11 @@ private:
     GameObject();
     Component* Attach(std::unique_ptr<Component> c);
     static bool IsGone(const Component* c);
+    // Component::As, for templates read before Component is complete.
+    template <typename T, typename C>
+    static T* As(C* c) {
+        return c->template As<T>();
+    }
     // Runs Awake/OnEnable (active) or OnDisable (inactive) down the subtree after a change.
     void PropagateActive(bool nowActive);
     void SetDormant(bool dormant);  // whole subtree

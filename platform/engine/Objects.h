@@ -39,7 +39,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     Runtime::Current()->ForEachObject([&](GameObject* go) {
         if (!includeInactive && !go->activeInHierarchy()) return;
         for (auto& c : go->Components())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->IsDestroying()) out.push_back(t);
     });
     return out;
 }

@@ -24,6 +24,8 @@ constexpr const char* CREATE_TABLE_SQL =
     "('int','float','string')), value NOT NULL)";
 // Another process may hold the write lock briefly (a second instance, a backup tool).
 constexpr int BUSY_TIMEOUT_MS = 1000;
+// Pages the journal holds before they are copied into the database (a save writes one or two).
+constexpr int WAL_PAGES = 128;
 // NaN has no SQLite REAL form (it would be stored as NULL), so it is kept as this text.
 constexpr const char* NAN_TEXT = "nan";
 
@@ -218,6 +220,13 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
         if (!SameName(ColumnText(wal.stmt, 0), "wal"))
             return fail(SQLITE_BUSY, "the journal stays in another mode");
     }
+    // A save's one sync is cheapest when it rewrites blocks the journal already has: a journal
+    // that grows makes the file system commit the new size too, which costs about a second sync.
+    // So the journal is kept short (checkpointed every WAL_PAGES pages, then rewritten from its
+    // start) and kept, at its size, from run to run. What it holds is still checked on open.
+    int persist = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_wal_autocheckpoint(db_, WAL_PAGES);
     // FULL: a save that returned is on disk even if the machine loses power right after.
     rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
@@ -237,6 +246,10 @@ std::optional<PrefsStore::OpenFailure> PrefsStore::OpenDatabase() {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
         if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
     }
+    // What the kept journal holds is copied into the database now, so that the first save
+    // already rewrites the journal from its start instead of growing it. Failing is harmless:
+    // the journal is then checkpointed by a later save.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return std::nullopt;
 }
 

@@ -346,7 +346,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     for (GameObject* o : subtree) o->destroying_ = true;
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            auto* b = o->components_[i]->As<Behaviour>();
             if (!b) continue;
             StopRoutinesOf(b);
             if (b->enabledCalled_) {
@@ -389,7 +389,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
             c->destroying_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateSlot_ >= 0) OnBehaviourActiveChanged(b, false);
+            if (auto* b = c->As<Behaviour>(); b && b->updateSlot_ >= 0) OnBehaviourActiveChanged(b, false);
         }
         const size_t idx = o->storeIndex_;
         if (idx < objects_.size() && objects_[idx].get() == o) {
@@ -403,12 +403,12 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
 void Runtime::DestroyComponentNow(Component* c) {
     if (c->destroying_) return;
     GameObject* go = c->gameObject();
-    if (dynamic_cast<Transform*>(c) && go && go->transform() == c) {
+    if (go && go->transform() == c) {
         Debug::LogError("Can't destroy Transform component of '" + go->name() +
                         "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->As<Behaviour>()) {
         StopRoutinesOf(b);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeId.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
@@ -82,20 +82,21 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
     // Process-wide services by type, made on first use and destroyed with the runtime, after its
-    // objects, in reverse order of creation.
+    // objects, in reverse order of creation. Keyed by TypeId: two services of one name in
+    // different anonymous namespaces are two services.
     template <typename T>
     T& GetService() {
-        auto it = services_.find(typeid(T));
+        auto it = services_.find(TypeIdOf<T>());
         if (it != services_.end()) return *static_cast<T*>(it->second);
         auto owned = std::make_shared<T>();
         T* raw = owned.get();
-        services_[typeid(T)] = raw;
+        services_[TypeIdOf<T>()] = raw;
         serviceOrder_.push_back(std::shared_ptr<void>(owned));
         return *raw;
     }
     template <typename T>
     T* FindService() {
-        auto it = services_.find(typeid(T));
+        auto it = services_.find(TypeIdOf<T>());
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
@@ -208,7 +209,7 @@ private:
     bool booted_ = false;
     int firstSceneIndex_ = -1;
 
-    std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<TypeId, void*> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
 };
 

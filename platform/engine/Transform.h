@@ -114,7 +114,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     Walk(
         [&](const GameObject* go) {
             for (auto& c : go->components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
             return true;
         },
         includeInactive);

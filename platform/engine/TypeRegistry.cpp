@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void TypeRegistry::RegisterComponentFactory(const std::string& name, std::type_index type, ComponentFactory f) {
+void TypeRegistry::RegisterComponentFactory(const std::string& name, const std::type_info& type, ComponentFactory f) {
     components_[name] = std::move(f);
-    names_[type] = name;
+    names_[&type] = name;
 }
 
 void TypeRegistry::RegisterAsset(const std::string& kind, AssetFactory f) { assets_[kind] = std::move(f); }
@@ -26,8 +26,8 @@ std::unique_ptr<Serializable> TypeRegistry::CreateSerializable(const std::string
     return it == serializables_.end() ? nullptr : it->second();
 }
 
-std::string TypeRegistry::NameOf(std::type_index type) const {
-    auto it = names_.find(type);
+std::string TypeRegistry::NameOf(const std::type_info& type) const {
+    auto it = names_.find(&type);
     return it == names_.end() ? std::string() : it->second;
 }
 

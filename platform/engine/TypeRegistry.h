@@ -6,7 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/engine/Asset.h"
@@ -34,7 +34,7 @@ public:
     void RegisterComponent(const std::string& name) {
         RegisterComponentFactory(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); });
     }
-    void RegisterComponentFactory(const std::string& name, std::type_index type, ComponentFactory f);
+    void RegisterComponentFactory(const std::string& name, const std::type_info& type, ComponentFactory f);
     // An asset kind with its own document layout.
     void RegisterAsset(const std::string& kind, AssetFactory f);
     // A data asset whose fields are read by Serialize.
@@ -53,7 +53,7 @@ public:
     void RegisterSerializable(const std::string& name) {
         static_assert(std::is_base_of_v<Serializable, T>);
         serializables_[name] = [] { return std::unique_ptr<Serializable>(new T()); };
-        names_[typeid(T)] = name;
+        names_[&typeid(T)] = name;
     }
 
     std::unique_ptr<Component> CreateComponent(const std::string& name) const;  // null when unknown
@@ -61,13 +61,15 @@ public:
     const AssetFactory* FindAsset(const std::string& kind) const;
     std::unique_ptr<Serializable> CreateSerializable(const std::string& name) const;  // null when unknown
     // Registered name of a type, or empty.
-    std::string NameOf(std::type_index type) const;
+    std::string NameOf(const std::type_info& type) const;
 
 private:
     std::map<std::string, ComponentFactory> components_;
     std::map<std::string, AssetFactory> assets_;
     std::map<std::string, SerializableFactory> serializables_;
-    std::unordered_map<std::type_index, std::string> names_;
+    // By the type_info's address: type_info compares two classes of one name in different
+    // anonymous namespaces equal with some compilers, and they may be registered apart.
+    std::unordered_map<const std::type_info*, std::string> names_;
 };
 
 }  // namespace engine

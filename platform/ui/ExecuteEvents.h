@@ -17,7 +17,7 @@ class ExecuteEvents {
     static bool CanHandle(const engine::GameObject* go) {
         if (!go) return false;
         for (auto& c : go->Components())
-            if (dynamic_cast<H*>(c.get()) && Eligible(c.get())) return true;
+            if (c->template As<H>() && Eligible(c.get())) return true;
         return false;
     }
 
@@ -39,7 +39,7 @@ class ExecuteEvents {
         // By index: a handler may add components to its own object.
         for (size_t i = 0; keep && i < go->Components().size(); ++i) {
             engine::Component* c = go->Components()[i].get();
-            auto* h = dynamic_cast<H*>(c);
+            auto* h = c->template As<H>();
             if (!h || !Eligible(c)) continue;
             handled = true;
             fn(*h, data);
@@ -59,7 +59,7 @@ class ExecuteEvents {
   private:
     static bool Eligible(const engine::Component* c) {
         if (c->IsDestroying()) return false;
-        if (auto* b = dynamic_cast<const engine::Behaviour*>(c)) return b->isActiveAndEnabled();
+        if (auto* b = c->As<engine::Behaviour>()) return b->isActiveAndEnabled();
         return true;
     }
 };

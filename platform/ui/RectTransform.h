@@ -73,13 +73,9 @@ class RectTransform final : public engine::Transform {
     // A new active UI object under parent (or a root of the active scene), at anchored position 0.
     static RectTransform* CreateObject(const std::string& name, engine::Transform* parent = nullptr);
     static RectTransform* Of(const engine::GameObject* go) { return go ? Cast(go->transform()) : nullptr; }
-    // The transform as a rect transform, or null (an exact type test: the class is final).
-    static RectTransform* Cast(engine::Transform* t) {
-        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
-    }
-    static const RectTransform* Cast(const engine::Transform* t) {
-        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
-    }
+    // The transform as a rect transform, or null.
+    static RectTransform* Cast(engine::Transform* t) { return t ? t->As<RectTransform>() : nullptr; }
+    static const RectTransform* Cast(const engine::Transform* t) { return t ? t->As<RectTransform>() : nullptr; }
 
     // Waiting in the UI system's list of layouts to rebuild.
     bool IsLayoutQueued() const { return layoutQueued_; }

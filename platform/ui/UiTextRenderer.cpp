@@ -36,8 +36,8 @@ namespace {
 template <typename T>
 T* EnabledOn(const GameObject* go) {
     for (auto& c : go->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
-            auto* b = dynamic_cast<engine::Behaviour*>(c.get());
+        if (auto* t = c->template As<T>(); t && !c->IsDestroying()) {
+            auto* b = c->As<engine::Behaviour>();
             if (!b || b->enabled()) return t;
         }
     return nullptr;

@@ -35,8 +35,8 @@ void GameAds::SetOverrideService(std::shared_ptr<kit::IAdsService> adsService) {
     if (overrideService_) overrideService_->HideBanner();
     if (kit::Ombrakit::Initialized()) kit::Ombrakit::Ads().HideBanner();
     overrideService_ = std::move(adsService);
-    engine::Debug::Log(
-        fmt::format("Ads: Override service set to \"{0}\"", kit::TypeName(typeid(*overrideService_))));
+    const kit::IAdsService& service = *overrideService_;
+    engine::Debug::Log(fmt::format("Ads: Override service set to \"{0}\"", kit::TypeName(typeid(service))));
 }
 
 void GameAds::ResetOverrideService() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -184,6 +185,30 @@ TEST_F(PrefsFileTest, FileHoldsTheTableInWalMode) {
     sqlite3_close(db);
 }
 
+// A save's sync is cheap only while the journal is rewritten in place: over many saves and
+// several runs it must stop growing, and each run must read the last save back.
+TEST_F(PrefsFileTest, TheJournalStopsGrowingAcrossSavesAndRuns) {
+    const fs::path wal = file_.string() + "-wal";
+    std::vector<std::uintmax_t> sizes;
+    int saved = 0;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("score", -1), run == 0 ? -1 : saved);
+        for (int i = 0; i < 400; ++i) {
+            store->SetInt("score", ++saved);
+            store->SetString("note", std::string(static_cast<size_t>(i % 50), 'n'));
+            store->Save();
+        }
+        EXPECT_FALSE(store->HasUnsavedChanges());
+        sizes.push_back(fs::file_size(wal));
+    }
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+    EXPECT_LT(sizes[0], 400u * 4096u);  // far fewer pages than saves
+    EXPECT_EQ(Open()->GetInt("score"), saved);
+}
+
 TEST_F(PrefsFileTest, KindMismatchReadsAsDefault) {
     auto check = [](const PrefsStore& s) {
         EXPECT_EQ(s.GetInt("f", -1), -1);
@@ -356,6 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
                                         }
                                         store->Save();
                                     }
+                                    // The journal kept beside the file holds good copies of
+                                    // its pages: without it, only the damaged file is left.
+                                    fs::remove(f.string() + "-wal");
+                                    fs::remove(f.string() + "-shm");
                                     std::string bytes = ReadBytes(f);
                                     ASSERT_GT(bytes.size(), 3 * 4096u);
                                     bytes.replace(4096, 4096, RandomBytes(4096, 4));
