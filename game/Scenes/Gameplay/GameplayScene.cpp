@@ -12,6 +12,7 @@
 #include "platform/timeline/PlayableGraph.h"
 #include <fmt/format.h>
 #include "game/Common/LevelSceneResolver.h"
+#include "game/Common/SceneTransitions/SceneLaunchRecord.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Model/CharacterSkinModel.h"
@@ -65,31 +66,21 @@ GameplayScene::SceneParams& GameplayScene::SceneParams::ReturnFromFailRecap(int 
     return *this;
 }
 
-GameplayScene::PendingSlot& GameplayScene::Slot() {
-    return engine::Runtime::Current()->GetService<PendingSlot>();
+namespace {
+using LaunchRecord = SceneLaunchRecord<GameplayScene::SceneParams>;
 }
 
-void GameplayScene::ShowScene(SceneParams sceneParams) {
-    Slot().pendingSceneParams = std::move(sceneParams);
-    engine::SceneManager::LoadScene(SCENE_NAME);
-}
+void GameplayScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 void GameplayScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    // Resolved first: a scene missing from the build leaves no record behind.
-    auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(SCENE_NAME);
-    Slot().pendingSceneParams = std::move(sceneParams);
-    sceneTransitions.ScheduleSceneChange(std::move(sceneChangeAction));
+    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
 GameplayScene::SceneParams GameplayScene::RetrieveSceneLaunchParams() {
-    auto& slot = Slot().pendingSceneParams;
-    if (!slot) return SceneParams{};
-    SceneParams params = std::move(*slot);
-    slot.reset();
-    return params;
+    return LaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool GameplayScene::HasPendingSceneParams() { return Slot().pendingSceneParams.has_value(); }
+bool GameplayScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
 
 // ---- option helper ----
 
@@ -630,7 +621,7 @@ void GameplayScene::RestartLevel(bool skipTapToPlay, bool trimFirstIntro) {
     if (IsLeaving()) return;
     engine::Debug::Log(fmt::format("Level {0} restarted", liveData_->LevelIndex() + 1));
     auto params = SceneParams::WithLiveData(liveData_).SkipTapToPlay(skipTapToPlay).TrimFirstIntro(trimFirstIntro);
-    Slot().pendingSceneParams = std::move(params);
+    LaunchRecord::Store(std::move(params));
     if (sceneTransitions) sceneTransitions->ScheduleSceneRestart();
 }
 

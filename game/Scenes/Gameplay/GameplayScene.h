@@ -214,11 +214,6 @@ class GameplayScene : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    struct PendingSlot {
-        std::optional<SceneParams> pendingSceneParams;
-    };
-    static PendingSlot& Slot();
-
     bool HandleScreenOpenSpecialActions();
     void OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlayPhase, bool trimFirstIntro);
     void StartLevel();
