@@ -4,6 +4,7 @@
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidJavaException.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -39,12 +40,8 @@ TEST(AndroidBridgeTest, OverridesAndUnknownMethods) {
     EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 42);
 
     bridge.SetFailure(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted", "java.lang.Error: boom");
-    try {
-        utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted");
-        FAIL();
-    } catch (const android::AndroidJavaException& e) {
-        EXPECT_STREQ(e.what(), "java.lang.Error: boom");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<android::AndroidJavaException>(
+        [&] { utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"); }, "java.lang.Error: boom"));
     bridge.ClearOverride(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted");
     EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 0);
 
@@ -82,12 +79,11 @@ TEST(AndroidBridgeTest, MalformedSettingsFileIsNamed) {
     test::World world;
     const auto path = world.rt().DataDir() / "broken.json";
     std::ofstream(path) << R"({"advertisingIdFrames": "soon"})";
-    try {
-        AndroidBridge::LoadSettings(path.string());
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos);
-    }
+    ASSERT_TRUE(test::Throws<std::runtime_error>([&] { AndroidBridge::LoadSettings(path.string()); },
+                                                 [&](const std::runtime_error& e) {
+                                                     EXPECT_NE(std::string(e.what()).find("broken.json"),
+                                                               std::string::npos);
+                                                 }));
     std::ofstream(path) << "[1]";
     EXPECT_THROW(AndroidBridge::LoadSettings(path.string()), std::runtime_error);
 }

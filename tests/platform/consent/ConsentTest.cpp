@@ -9,6 +9,7 @@
 #include "platform/consent/ConsentInformation.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 using namespace consent;
@@ -299,12 +300,9 @@ TEST(ConsentTest, BadSettingsNameTheMember) {
     };
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
-        try {
-            ConsentSettings::FromJson(nlohmann::json::parse(text));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatException& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(message));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+            [&] { ConsentSettings::FromJson(nlohmann::json::parse(text)); }, testing::HasSubstr(message)))
+            << "accepted";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Errors.h"
 #include "tests/platform/mediation/MediationFixture.h"
+#include "tests/support/Throws.h"
 
 using namespace mediation;
 using ::testing::ElementsAre;
@@ -331,12 +332,9 @@ TEST(MediationSettingsTest, FileInTheDataFolderAndBadMembers) {
     };
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
-        try {
-            MediationSettings::FromJson(nlohmann::json::parse(text));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatException& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(message));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+            [&] { MediationSettings::FromJson(nlohmann::json::parse(text)); }, testing::HasSubstr(message)))
+            << "accepted";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "kit/Runtime/Config/AppRegistrySettingsResolver.h"
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/BuildInfo/BuildInfoService.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -42,12 +43,8 @@ TEST(AppRegistrySettingsTest, AbsentOrMalformedSettingsRaiseEveryTime) {
         SettingsContent content(text);
         test::World world(content.Options());
         for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                (void)Ombrakit::Settings();
-                FAIL();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Failed to load App Registry Settings : not found");
-            }
+            ASSERT_TRUE(test::ThrowsWithMessage<std::runtime_error>(
+                [&] { (void)Ombrakit::Settings(); }, "Failed to load App Registry Settings : not found"));
         }
     }
 }
