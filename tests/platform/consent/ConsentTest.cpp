@@ -9,6 +9,7 @@
 #include "platform/consent/ConsentInformation.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
@@ -19,15 +20,8 @@ namespace {
 
 // A data folder that outlives one runtime, for what is kept across starts.
 struct DataFolder {
-    std::filesystem::path path;
-    DataFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("zb-consent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() { std::filesystem::remove_all(path); }
+    test::TempDir dir{"zb-consent"};
+    const std::filesystem::path& path = dir.Path();
     test::World MakeWorld() const {
         test::WorldOptions o;
         o.dataDir = path.string();

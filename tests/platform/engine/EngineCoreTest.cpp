@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
@@ -568,11 +568,11 @@ TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
 
 TEST(BuildSettingsTest, AnEntryThatIsNotAPathNamesTheFileAndTheEntry) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zb-build-settings-" + std::to_string(::getpid()));
+    const test::TempDir dir("zb-build-settings");
     fs::create_directories(dir / "Scenes");
     std::ofstream(dir / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Scenes/A", 5]})";
     test::WorldOptions o;
-    o.contentDir = dir.string();
+    o.contentDir = dir.String();
     Runtime* before = Runtime::Current();
     EXPECT_TRUE(test::Throws<ContentException>(
         [&] { test::World world(o); },
@@ -584,7 +584,6 @@ TEST(BuildSettingsTest, AnEntryThatIsNotAPathNamesTheFileAndTheEntry) {
         << "no error";
     // The runtime that failed to start leaves no trace behind.
     EXPECT_EQ(Runtime::Current(), before);
-    fs::remove_all(dir);
 }
 
 }  // namespace
