@@ -5,6 +5,7 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidJavaException.h"
 #include "tests/support/Throws.h"
+#include "tests/support/WaitUntilReal.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST(AndroidBridgeTest, WatchdogCountsAStalledMainLoopOnce) {
 
     // The main loop stalls: one detection, however long the stall.
     ASSERT_TRUE(watchdog.WaitForDetections(1, std::chrono::seconds(5)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uint64_t looked = watchdog.Looks();
+    ASSERT_TRUE(test::WaitUntilReal([&] { return watchdog.Looks() >= looked + 15; }));
     EXPECT_EQ(watchdog.Detections(), 1);
     // A second call leaves the watch running and reports the detection.
     EXPECT_TRUE(watchdogClass.CallStatic<bool>("initialize", int32_t{30}));
@@ -111,10 +113,12 @@ TEST(AndroidBridgeTest, WatchdogStaysQuietWhileFramesBeat) {
     test::World world;
     android::AnrWatchdog& watchdog = AndroidBridge::Current().Watchdog();
     watchdog.Initialize(200);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (std::chrono::steady_clock::now() < until) {
+    // A beat before every other look, for twice the timeout (a look each 50 ms): the look after
+    // the one that may have been under way at the beat sees it, however late either comes.
+    for (int i = 0; i < 4; ++i) {
         world.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const uint64_t looked = watchdog.Looks();
+        ASSERT_TRUE(test::WaitUntilReal([&] { return watchdog.Looks() >= looked + 2; }));
     }
     EXPECT_EQ(watchdog.Detections(), 0);
     watchdog.Stop();
