@@ -295,7 +295,8 @@ TEST(ConsentTest, BadSettingsNameTheMember) {
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
-            [&] { ConsentSettings::FromJson(nlohmann::json::parse(text)); }, testing::HasSubstr(message)))
+            [text = text] { ConsentSettings::FromJson(nlohmann::json::parse(text)); },
+            testing::HasSubstr(message)))
             << "accepted";
     }
 }

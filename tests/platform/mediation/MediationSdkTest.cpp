@@ -332,7 +332,8 @@ TEST(MediationSettingsTest, FileInTheDataFolderAndBadMembers) {
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
-            [&] { MediationSettings::FromJson(nlohmann::json::parse(text)); }, testing::HasSubstr(message)))
+            [text = text] { MediationSettings::FromJson(nlohmann::json::parse(text)); },
+            testing::HasSubstr(message)))
             << "accepted";
     }
 }

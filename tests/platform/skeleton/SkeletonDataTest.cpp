@@ -232,7 +232,7 @@ TEST(SkeletonData, UnknownAnimationNamesAreArgumentErrorsNamingThem) {
     };
     for (const auto& [name, call] : calls) {
         EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
-            [&] { call(); }, std::string("Animation not found: ") + name))
+            call, std::string("Animation not found: ") + name))
             << name;
     }
     // Nothing changed on the track.
