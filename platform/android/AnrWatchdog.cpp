@@ -56,6 +56,7 @@ void AnrWatchdog::Watch(std::chrono::milliseconds timeout) {
             stalled = true;
             detections_.fetch_add(1);
         }
+        looks_.fetch_add(1);
     }
 }
 

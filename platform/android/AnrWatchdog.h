@@ -27,6 +27,8 @@ public:
 
     bool Running() const { return running_.load(); }
     int Detections() const { return detections_.load(); }
+    // How many times the watch thread has looked at the heartbeat.
+    uint64_t Looks() const { return looks_.load(); }
     // Blocks until at least `count` detections or until `limit` of wall time passed.
     bool WaitForDetections(int count, std::chrono::milliseconds limit);
     void Stop();
@@ -36,6 +38,7 @@ private:
 
     std::atomic<uint64_t> heartbeat_{0};
     std::atomic<int> detections_{0};
+    std::atomic<uint64_t> looks_{0};
     std::atomic<bool> running_{false};
     std::mutex lock_;
     std::condition_variable wake_;

@@ -40,6 +40,8 @@ public:
     size_t PendingCount() const { return pending_.size(); }
     // Sends counted since the runtime started (cancelled ones included).
     uint64_t SentCount() const { return nextId_ - 1; }
+    // Answers the worker has that no frame has delivered yet; any thread may ask.
+    size_t FinishedWaiting() const { return worker_->FinishedCount(); }
 
     // Delivers what the worker finished and stops cancelled or orphaned transfers. The frame hook
     // calls it; tests may too.

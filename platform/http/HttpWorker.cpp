@@ -194,6 +194,11 @@ void HttpWorker::TakeFinished(std::vector<Finished>& out) {
     finished_.clear();
 }
 
+size_t HttpWorker::FinishedCount() {
+    std::lock_guard lock(mutex_);
+    return finished_.size();
+}
+
 void HttpWorker::Run() {
     CURLM* multi = static_cast<CURLM*>(multi_);
     std::unordered_map<uint64_t, std::unique_ptr<Transfer>> active;

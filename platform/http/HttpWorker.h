@@ -30,6 +30,8 @@ public:
     void Cancel(uint64_t id);
     // Moves the finished transfers, in finishing order, to the end of out.
     void TakeFinished(std::vector<Finished>& out);
+    // Finished transfers not yet taken.
+    size_t FinishedCount();
 
 private:
     struct Job {

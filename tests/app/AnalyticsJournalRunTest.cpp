@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/GameLoop.h"
 #include "platform/engine/AnalyticsJournal.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -16,11 +17,10 @@ namespace fs = std::filesystem;
 
 // A short scripted run of the game: what it reported can be followed in the data folder.
 TEST(AnalyticsJournalRunTest, AScriptedRunLeavesItsReportsInTheDataFolder) {
-    std::string tmpl = (fs::temp_directory_path() / "zbgame-journal-XXXXXX").string();
-    const fs::path dataDir = ::mkdtemp(tmpl.data());
+    const test::TempDir dataDir("zbgame-journal");
     app::AppOptions options;
     options.contentDir = test::World::DataPath("../../content");
-    options.dataDir = dataDir.string();
+    options.dataDir = dataDir.String();
     options.autoplay = true;
     options.seed = 3;
     options.seconds = 20.f;
@@ -58,7 +58,6 @@ TEST(AnalyticsJournalRunTest, AScriptedRunLeavesItsReportsInTheDataFolder) {
                                               "time_since_start", "ombrakit_version", "local_config",
                                               "ombrakit_build_id"}));
     EXPECT_EQ(start->parameters["session_event_id"], 1);
-    fs::remove_all(dataDir);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameLoop.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ class AppOptionsTest : public ::testing::Test {
     AppOptionsTest() {
         fs::create_directories(content / "Scenes");
         std::ofstream(content / "Scenes" / "BuildSettings.json") << R"({"scenes": []})";
-    }
-    ~AppOptionsTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     app::AppOptions Parse(std::vector<std::string> args) {
         args.insert(args.begin(), {"zbgame", "--content", content.string()});
@@ -41,7 +37,7 @@ class AppOptionsTest : public ::testing::Test {
         return "<accepted>";
     }
 
-    fs::path root = fs::temp_directory_path() / ("zb-app-options-" + std::to_string(::getpid()));
+    const test::TempDir root{"zb-app-options"};
     fs::path content = root / "content";
 };
 

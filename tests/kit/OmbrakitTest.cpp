@@ -6,6 +6,7 @@
 #include "kit/Runtime/Services/Data/InMemoryDataService.h"
 #include "platform/engine/Errors.h"
 #include "tests/kit/KitFakes.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -19,12 +20,9 @@ public:
 };
 
 void ExpectNotInitialized(void (*access)()) {
-    try {
-        access();
-        FAIL() << "expected \"Ombrakit is not initialized\"";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Ombrakit is not initialized");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>([&] { access(); },
+                                                                           "Ombrakit is not initialized"))
+        << "expected \"Ombrakit is not initialized\"";
 }
 
 void ReadData() { (void)Ombrakit::Data(); }

@@ -222,6 +222,19 @@ void ChapterMapScene::Start() {
 
     LevelPathController* path = mapContent_->levelPath.Get();
     ChapterMapTransport* transport = mapContent_->mapTransport.Get();
+    ShowUnlockProgress(path);
+
+    if (transport) transport->SetVisible(true);
+    SetInputEnabled(false);
+    EnterBy(type, path, transport);
+
+    if (!path || !path->HasExecuteAfterUnlockProgressAnimationSet()) failRecapCompletedRewardController_->Run();
+
+    if (auto* audio = AudioManager::instance()) audio->PlayChapterMapFlyIn();
+    GameAds::Instance().HideBanner();
+}
+
+void ChapterMapScene::ShowUnlockProgress(LevelPathController* path) {
     if (path) path->Initialize(chapterRepo_->CollectChapterLevels(liveData_->chapterIndex));
 
     const int max = gameData_->GetMaxUnlockedLevelIndex();
@@ -233,17 +246,13 @@ void ChapterMapScene::Start() {
     }
     engine::PlayerPrefs::SetInt(PREF_KEY_LAST_VISUALLY_UNLOCKED_LEVEL_INDEX, max);
     engine::PlayerPrefs::Save();
+}
 
-    if (transport) transport->SetVisible(true);
-    SetInputEnabled(false);
-
+void ChapterMapScene::EnterBy(InTransitionType type, LevelPathController* path, ChapterMapTransport* transport) {
     switch (type) {
         case InTransitionType::Undefined:
             SetInputEnabledDelayed(INPUT_DELAY);
-            if (fadeScreen) {
-                fadeScreen->SetFaded(true);
-                fadeScreen->AnimateFadeIn(fadeScreen->DefaultDuration(), nullptr);
-            }
+            FadeInFromCovered();
             SlideIn(true);
             break;
         case InTransitionType::FromPrevChapter:
@@ -255,45 +264,60 @@ void ChapterMapScene::Start() {
             SlideIn(false);
             break;
         case InTransitionType::UnlockToNextChapter:
-            if (fadeScreen) {
-                fadeScreen->SetFaded(true);
-                fadeScreen->AnimateFadeIn(fadeScreen->DefaultDuration(), nullptr);
-            }
-            if (hud) hud->SetPlayButtonVisible(false);
-            if (transport) transport->SetVisible(true);
-            SlideIn(true);
-            if (path)
-                path->ExecuteAfterUnlockProgressAnimation([this] {
-                    CoroutineUtils::InvokeDelayed(this, COMPLETION_SCROLL_DELAY, [this] {
-                        AnimateMapScroll(1.f, COMPLETION_SCROLL_DURATION);
-                        if (ChapterMapTransport* t = mapContent_ ? mapContent_->mapTransport.Get() : nullptr)
-                            t->AnimateDeparture();
-                        CoroutineUtils::InvokeDelayed(this, COMPLETION_LEAVE_DELAY, [this] { LeaveAfterCompletion(); });
-                    });
-                });
+            EnterUnlockingNextChapter(path, transport);
             break;
         case InTransitionType::UnlockFromPrevChapter:
-            if (mapScroller) mapScroller->SetVerticalNormalizedPosition(0);
-            if (hud) hud->SetPlayButtonVisible(false);
-            if (transport) {
-                transport->SetVisible(true);
-                transport->AnimateArrival();
-            }
-            SlideIn(true);
-            SetInputEnabledDelayed(ARRIVAL_INPUT_DELAY);
-            CoroutineUtils::InvokeDelayed(this, ARRIVAL_INPUT_DELAY, [this] {
-                if (hud) hud->SetPlayButtonVisible(true);
-            });
+            EnterUnlockedFromPrevChapter(transport);
             break;
         default:
             throw engine::ArgumentOutOfRangeException(
                 "type", "Unexpected in transition type: " + std::to_string(static_cast<int>(type)));
     }
+}
 
-    if (!path || !path->HasExecuteAfterUnlockProgressAnimationSet()) failRecapCompletedRewardController_->Run();
+void ChapterMapScene::FadeInFromCovered() {
+    if (!fadeScreen) return;
+    fadeScreen->SetFaded(true);
+    fadeScreen->AnimateFadeIn(fadeScreen->DefaultDuration(), nullptr);
+}
 
-    if (auto* audio = AudioManager::instance()) audio->PlayChapterMapFlyIn();
-    GameAds::Instance().HideBanner();
+void ChapterMapScene::EnterUnlockingNextChapter(LevelPathController* path, ChapterMapTransport* transport) {
+    FadeInFromCovered();
+    if (hud) hud->SetPlayButtonVisible(false);
+    if (transport) transport->SetVisible(true);
+    SlideIn(true);
+    if (!path) return;
+    engine::Ref<ChapterMapScene> self = this;
+    path->ExecuteAfterUnlockProgressAnimation([self] {
+        if (!self) return;
+        CoroutineUtils::InvokeDelayed(self.Get(), COMPLETION_SCROLL_DELAY, [self] {
+            if (self) self->DepartForNextChapter();
+        });
+    });
+}
+
+void ChapterMapScene::DepartForNextChapter() {
+    AnimateMapScroll(1.f, COMPLETION_SCROLL_DURATION);
+    if (ChapterMapTransport* t = mapContent_ ? mapContent_->mapTransport.Get() : nullptr) t->AnimateDeparture();
+    engine::Ref<ChapterMapScene> self = this;
+    CoroutineUtils::InvokeDelayed(this, COMPLETION_LEAVE_DELAY, [self] {
+        if (self) self->LeaveAfterCompletion();
+    });
+}
+
+void ChapterMapScene::EnterUnlockedFromPrevChapter(ChapterMapTransport* transport) {
+    if (mapScroller) mapScroller->SetVerticalNormalizedPosition(0);
+    if (hud) hud->SetPlayButtonVisible(false);
+    if (transport) {
+        transport->SetVisible(true);
+        transport->AnimateArrival();
+    }
+    SlideIn(true);
+    SetInputEnabledDelayed(ARRIVAL_INPUT_DELAY);
+    engine::Ref<ChapterMapScene> self = this;
+    CoroutineUtils::InvokeDelayed(this, ARRIVAL_INPUT_DELAY, [self] {
+        if (self && self->hud) self->hud->SetPlayButtonVisible(true);
+    });
 }
 
 void ChapterMapScene::LeaveAfterCompletion() {

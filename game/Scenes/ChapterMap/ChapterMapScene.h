@@ -183,6 +183,14 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
     };
     static Statics& State();
 
+    // The pins as last seen, animated up to the furthest level unlocked since.
+    void ShowUnlockProgress(LevelPathController* path);
+    void EnterBy(InTransitionType type, LevelPathController* path, ChapterMapTransport* transport);
+    void FadeInFromCovered();
+    // Arrived with a chapter just completed: once the unlock animation ends, the transport leaves.
+    void EnterUnlockingNextChapter(LevelPathController* path, ChapterMapTransport* transport);
+    void DepartForNextChapter();
+    void EnterUnlockedFromPrevChapter(ChapterMapTransport* transport);
     void SetInputEnabled(bool enabled);
     void SetInputEnabledDelayed(float delay);
     void LeaveForChapter(int chapterIndex, InTransitionType entry, bool down);

@@ -7,6 +7,7 @@
 
 #include "game/CharacterSkins/CharacterSkinManager.h"
 #include "game/Common/LevelSceneResolver.h"
+#include "game/Common/SceneTransitions/SceneLaunchRecord.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
@@ -49,33 +50,21 @@ DanceGameScene::SceneParams& DanceGameScene::SceneParams::ReturnFromFailRecap(in
     return *this;
 }
 
-DanceGameScene::PendingSlot& DanceGameScene::Slot() {
-    return engine::Runtime::Current()->GetService<PendingSlot>();
+namespace {
+using LaunchRecord = SceneLaunchRecord<DanceGameScene::SceneParams>;
 }
 
-void DanceGameScene::ShowScene(SceneParams sceneParams) {
-    Slot().pendingSceneParams = std::move(sceneParams);
-    engine::SceneManager::LoadScene(SCENE_NAME);
-}
+void DanceGameScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 void DanceGameScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    // Resolved first: a scene missing from the build leaves no record behind.
-    auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(SCENE_NAME);
-    Slot().pendingSceneParams = std::move(sceneParams);
-    sceneTransitions.ScheduleSceneChange(std::move(sceneChangeAction));
+    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
 DanceGameScene::SceneParams DanceGameScene::RetrieveSceneLaunchParams() {
-    auto& slot = Slot().pendingSceneParams;
-    if (!slot) return SceneParams{};
-    SceneParams params = std::move(*slot);
-    slot.reset();
-    return params;
+    return LaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool DanceGameScene::HasPendingSceneParams() {
-    return Slot().pendingSceneParams.has_value();
-}
+bool DanceGameScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
 
 // --- Stage helpers ----------------------------------------------------------------------------
 

@@ -129,12 +129,6 @@ class DanceGameScene : public engine::Behaviour {
     SceneParams sceneParams_;
     std::shared_ptr<DanceGameLiveData> liveData_;
     bool isRedirected_ = false;
-
-  private:
-    struct PendingSlot {
-        std::optional<SceneParams> pendingSceneParams;
-    };
-    static PendingSlot& Slot();
 };
 
 }  // namespace game

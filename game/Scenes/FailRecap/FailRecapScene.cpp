@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Common/SceneTransitions/SceneLaunchRecord.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
@@ -26,24 +27,17 @@ namespace game {
 
 // ---- launch record ----
 
-FailRecapScene::PendingSlot& FailRecapScene::Slot() {
-    return engine::Runtime::Current()->GetService<PendingSlot>();
+namespace {
+using LaunchRecord = SceneLaunchRecord<FailRecapScene::SceneParams>;
 }
 
 void FailRecapScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    // Resolved first: a scene missing from the build leaves no record behind.
-    auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(SCENE_NAME);
-    Slot().pendingSceneParams = std::move(sceneParams);
-    sceneTransitions.ScheduleSceneChange(std::move(sceneChangeAction));
+    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() {
-    return std::exchange(Slot().pendingSceneParams, std::nullopt);
-}
+std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() { return LaunchRecord::Retrieve(); }
 
-bool FailRecapScene::HasPendingSceneParams() {
-    return Slot().pendingSceneParams.has_value();
-}
+bool FailRecapScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
 
 // ---- watch-completion card ----
 

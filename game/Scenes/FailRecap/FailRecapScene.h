@@ -125,11 +125,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct PendingSlot {
-        std::optional<SceneParams> pendingSceneParams;
-    };
-    static PendingSlot& Slot();
-
     void StartScene();
     void OnLevelLoaded(LevelConfiguration* instance);
     void OnWatchClick(bool requiresAdWatch);

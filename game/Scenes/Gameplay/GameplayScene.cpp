@@ -12,6 +12,7 @@
 #include "platform/timeline/PlayableGraph.h"
 #include <fmt/format.h>
 #include "game/Common/LevelSceneResolver.h"
+#include "game/Common/SceneTransitions/SceneLaunchRecord.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Model/CharacterSkinModel.h"
@@ -65,31 +66,21 @@ GameplayScene::SceneParams& GameplayScene::SceneParams::ReturnFromFailRecap(int 
     return *this;
 }
 
-GameplayScene::PendingSlot& GameplayScene::Slot() {
-    return engine::Runtime::Current()->GetService<PendingSlot>();
+namespace {
+using LaunchRecord = SceneLaunchRecord<GameplayScene::SceneParams>;
 }
 
-void GameplayScene::ShowScene(SceneParams sceneParams) {
-    Slot().pendingSceneParams = std::move(sceneParams);
-    engine::SceneManager::LoadScene(SCENE_NAME);
-}
+void GameplayScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 void GameplayScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    // Resolved first: a scene missing from the build leaves no record behind.
-    auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(SCENE_NAME);
-    Slot().pendingSceneParams = std::move(sceneParams);
-    sceneTransitions.ScheduleSceneChange(std::move(sceneChangeAction));
+    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
 GameplayScene::SceneParams GameplayScene::RetrieveSceneLaunchParams() {
-    auto& slot = Slot().pendingSceneParams;
-    if (!slot) return SceneParams{};
-    SceneParams params = std::move(*slot);
-    slot.reset();
-    return params;
+    return LaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool GameplayScene::HasPendingSceneParams() { return Slot().pendingSceneParams.has_value(); }
+bool GameplayScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
 
 // ---- option helper ----
 
@@ -383,40 +374,60 @@ void GameplayScene::Start() {
 void GameplayScene::OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlayPhase, bool trimFirstIntro) {
     levelConfig_ = config;
     const float firstIntroLimit = trimFirstIntro ? SceneParams::TRIMMED_INTRO_DURATION : UNLIMITED;
+    WireGameDialogs(*config);
+    BuildPlaybackDirector(*config);
+    SubscribePhaseEvents();
+    InitLevelProgressWidget();
+    const int start = PickStartStage(firstIntroLimit);
+    SetUpCharacterSkins(*config);
+    JumpToIntroAndLimitDuration(*playbackDirector_, start, firstIntroLimit);
+    if (sceneTransitions) sceneTransitions->RevealInitialScene();
+    StartPlaybackPaused();
+    AwaitTapToPlay(skipTapToPlayPhase);
+}
 
-    if (gameDialogManager) {
-        const PlayableCharacterDef* character = config->PlayableCharacter();
-        engine::GameObject* completedTemplate = nullptr;
-        if (character)
-            completedTemplate = liveData_->LevelInfo().hasCharacterSwitch
-                                    ? character->ui.levelCompletedSwitchDialogPrefab.Get()
-                                    : character->ui.levelCompletedDialogPrefab.Get();
-        gameDialogManager->Init(liveData_, sceneTransitions.Get(), completedTemplate, musicManager.Get());
-        subscriptions_.push_back(gameDialogManager->OnRevive.Subscribe([this] { ReviveOnCurrentStage(); }));
-        subscriptions_.push_back(gameDialogManager->OnLevelFailed.Subscribe([this] { RestartLevel(true, true); }));
-        subscriptions_.push_back(gameDialogManager->OnLevelCompleted.Subscribe([this] {
-            if (sceneTransitions) ProceedToNextScreen(*sceneTransitions, liveData_->LevelIndex());
-        }));
-        subscriptions_.push_back(gameDialogManager->OnShowRandomFailRecap.Subscribe([this](bool requireAdWatch) {
-            if (sceneTransitions) ShowRandomFailRecap(*sceneTransitions, liveData_->LevelIndex(), requireAdWatch);
-        }));
-    }
+void GameplayScene::WireGameDialogs(LevelConfiguration& config) {
+    if (!gameDialogManager) return;
+    const PlayableCharacterDef* character = config.PlayableCharacter();
+    engine::GameObject* completedTemplate = nullptr;
+    if (character)
+        completedTemplate = liveData_->LevelInfo().hasCharacterSwitch
+                                ? character->ui.levelCompletedSwitchDialogPrefab.Get()
+                                : character->ui.levelCompletedDialogPrefab.Get();
+    gameDialogManager->Init(liveData_, sceneTransitions.Get(), completedTemplate, musicManager.Get());
+    subscriptions_.push_back(gameDialogManager->OnRevive.Subscribe([this] { ReviveOnCurrentStage(); }));
+    subscriptions_.push_back(gameDialogManager->OnLevelFailed.Subscribe([this] { RestartLevel(true, true); }));
+    subscriptions_.push_back(gameDialogManager->OnLevelCompleted.Subscribe([this] {
+        if (sceneTransitions) ProceedToNextScreen(*sceneTransitions, liveData_->LevelIndex());
+    }));
+    subscriptions_.push_back(gameDialogManager->OnShowRandomFailRecap.Subscribe([this](bool requireAdWatch) {
+        if (sceneTransitions) ShowRandomFailRecap(*sceneTransitions, liveData_->LevelIndex(), requireAdWatch);
+    }));
+}
 
-    playbackDirector_ = std::make_unique<LevelPlaybackDirector>(*config);
+void GameplayScene::BuildPlaybackDirector(LevelConfiguration& config) {
+    playbackDirector_ = std::make_unique<LevelPlaybackDirector>(config);
     liveData_->SetCurrentStageIndex(0);
     levelProgress_ = std::make_unique<LevelProgress>(playbackDirector_->LevelStageRegistry());
     levelPhaseController_ = std::make_unique<LevelPhaseController>(*playbackDirector_);
+}
+
+void GameplayScene::SubscribePhaseEvents() {
     auto& pc = *levelPhaseController_;
     subscriptions_.push_back(pc.OnStageIntroStarted.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseStarted(d); }));
     subscriptions_.push_back(pc.OnStageIntroFinished.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseFinished(d); }));
     subscriptions_.push_back(pc.OnStageFailed.Subscribe([this](const StagePhaseDef& d) { OnStageFailed(d); }));
     subscriptions_.push_back(pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef& d) { OnStageSucceeded(d); }));
     subscriptions_.push_back(pc.OnRevealStageType.Subscribe([this](const StagePhaseDef& d) { OnRevealStageType(d); }));
+}
 
+void GameplayScene::InitLevelProgressWidget() {
     if (levelProgressWidget)
         levelProgressWidget->Init(liveData_->LevelIndex() + 1,
                                   static_cast<int>(liveData_->LevelInfo().levelRef->Stages().size()));
+}
 
+int GameplayScene::PickStartStage(float firstIntroLimit) {
     const int start = FindStartingStageIndex(liveData_->LevelInfo());
     if (start > 0) {
         engine::Ref<GameplayScene> self = this;
@@ -428,16 +439,22 @@ void GameplayScene::OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlay
             JumpToIntroAndLimitDuration(*self->playbackDirector_, start, firstIntroLimit);
         });
     }
-    characterSkinManager_ = std::make_unique<game::CharacterSkinManager>(*config->transform());
+    return start;
+}
+
+void GameplayScene::SetUpCharacterSkins(LevelConfiguration& config) {
+    characterSkinManager_ = std::make_unique<game::CharacterSkinManager>(*config.transform());
     characterSkinManager_->UseUserSkins();
     characterSkinManager_->SetAutoSyncWithCurrentModelSkinEnabled(true);
-    JumpToIntroAndLimitDuration(*playbackDirector_, start, firstIntroLimit);
-    if (sceneTransitions) sceneTransitions->RevealInitialScene();
+}
 
+void GameplayScene::StartPlaybackPaused() {
     SetSceneTimeScale(0.f);
     GameAds::Instance().TrackStageStarted(EvalStageGlobalTrackingNumber());
     playbackDirector_->Play();
+}
 
+void GameplayScene::AwaitTapToPlay(bool skipTapToPlayPhase) {
     if (skipTapToPlayPhase) {
         StartLevel();
     } else if (tapToPlayScreen) {
@@ -630,7 +647,7 @@ void GameplayScene::RestartLevel(bool skipTapToPlay, bool trimFirstIntro) {
     if (IsLeaving()) return;
     engine::Debug::Log(fmt::format("Level {0} restarted", liveData_->LevelIndex() + 1));
     auto params = SceneParams::WithLiveData(liveData_).SkipTapToPlay(skipTapToPlay).TrimFirstIntro(trimFirstIntro);
-    Slot().pendingSceneParams = std::move(params);
+    LaunchRecord::Store(std::move(params));
     if (sceneTransitions) sceneTransitions->ScheduleSceneRestart();
 }
 

@@ -214,13 +214,18 @@ class GameplayScene : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    struct PendingSlot {
-        std::optional<SceneParams> pendingSceneParams;
-    };
-    static PendingSlot& Slot();
-
     bool HandleScreenOpenSpecialActions();
     void OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlayPhase, bool trimFirstIntro);
+    void WireGameDialogs(LevelConfiguration& config);
+    void BuildPlaybackDirector(LevelConfiguration& config);
+    void SubscribePhaseEvents();
+    void InitLevelProgressWidget();
+    // Stages before the first enabled one are jumped over at the next frame.
+    int PickStartStage(float firstIntroLimit);
+    void SetUpCharacterSkins(LevelConfiguration& config);
+    // Frozen until the player taps to play; the ads hear of the stage now.
+    void StartPlaybackPaused();
+    void AwaitTapToPlay(bool skipTapToPlayPhase);
     void StartLevel();
     void StartIntro(int stageIndex);
     void OnStageIntroPhaseStarted(const StagePhaseDef& def);

@@ -6,6 +6,7 @@
 
 #include "game/Common/AudioManager.h"
 #include "game/Common/LevelSceneResolver.h"
+#include "game/Common/SceneTransitions/SceneLaunchRecord.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/GameData.h"
 #include "game/Model/ModelController.h"
@@ -18,28 +19,21 @@
 
 namespace game {
 
-LobbyScene::PendingSlot& LobbyScene::Slot() {
-    return engine::Runtime::Current()->GetService<PendingSlot>();
+namespace {
+using LaunchRecord = SceneLaunchRecord<LobbyScene::SceneParams>;
 }
 
 void LobbyScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(SCENE_NAME);
-    Slot().pendingSceneParams = sceneParams;
-    sceneTransitions.ScheduleSceneChange(std::move(sceneChangeAction));
+    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-void LobbyScene::ShowScene(SceneParams sceneParams) {
-    Slot().pendingSceneParams = sceneParams;
-    engine::SceneManager::LoadScene(SCENE_NAME);
-}
+void LobbyScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 LobbyScene::SceneParams LobbyScene::RetrieveSceneLaunchParams() {
-    return std::exchange(Slot().pendingSceneParams, std::nullopt).value_or(SceneParams{});
+    return LaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool LobbyScene::HasPendingSceneParams() {
-    return Slot().pendingSceneParams.has_value();
-}
+bool LobbyScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
 
 LobbyScene::LobbyScene() = default;
 LobbyScene::~LobbyScene() = default;

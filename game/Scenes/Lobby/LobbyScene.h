@@ -71,10 +71,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct PendingSlot {
-        std::optional<SceneParams> pendingSceneParams;
-    };
-    static PendingSlot& Slot();
     bool IsLeaving() const { return sceneTransitions && sceneTransitions->IsPendingSceneChange(); }
 
     SceneParams sceneParams_;

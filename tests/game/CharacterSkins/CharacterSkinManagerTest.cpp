@@ -13,6 +13,7 @@
 #include "game/Timeline/StagePhaseInfo.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/CharacterSkins/CharacterSkinWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -123,14 +124,14 @@ TEST_F(CharacterSkinManagerTest, IgnoredDeferredAndMismatchedApplications) {
     world.Step();
     EXPECT_EQ(zb->CurrentSkin(), nullptr);
 
-    try {
-        front->ApplySkin(tuxedo, Part::BOTH);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "Cannot apply skin due to character type mismatch. Skeleton type: GlimmerjayFront, skin type: "
-                     "Zumbleroo. Object name: GlimmerjayFront");
-    }
+    EXPECT_TRUE(test::Throws<std::runtime_error>([&] { front->ApplySkin(tuxedo, Part::BOTH); },
+                                                 [&](const std::runtime_error& e) {
+                                                     EXPECT_STREQ(
+                                                         e.what(),
+                                                         "Cannot apply skin due to character type mismatch. "
+                                                         "Skeleton type: GlimmerjayFront, skin type: "
+                                                         "Zumbleroo. Object name: GlimmerjayFront");
+                                                 }));
     EXPECT_EQ(Shows(front, "outfit/body"), "reddress/glimmerjayfront/body");
 }
 
@@ -144,12 +145,9 @@ TEST_F(CharacterSkinManagerTest, ASkeletonUnderAnInactiveParentCannotBeManaged) 
     EXPECT_FALSE(shelved->gameObject()->activeSelf());
     hidden->SetActive(false);
     inactive->gameObject()->SetActive(true);
-    try {
-        CharacterSkinManager manager(std::vector<SkinnableSkeleton*>{inactive});
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Skeleton InactiveZumbleroo has a disabled parent object and thus cannot be initialized.");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<std::runtime_error>(
+        [&] { CharacterSkinManager manager(std::vector<SkinnableSkeleton*>{inactive}); },
+        "Skeleton InactiveZumbleroo has a disabled parent object and thus cannot be initialized."));
     // A root without skinnable skeletons: nothing logged, nothing dressed, still on the bus.
     world.ClearLogs();
     CharacterSkinManager empty(*engine::GameObject::Create("Empty")->transform());

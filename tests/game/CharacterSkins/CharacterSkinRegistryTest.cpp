@@ -4,6 +4,7 @@
 #include "game/CharacterSkins/CharacterSkinRegistry.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -56,23 +57,20 @@ TEST_F(CharacterSkinRegistryTest, NullSkinsAndAMissingRegistryAreRefused) {
     game::CharacterSkinRegistry registry;
     registry.skins.emplace_back(game::CharacterSkinRegistry::Instance().Skins()[0]);
     registry.skins.emplace_back(nullptr);
-    try {
-        registry.OnValidate();
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "CharacterSkinRegistry cannot contain null skins.");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [&] { registry.OnValidate(); }, "CharacterSkinRegistry cannot contain null skins."))
+        << "expected a throw";
 
     test::World empty;  // content without a registry
     for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            game::CharacterSkinRegistry::Instance();
-            ADD_FAILURE() << "expected a throw";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(),
-                         "Cannot find the global CharacterSkinRegistry asset at "
-                         "\"Resources/CharacterSkins/CharacterSkinRegistry\". Was the file moved?");
-        }
+        EXPECT_TRUE(test::Throws<engine::InvalidOperationException>(
+            [&] { game::CharacterSkinRegistry::Instance(); },
+            [&](const engine::InvalidOperationException& e) {
+                EXPECT_STREQ(e.what(),
+                             "Cannot find the global CharacterSkinRegistry asset at "
+                             "\"Resources/CharacterSkins/CharacterSkinRegistry\". Was the file moved?");
+            }))
+            << "expected a throw";
     }
 }
 

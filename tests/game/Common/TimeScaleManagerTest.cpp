@@ -10,6 +10,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -125,12 +126,8 @@ TEST_F(TimeScaleManagerTest, FreeingTwiceRaisesTheCannotFindMessage) {
     auto& arbiter = TimeScaleManager::Instance();
     auto h = arbiter.ObtainHandle(owner);
     h->FreeHandle();
-    try {
-        h->FreeHandle();
-        FAIL();
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Cannot find a registered handle for owner \"Dialog\"");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [&] { h->FreeHandle(); }, "Cannot find a registered handle for owner \"Dialog\""));
     EXPECT_FALSE(h->TryFreeHandle());
 
     auto live = arbiter.ObtainHandle(owner);
@@ -139,12 +136,8 @@ TEST_F(TimeScaleManagerTest, FreeingTwiceRaisesTheCannotFindMessage) {
 
     auto flagged = arbiter.ObtainHandle(&arbiter, "GameAds");
     flagged->SetAsFreed();
-    try {
-        arbiter.FreeHandle(*flagged);
-        FAIL();
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The handle \"GameAds\" has been freed already.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [&] { arbiter.FreeHandle(*flagged); }, "The handle \"GameAds\" has been freed already."));
 }
 
 TEST_F(TimeScaleManagerTest, AFactorSetOnAFreedHandleNoLongerCounts) {

@@ -5,6 +5,7 @@
 #include "kit/Runtime/Services/Data/InMemoryDataService.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Config/GameConfigTestSupport.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -54,14 +55,14 @@ TEST(GameConfigWrapperTest, DevelopmentModeUsesTheCodeDefaultsForTheWholeProcess
 TEST(GameConfigWrapperTest, OutsideDevelopmentModeAnEarlyReadRaisesAndALaterOneSucceeds) {
     test::World world(Mode(false));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            GameConfigWrapper::GetConfig();
-            FAIL() << "expected the early-access error";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(
-                e.what(),
-                "Ombrakit game config is not initialized yet. Are you trying to access it too early?");
-        }
+        ASSERT_TRUE(test::Throws<engine::InvalidOperationException>(
+            [&] { GameConfigWrapper::GetConfig(); },
+            [&](const engine::InvalidOperationException& e) {
+                EXPECT_STREQ(
+                    e.what(),
+                    "Ombrakit game config is not initialized yet. Are you trying to access it too early?");
+            }))
+            << "expected the early-access error";
     }
     // The data step alone is not enough: the kit must have finished its boot.
     kit::Ombrakit::SetDataService(std::make_shared<kit::InMemoryDataService>());

@@ -13,6 +13,7 @@
 #include "game/DragItemGame/Levels/SeagullFeast/DigLevelSeagullFeast.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
 #include "tests/game/DragItemGame/ScriptedPuzzleWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -141,12 +142,8 @@ TEST_F(VendingMachineTest, PayingTooMuchShowsTheErrorAndGivesEveryCoinBack) {
 }
 
 TEST_F(VendingMachineTest, AnythingButOneOfTheSixCoinsIsRefused) {
-    try {
-        script->HandleCoinInsertion(script->itemNote.Get());
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Unhandled coin insertion: Note");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>(
+        [&] { script->HandleCoinInsertion(script->itemNote.Get()); }, "Unhandled coin insertion: Note"));
     EXPECT_EQ(script->CoinCounter(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
 #include "tests/game/Model/SkinMessageLog.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -74,12 +75,9 @@ TEST_F(CharacterSkinModelTest, ConfiguredDefaultSkinsFallBackWhenBlank) {
     }
     Prefs().DeleteAll();
     config.skinDefaultGj = "GjNope";
-    try {
-        Model();
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Cannot find skin with ID: GjNope");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>([&] { Model(); },
+                                                                   "Cannot find skin with ID: GjNope"))
+        << "expected a throw";
 }
 
 TEST_F(CharacterSkinModelTest, StoredStateIsReadBack) {
@@ -98,13 +96,13 @@ TEST_F(CharacterSkinModelTest, StoredStateIsReadBack) {
 TEST_F(CharacterSkinModelTest, SkinsOfTheOtherCharacterAreRefused) {
     auto m = Model();
     messages.seen.clear();
-    try {
-        m.SetCurrentSkin(Type::Zumbleroo, &m.FindSkinOrThrow("GjZebraStripes"));
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Trying to assign skin with ID \"GjZebraStripes\" to a wrong character: Zumbleroo");
-    }
+    EXPECT_TRUE(test::Throws<engine::ArgumentException>(
+        [&] { m.SetCurrentSkin(Type::Zumbleroo, &m.FindSkinOrThrow("GjZebraStripes")); },
+        [&](const engine::ArgumentException& e) {
+            EXPECT_STREQ(e.what(),
+                         "Trying to assign skin with ID \"GjZebraStripes\" to a wrong character: Zumbleroo");
+        }))
+        << "expected a throw";
     EXPECT_EQ(StoredText("CharacterSkinModel.Character.Zumbleroo.Skin"), "ZbNakedUnderwear");
     EXPECT_THAT(messages.seen, IsEmpty());
 

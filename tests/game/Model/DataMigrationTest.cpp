@@ -8,6 +8,7 @@
 #include "game/Model/Migrations/LegacyDataMigrations.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -128,21 +129,16 @@ TEST_F(DataMigrationTest, KeyRenameCopiesOnlyTheKeysThatExist) {
 
 TEST_F(DataMigrationTest, VersionsWithoutAPathUpRaise) {
     Prefs().SetInt("DataModelVersion", 5);
-    try {
-        game::DataMigrationUtil::TryMigrateData();
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::NotSupportedException& e) {
-        EXPECT_STREQ(e.what(), "Cannot downgrade from a higher version. 5 -> 3");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::NotSupportedException>(
+        [&] { game::DataMigrationUtil::TryMigrateData(); }, "Cannot downgrade from a higher version. 5 -> 3"))
+        << "expected a throw";
     EXPECT_EQ(Prefs().GetInt("DataModelVersion"), 5);
 
     Prefs().SetInt("DataModelVersion", -4);
-    try {
-        game::DataMigrationUtil::TryMigrateData();
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "No migration is defined to upgrade from the data version #-4");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentOutOfRangeException>(
+        [&] { game::DataMigrationUtil::TryMigrateData(); },
+        "No migration is defined to upgrade from the data version #-4"))
+        << "expected a throw";
     EXPECT_EQ(Prefs().GetInt("DataModelVersion"), -4);
 }
 

@@ -9,6 +9,7 @@
 #include "game/Model/LevelRepoModel.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -62,12 +63,9 @@ TEST_F(FailRecapModelTest, RecordsListEnabledStagesWithFailsAndTheirWatchedFlags
     ASSERT_EQ(range.size(), 3u);
     EXPECT_EQ(range[0].levelId, "f1");
     EXPECT_THAT(m.PrepareFailData(3, 3), IsEmpty());
-    try {
-        m.PrepareFailData(9);
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Invalid level index: 9");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>([&] { m.PrepareFailData(9); },
+                                                                          "Invalid level index: 9"))
+        << "expected a throw";
 }
 
 TEST_F(FailRecapModelTest, StagesDisabledByTheConfigurationAreLeftOut) {

@@ -10,6 +10,7 @@
 #include "game/Model/PlayableCharacterDef.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -63,12 +64,8 @@ TEST_F(LevelAssetsTest, MissingResourcesRaiseTheSameErrorOnEveryAccess) {
     };
     for (auto& c : cases)
         for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                c.access();
-                ADD_FAILURE() << "expected a throw: " << c.message;
-            } catch (const std::exception& e) {
-                EXPECT_EQ(e.what(), c.message);
-            }
+            EXPECT_TRUE(test::ThrowsWithMessage<std::exception>([&] { c.access(); }, c.message))
+                << "expected a throw: " << c.message;
         }
 }
 
@@ -87,12 +84,12 @@ TEST_F(LevelAssetsTest, IndexWithARepeatedIdOrANullEntryRaisesWhenItsMapIsFilled
 TEST_F(LevelAssetsTest, SequenceRefusesNullLevels) {
     auto& sequence = MakeSequence({MakeLevel("x", {true})});
     EXPECT_NO_THROW(game::LevelSequence::ValidateLevelSequence({}));
-    try {
-        sequence.SetLevels({engine::Ref<game::LevelAssetRef>(MakeLevel("y", {})), nullptr});
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Level array contains a null level record.");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+        [&] {
+            sequence.SetLevels({engine::Ref<game::LevelAssetRef>(MakeLevel("y", {})), nullptr});
+        },
+        "Level array contains a null level record."))
+        << "expected a throw";
     EXPECT_EQ(sequence.EvalLevelListString(), "x");  // unchanged
 }
 
@@ -101,13 +98,15 @@ TEST_F(LevelAssetsTest, CharacterIds) {
               "Zumbleroo");
     EXPECT_EQ(game::PlayableCharacterDef::EvalCharacterId(game::PlayableCharacterDef::Type::Glimmerjay),
               "Glimmerjay");
-    try {
-        game::PlayableCharacterDef::EvalCharacterId(static_cast<game::PlayableCharacterDef::Type>(7));
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.ParamName(), "type");
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Unexpected character type."));
-    }
+    EXPECT_TRUE(test::Throws<engine::ArgumentOutOfRangeException>(
+        [&] {
+            game::PlayableCharacterDef::EvalCharacterId(static_cast<game::PlayableCharacterDef::Type>(7));
+        },
+        [&](const engine::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "type");
+            EXPECT_THAT(e.what(), ::testing::StartsWith("Unexpected character type."));
+        }))
+        << "expected a throw";
     EXPECT_EQ(game::LevelAssetRef().ToString(), "");
     EXPECT_EQ(MakeLevel("named", {})->ToString(), "named");
 }
@@ -137,12 +136,9 @@ TEST_F(LevelAssetsTest, ChaptersListTheFirstTenLevelsInEveryCity) {
     EXPECT_EQ(collected[9].levelRef->uniqueId, "l9");
 
     for (int bad : {-1, 4}) {
-        try {
-            chapters.CollectChapterLevels(bad);
-            ADD_FAILURE() << "expected a throw";
-        } catch (const engine::IndexOutOfRangeException& e) {
-            EXPECT_EQ(std::string(e.what()), "Invalid chapter index: " + std::to_string(bad));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+            [&] { chapters.CollectChapterLevels(bad); }, "Invalid chapter index: " + std::to_string(bad)))
+            << "expected a throw";
     }
     EXPECT_EQ(chapters.ClampChapterIndex(-2), 0);
     EXPECT_EQ(chapters.ClampChapterIndex(9), 3);

@@ -3,6 +3,7 @@
 
 #include "game/Model/LevelRepoModel.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -241,12 +242,9 @@ TEST_F(LevelRepoModelTest, ContentWithoutPlayableLevelsRaisesOnFinalAndStartingL
     LevelRepoModel repo(*story, *dance, empty, GameConfig{});
     EXPECT_EQ(repo.LevelCount(), 0);
     for (auto call : {&LevelRepoModel::GetFinalLevelIndex, &LevelRepoModel::GetStartingLevelIndex}) {
-        try {
-            (repo.*call)();
-            ADD_FAILURE() << "expected a throw";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(), "There are no playable (non-disabled) levels.");
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+            [&] { (repo.*call)(); }, "There are no playable (non-disabled) levels."))
+            << "expected a throw";
     }
     // A level without stages counts as disabled.
     game::LevelSequence& stageless = MakeSequence({MakeLevel("empty", {})});
@@ -256,12 +254,9 @@ TEST_F(LevelRepoModelTest, ContentWithoutPlayableLevelsRaisesOnFinalAndStartingL
 TEST_F(LevelRepoModelTest, IndexChecksAndClamp) {
     LevelRepoModel repo = Build(GameConfig{});
     for (int bad : {-1, 4}) {
-        try {
-            repo.GetNextLevelIndex(bad);
-            ADD_FAILURE() << "expected a throw for " << bad;
-        } catch (const engine::IndexOutOfRangeException& e) {
-            EXPECT_EQ(std::string(e.what()), "Invalid level index: " + std::to_string(bad));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+            [&] { repo.GetNextLevelIndex(bad); }, "Invalid level index: " + std::to_string(bad)))
+            << "expected a throw for " << bad;
     }
     EXPECT_THROW(repo.GetLevel(4), engine::IndexOutOfRangeException);
     EXPECT_EQ(repo.ClampLevelIndex(-3), 0);

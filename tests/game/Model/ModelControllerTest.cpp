@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/Objects.h"
 #include "tests/game/Model/ModelTestBase.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -171,22 +171,17 @@ protected:
         // The fixture content with the level scene first in the build, removed when the tests end.
         namespace fs = std::filesystem;
         struct TempContent {
-            fs::path dir =
-                fs::temp_directory_path() / ("zb-models-level-first-" + std::to_string(::getpid()));
+            test::TempDir dir{"zb-models-level-first"};
             TempContent() {
-                fs::remove_all(dir);
-                fs::copy(test::World::DataPath("game/models/content"), dir, fs::copy_options::recursive);
+                fs::copy(test::World::DataPath("game/models/content"), dir.Path(),
+                         fs::copy_options::recursive);
                 std::ofstream(dir / "Scenes" / "BuildSettings.json")
                     << R"({"scenes": ["Scenes/Level", "Scenes/Loader"]})";
-            }
-            ~TempContent() {
-                std::error_code ec;
-                fs::remove_all(dir, ec);
             }
         };
         static const TempContent content;
         test::WorldOptions o;
-        o.contentDir = content.dir.string();
+        o.contentDir = content.dir.String();
         return o;
     }
 };

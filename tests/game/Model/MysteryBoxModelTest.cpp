@@ -12,6 +12,7 @@
 #include "platform/engine/Errors.h"
 #include "tests/game/Model/ModelTestBase.h"
 #include "tests/game/Model/SkinMessageLog.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -108,12 +109,9 @@ TEST_F(MysteryBoxModelTest, EntriesTakeTheirRewardAndDisplayFromTheConfiguration
     EXPECT_EQ(m.FindBoxOrThrow("blank").displaySkinRewardName, "Epic Skin");
     EXPECT_EQ(m.FindBoxOrThrow("blank").displaySkinRewardPercent, 75);
     EXPECT_EQ(m.TryFindBox("BOTH"), nullptr);
-    try {
-        m.FindBoxOrThrow("nope");
-        ADD_FAILURE() << "expected a throw";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Cannot find a mystery box with ID: nope");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>([&] { m.FindBoxOrThrow("nope"); },
+                                                                   "Cannot find a mystery box with ID: nope"))
+        << "expected a throw";
 }
 
 TEST_F(MysteryBoxModelTest, NoConfigurationMeansNoBoxes) {
@@ -154,12 +152,8 @@ TEST_F(MysteryBoxModelTest, BadConfigurationsStopTheModelWithTheirMessage) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.message);
         Configure(c.showFrom, c.boxes);
-        try {
-            Model();
-            ADD_FAILURE() << "expected a throw";
-        } catch (const engine::ArgumentException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>([&] { Model(); }, c.message))
+            << "expected a throw";
     }
     Box percent100 = percent0;
     percent100.displaySkinPercent = 100;

@@ -13,6 +13,7 @@
 #include "game/Timeline/StagePhaseDef.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Timeline/LevelFixture.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -54,22 +55,13 @@ TEST_F(LevelStageRegistryTest, StagesFollowTheIntrosAndASuccessClipOffersEveryBu
     EXPECT_EQ(registry.FindStagePhaseInfoOrThrow(StagePhaseDef(2, INTRO)).Duration(), 2);
 
     // A stage without a fail, a stage past the end, a success type the stage does not offer.
-    try {
-        registry.FindStagePhaseInfo(StagePhaseDef(2, FAIL));
-        ADD_FAILURE();
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.ParamName(), "There's no StageFail in the stage with index 2");
-    }
-    EXPECT_THROW(
-        {
-            try {
-                registry.FindStagePhaseInfo(StagePhaseDef(3, INTRO));
-            } catch (const engine::IndexOutOfRangeException& e) {
-                EXPECT_STREQ(e.what(), "There's no stage with index 3");
-                throw;
-            }
-        },
-        engine::IndexOutOfRangeException);
+    EXPECT_TRUE(test::Throws<engine::ArgumentOutOfRangeException>(
+        [&] { registry.FindStagePhaseInfo(StagePhaseDef(2, FAIL)); },
+        [&](const engine::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "There's no StageFail in the stage with index 2");
+        }));
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+        [&] { registry.FindStagePhaseInfo(StagePhaseDef(3, INTRO)); }, "There's no stage with index 3"));
     EXPECT_THROW(registry.FindStagePhaseInfo(StagePhaseDef(0, WIN, Success::FakePremium)),
                  engine::ArgumentOutOfRangeException);
     EXPECT_THROW(registry.FindStagePhaseInfo(StagePhaseDef(0, static_cast<StagePhaseType>(7))),
@@ -121,14 +113,15 @@ TEST_F(LevelStageRegistryTest, BrokenLayoutsFailWhileTheLevelLoads) {
     for (const BrokenLayout& c : cases) {
         SCOPED_TRACE(c.label);
         Build(c.clips, c.bindTrack);
-        try {
-            LevelPlaybackDirector director(*config);
-            ADD_FAILURE() << "built";
-        } catch (const engine::ContentException& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.message));
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(
+            test::Throws<std::runtime_error>([&] { LevelPlaybackDirector director(*config); },
+                                             [&](const std::runtime_error& e) {
+                                                 if (dynamic_cast<const engine::ContentException*>(&e))
+                                                     EXPECT_THAT(e.what(), HasSubstr(c.message));
+                                                 else
+                                                     EXPECT_STREQ(e.what(), c.message);
+                                             }))
+            << "built";
     }
 }
 
@@ -136,35 +129,28 @@ TEST_F(LevelStageRegistryTest, ACharacterTrackBoundToNothingFailsTheLevelNamingT
     Build(THREE_STAGES);
     timeline::TimelineClip* hat = asset->CreateTrack<game::SkeletonSkinTrack>("Hero Skin")->CreateClip<game::SkeletonSkinAsset>();
     hat->displayName = "hat";
-    try {
-        LevelPlaybackDirector director(*config);
-        ADD_FAILURE();
-    } catch (const engine::ContentException& e) {
-        EXPECT_STREQ(e.what(), "Level \"test_level\", timeline \"Level1\": track \"Hero Skin\" (clip \"hat\") is bound to nothing");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ContentException>(
+        [&] { LevelPlaybackDirector director(*config); },
+        "Level \"test_level\", timeline \"Level1\": track \"Hero Skin\" (clip \"hat\") is bound to nothing"));
 }
 
 TEST_F(LevelStageRegistryTest, ATimelineWithoutALevelStateTrackNamesTheMixerItLacks) {
     Build({});
     asset->CreateTrack<game::SkeletonSkinTrack>("Skin");
     track->muted = true;
-    try {
-        LevelPlaybackDirector director(*config);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Cannot find a StageStateMixerBehaviour playable in the playable graph: "));
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<std::runtime_error>(
+        [&] { LevelPlaybackDirector director(*config); },
+        HasSubstr("Cannot find a StageStateMixerBehaviour playable in the playable graph: ")));
 }
 
 TEST_F(LevelStageRegistryTest, AnUnknownPuzzleTemplateFailsTheTimelineNamingFileAndClip) {
-    try {
-        engine::Resources::LoadAny("Levels/UnknownPuzzle");
-        ADD_FAILURE();
-    } catch (const engine::ContentException& e) {
-        EXPECT_THAT(e.what(), HasSubstr("UnknownPuzzle.json"));
-        EXPECT_THAT(e.what(), HasSubstr("Resources/DragItemGame/Levels/NoSuchPuzzle"));
-        EXPECT_THAT(e.what(), HasSubstr("(track \"LevelState\", clip 1)"));
-    }
+    EXPECT_TRUE(test::Throws<engine::ContentException>(
+        [&] { engine::Resources::LoadAny("Levels/UnknownPuzzle"); },
+        [&](const engine::ContentException& e) {
+            EXPECT_THAT(e.what(), HasSubstr("UnknownPuzzle.json"));
+            EXPECT_THAT(e.what(), HasSubstr("Resources/DragItemGame/Levels/NoSuchPuzzle"));
+            EXPECT_THAT(e.what(), HasSubstr("(track \"LevelState\", clip 1)"));
+        }));
 }
 
 class StageStateMixerTest : public LevelFixture {

@@ -7,6 +7,7 @@
 #include "game/Core/Prefs/PersistentList.h"
 #include "game/Utils/CircularQueue.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -27,12 +28,8 @@ TEST(CircularQueueTest, PushBackOnAFullQueueDropsTheFront) {
     EXPECT_EQ(q.Length(), 3);
     EXPECT_EQ(q.MaxSize(), 3);
     EXPECT_EQ(Items(q), (std::vector<float>{2.f, 3.f, 4.f}));
-    try {
-        q.Get(3);
-        FAIL();
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Index: 3, array size: 3");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>([&] { q.Get(3); },
+                                                                          "Index: 3, array size: 3"));
     q.Clear();
     EXPECT_EQ(q.First(), 0.f);
     EXPECT_EQ(q.Last(), 0.f);
@@ -56,12 +53,8 @@ TEST(CircularQueueTest, IndicesAreCountedFromTheFrontAndCheckedAgainstTheLength)
     q.PushFront(4);
     q.Set(1, 50);
     EXPECT_EQ(Items(q), (std::vector<int>{4, 50}));
-    try {
-        q.Set(2, 1);
-        FAIL();
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Index: 2, array size: 4");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>([&] { q.Set(2, 1); },
+                                                                          "Index: 2, array size: 4"));
     EXPECT_THROW(q.Get(-1), engine::IndexOutOfRangeException);
     EXPECT_THROW(game::CircularQueue<int>(0), engine::ArgumentOutOfRangeException);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -24,12 +25,9 @@ struct Keyed {
 TEST(CommonUtilsTest, MaxObjectKeepsTheEarliestOfEqualMaxima) {
     const std::vector<Keyed> items{{3, "a"}, {5, "b"}, {5, "c"}};
     EXPECT_EQ(CommonUtils::MaxObject(items, [](const Keyed& k) { return k.key; }).name, "b");
-    try {
-        CommonUtils::MaxObject(std::vector<Keyed>{}, [](const Keyed& k) { return k.key; });
-        FAIL();
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Sequence is empty.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [&] { CommonUtils::MaxObject(std::vector<Keyed>{}, [](const Keyed& k) { return k.key; }); },
+        "Sequence is empty."));
 }
 
 TEST(CommonUtilsTest, PrettyPrintFramesTheElements) {
@@ -149,23 +147,17 @@ TEST(CommonUtilsTest, ArrayCopiesLeaveTheirInputAlone) {
     EXPECT_EQ(CommonUtils::GrowArray(v, 5), (std::vector<int>{1, 2, 3, 0, 0}));
     EXPECT_EQ(v.size(), 3u);
     for (int len : {3, 2}) {
-        try {
-            CommonUtils::GrowArray(v, len);
-            FAIL() << len;
-        } catch (const engine::ArgumentException& e) {
-            EXPECT_STREQ(e.what(), "New length should exceed the length of the existing array.");
-        }
+        ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+            [&] { CommonUtils::GrowArray(v, len); },
+            "New length should exceed the length of the existing array."))
+            << len;
     }
     std::vector<int> f(3);
     CommonUtils::FillArray(f, 7);
     EXPECT_EQ(f, (std::vector<int>{7, 7, 7}));
     EXPECT_EQ(CommonUtils::Last(v), 3);
-    try {
-        CommonUtils::Last(std::vector<int>{});
-        FAIL();
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Array is empty.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+        [&] { CommonUtils::Last(std::vector<int>{}); }, "Array is empty."));
 }
 
 TEST(CommonUtilsTest, WhereNotNullIsLazyAndKeepsDestroyedReferences) {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -119,12 +120,9 @@ TEST_F(CoroutineUtilsTest, StopCoroutineSafe) {
     CoroutineUtils::StopCoroutineSafe(host, engine::RoutineHandle{});
     world.RunFor(0.5f, 0.1f);
     EXPECT_EQ(calls, 0);
-    try {
-        CoroutineUtils::StopCoroutineSafe(nullptr, call);
-        FAIL();
-    } catch (const engine::ArgumentNullException& e) {
-        EXPECT_EQ(e.ParamName(), "host");
-    }
+    ASSERT_TRUE(test::Throws<engine::ArgumentNullException>(
+        [&] { CoroutineUtils::StopCoroutineSafe(nullptr, call); },
+        [&](const engine::ArgumentNullException& e) { EXPECT_EQ(e.ParamName(), "host"); }));
 }
 
 TEST_F(CoroutineUtilsTest, InterpolationReportsStartEachFrameAndEndOnce) {

@@ -4,6 +4,7 @@
 #include "game/Utils/DataUtils.h"
 #include "game/Utils/DateTime.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -44,13 +45,13 @@ TEST(DataUtilsTest, DatesAsDayMonthYearText) {
     EXPECT_EQ(DataUtils::CurrentDateString().size(), 10u);
     for (const char* bad :
          {"5.3.2024", "05-03-2024", "2024.03.05", "31.02.2024", "05.03.24", " 05.03.2024", "aa.bb.cccc"}) {
-        try {
-            DataUtils::StringToDate(bad);
-            FAIL() << bad;
-        } catch (const engine::FormatException& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("String '") + bad + "' was not recognized as a valid DateTime.");
-        }
+        ASSERT_TRUE(test::Throws<engine::FormatException>(
+            [&] { DataUtils::StringToDate(bad); },
+            [&](const engine::FormatException& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("String '") + bad + "' was not recognized as a valid DateTime.");
+            }))
+            << bad;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/Utils/RandomUtils.h"
 #include "game/Utils/SubtractiveRandom.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -102,19 +103,12 @@ TEST_F(RandomUtilsTest, ShortListsAreLeftAloneWithoutADraw) {
 }
 
 TEST_F(RandomUtilsTest, PicksRaiseOnListsWithNothingToPick) {
-    try {
-        RandomUtils::GetRandom(std::vector<int>{});
-        FAIL();
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Array is empty.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+        [&] { RandomUtils::GetRandom(std::vector<int>{}); }, "Array is empty."));
     EXPECT_THROW(RandomUtils::GetRandom(std::vector<int>{}, 1), engine::IndexOutOfRangeException);
-    try {
-        RandomUtils::GetRandom(std::vector<std::string>{"X"}, std::string("X"));
-        FAIL();
-    } catch (const engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Array contains only the exception item.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::IndexOutOfRangeException>(
+        [&] { RandomUtils::GetRandom(std::vector<std::string>{"X"}, std::string("X")); },
+        "Array contains only the exception item."));
 }
 
 TEST_F(RandomUtilsTest, PickWithAnExceptionSkipsOnlyItsFirstOccurrence) {

@@ -7,6 +7,7 @@
 #include "game/Utils/ResourceWeakLink.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -84,15 +85,14 @@ TEST(BuildInfoTest, AMissingAssetRaisesOnEveryAccess) {
     test::World world;  // content without a BuildInfo asset
     game::RegisterTypes(world.rt().Types());
     for (int i = 0; i < 2; ++i) {
-        try {
-            game::BuildInfo::Instance();
-            FAIL();
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(
-                e.what(),
-                "Cannot find the global BuildInfo asset at \"Assets/Resources/BuildInfo\". Was the file "
-                "moved?");
-        }
+        ASSERT_TRUE(test::Throws<engine::InvalidOperationException>(
+            [&] { game::BuildInfo::Instance(); },
+            [&](const engine::InvalidOperationException& e) {
+                EXPECT_STREQ(
+                    e.what(),
+                    "Cannot find the global BuildInfo asset at \"Assets/Resources/BuildInfo\". Was the file "
+                    "moved?");
+            }));
     }
     // The failure is kept even when the asset turns up later.
     auto late = std::make_unique<game::BuildInfo>();

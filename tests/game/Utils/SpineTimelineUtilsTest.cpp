@@ -10,6 +10,7 @@
 #include "platform/timeline/SkeletonAnimationAsset.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelineClip.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -74,12 +75,10 @@ TEST_F(SpineJumpTest, TrackBoundToSomethingElseIsACastError) {
                                     static_cast<engine::Object*>(hero->gameObject())}) {
         SCOPED_TRACE(binding->name());
         director->SetGenericBinding(track, binding);
-        try {
-            game::SpineTimelineUtils::JumpToPlaybackTime(*director, 1);
-            ADD_FAILURE() << "no error";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(), "Specified cast is not valid.");
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+            [&] { game::SpineTimelineUtils::JumpToPlaybackTime(*director, 1); },
+            "Specified cast is not valid."))
+            << "no error";
     }
 }
 

@@ -26,6 +26,7 @@
 #include "tests/kit/KitFakes.h"
 #include "tests/kit/KitWorld.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -221,11 +222,10 @@ TEST(OmbrakitBootTest, WaitsForTheAdsStartUpAndStopsWhenItFails) {
 
 TEST(OmbrakitBootTest, MissingBuildSettingsEndTheBootAtThePlatformClient) {
     test::WorldOptions o;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kit-no-settings-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+    const test::TempDir dir("kit-no-settings");
     std::filesystem::create_directories(dir / "Resources");
     std::filesystem::create_directories(dir / "Scenes");
-    o.contentDir = dir.string();
+    o.contentDir = dir.String();
     test::World world(o);
     auto* facade = kittest::AddFacade();
     world.RunFor(3.f);
@@ -233,7 +233,6 @@ TEST(OmbrakitBootTest, MissingBuildSettingsEndTheBootAtThePlatformClient) {
     EXPECT_FALSE(Ombrakit::Initialized());
     EXPECT_TRUE(world.HasLog("std::runtime_error: Failed to load App Registry Settings : not found"));
     EXPECT_TRUE(world.HasLog("[Ombrakit] BuildInfoService is not available"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(OmbrakitBootTest, ASecondFacadeDestroysItsOwnObject) {
@@ -253,8 +252,8 @@ TEST(OmbrakitBootTest, ASecondFacadeDestroysItsOwnObject) {
 TEST(OmbrakitBootTest, StartEventsReachAnalyticsInOrderFirstStartOnlyOnce) {
     test::WorldOptions o;
     o.filePrefs = true;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kit-boot-starts-XXXXXX").string();
-    o.dataDir = ::mkdtemp(tmpl.data());
+    const test::TempDir dataDir("kit-boot-starts");
+    o.dataDir = dataDir.String();
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         test::World world(o);
@@ -285,7 +284,6 @@ TEST(OmbrakitBootTest, StartEventsReachAnalyticsInOrderFirstStartOnlyOnce) {
         ASSERT_NE(lastLoad, nullptr);  // the kit's own, at the end of the boot
         EXPECT_EQ(param(*lastLoad, "subsystem_name"), kit::FirebaseEventBuilder::Value{std::string("Ombrakit")});
     }
-    std::filesystem::remove_all(o.dataDir);
 }
 
 TEST(OmbrakitBootTest, FirebaseStartsOnAWorkerAndKeysReachTheCrashReporter) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Runtime.h"
 #include "tests/kit/Plinquo/PlinquoTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -209,8 +210,8 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
 TEST(PlinquoRemoteConfigCacheTest, TheCacheIsUsedOnTheNextStartAndABrokenOneGivesWayToTheBuiltIn) {
     ConfigServer server;
     test::WorldOptions o;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "plinquo-cache-XXXXXX").string();
-    o.dataDir = ::mkdtemp(tmpl.data());
+    const test::TempDir dataDir("plinquo-cache");
+    o.dataDir = dataDir.String();
     {
         test::World w(o);
         server.Start();
@@ -240,7 +241,6 @@ TEST(PlinquoRemoteConfigCacheTest, TheCacheIsUsedOnTheNextStartAndABrokenOneGive
         EXPECT_EQ(PlinquoRemoteConfig::version(), "builtin-1");
         EXPECT_TRUE(Plinquo::isLocalConfig());
     }
-    std::filesystem::remove_all(o.dataDir);
 }
 
 TEST_F(PlinquoRemoteConfigTest, ABadMemberIsLoggedAndSkipped) {

@@ -4,6 +4,8 @@
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidJavaException.h"
+#include "tests/support/Throws.h"
+#include "tests/support/WaitUntilReal.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -39,12 +41,8 @@ TEST(AndroidBridgeTest, OverridesAndUnknownMethods) {
     EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 42);
 
     bridge.SetFailure(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted", "java.lang.Error: boom");
-    try {
-        utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted");
-        FAIL();
-    } catch (const android::AndroidJavaException& e) {
-        EXPECT_STREQ(e.what(), "java.lang.Error: boom");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<android::AndroidJavaException>(
+        [&] { utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"); }, "java.lang.Error: boom"));
     bridge.ClearOverride(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted");
     EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 0);
 
@@ -82,12 +80,11 @@ TEST(AndroidBridgeTest, MalformedSettingsFileIsNamed) {
     test::World world;
     const auto path = world.rt().DataDir() / "broken.json";
     std::ofstream(path) << R"({"advertisingIdFrames": "soon"})";
-    try {
-        AndroidBridge::LoadSettings(path.string());
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos);
-    }
+    ASSERT_TRUE(test::Throws<std::runtime_error>([&] { AndroidBridge::LoadSettings(path.string()); },
+                                                 [&](const std::runtime_error& e) {
+                                                     EXPECT_NE(std::string(e.what()).find("broken.json"),
+                                                               std::string::npos);
+                                                 }));
     std::ofstream(path) << "[1]";
     EXPECT_THROW(AndroidBridge::LoadSettings(path.string()), std::runtime_error);
 }
@@ -101,7 +98,8 @@ TEST(AndroidBridgeTest, WatchdogCountsAStalledMainLoopOnce) {
 
     // The main loop stalls: one detection, however long the stall.
     ASSERT_TRUE(watchdog.WaitForDetections(1, std::chrono::seconds(5)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uint64_t looked = watchdog.Looks();
+    ASSERT_TRUE(test::WaitUntilReal([&] { return watchdog.Looks() >= looked + 15; }));
     EXPECT_EQ(watchdog.Detections(), 1);
     // A second call leaves the watch running and reports the detection.
     EXPECT_TRUE(watchdogClass.CallStatic<bool>("initialize", int32_t{30}));
@@ -115,10 +113,12 @@ TEST(AndroidBridgeTest, WatchdogStaysQuietWhileFramesBeat) {
     test::World world;
     android::AnrWatchdog& watchdog = AndroidBridge::Current().Watchdog();
     watchdog.Initialize(200);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (std::chrono::steady_clock::now() < until) {
+    // A beat before every other look, for twice the timeout (a look each 50 ms): the look after
+    // the one that may have been under way at the beat sees it, however late either comes.
+    for (int i = 0; i < 4; ++i) {
         world.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const uint64_t looked = watchdog.Looks();
+        ASSERT_TRUE(test::WaitUntilReal([&] { return watchdog.Looks() >= looked + 2; }));
     }
     EXPECT_EQ(watchdog.Detections(), 0);
     watchdog.Stop();

@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 using namespace animator;
@@ -277,13 +278,13 @@ TEST(AnimatorControllerTest, MalformedDocumentsNameTheFault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);
-        try {
-            AnimatorController::FromJson(nlohmann::json::parse(c.doc), "Bad.json");
-            ADD_FAILURE() << "no error";
-        } catch (const engine::ContentException& e) {
-            EXPECT_THAT(e.what(), HasSubstr("Bad.json: "));
-            EXPECT_THAT(e.what(), HasSubstr(c.message));
-        }
+        EXPECT_TRUE(test::Throws<engine::ContentException>(
+            [&] { AnimatorController::FromJson(nlohmann::json::parse(c.doc), "Bad.json"); },
+            [&](const engine::ContentException& e) {
+                EXPECT_THAT(e.what(), HasSubstr("Bad.json: "));
+                EXPECT_THAT(e.what(), HasSubstr(c.message));
+            }))
+            << "no error";
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/consent/ConsentInformation.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/engine/Errors.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 using namespace consent;
@@ -18,15 +20,8 @@ namespace {
 
 // A data folder that outlives one runtime, for what is kept across starts.
 struct DataFolder {
-    std::filesystem::path path;
-    DataFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("zb-consent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() { std::filesystem::remove_all(path); }
+    test::TempDir dir{"zb-consent"};
+    const std::filesystem::path& path = dir.Path();
     test::World MakeWorld() const {
         test::WorldOptions o;
         o.dataDir = path.string();
@@ -299,12 +294,10 @@ TEST(ConsentTest, BadSettingsNameTheMember) {
     };
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
-        try {
-            ConsentSettings::FromJson(nlohmann::json::parse(text));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatException& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(message));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+            [text = text] { ConsentSettings::FromJson(nlohmann::json::parse(text)); },
+            testing::HasSubstr(message)))
+            << "accepted";
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 using namespace engine;
@@ -341,17 +342,17 @@ struct BadContent {
 class BadContentTest : public CoreTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(BadContentTest, ErrorNamesTheFileAndTheFault) {
-    try {
-        Resources::LoadAny(GetParam().path);
-        FAIL() << "no error";
-    } catch (const ContentException& e) {
-        EXPECT_THAT(e.what(), HasSubstr(std::string(GetParam().path) + ".json"));
-        for (const char* n : GetParam().needles) {
-            if (n) {
-                EXPECT_THAT(e.what(), HasSubstr(n));
+    ASSERT_TRUE(test::Throws<ContentException>(
+        [&] { Resources::LoadAny(GetParam().path); },
+        [&](const ContentException& e) {
+            EXPECT_THAT(e.what(), HasSubstr(std::string(GetParam().path) + ".json"));
+            for (const char* n : GetParam().needles) {
+                if (n) {
+                    EXPECT_THAT(e.what(), HasSubstr(n));
+                }
             }
-        }
-    }
+        }))
+        << "no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadContentTest,
@@ -554,36 +555,35 @@ TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
         ObjectBuilder builder(world.rt(), "Scenes/Broken.json");
-        try {
-            builder.BuildTree(nlohmann::json::parse(c.node), nullptr);
-            ADD_FAILURE() << "no error";
-        } catch (const ContentException& e) {
-            EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("Scenes/Broken.json: node \"") + c.path +
-                                                        "\": " + (std::string(c.member) == "component" ? "" : "\"") +
-                                                        c.member));
-        }
+        EXPECT_TRUE(test::Throws<ContentException>(
+            [&] { builder.BuildTree(nlohmann::json::parse(c.node), nullptr); },
+            [&](const ContentException& e) {
+                EXPECT_THAT(e.what(), ::testing::StartsWith(
+                                          std::string("Scenes/Broken.json: node \"") + c.path + "\": " +
+                                          (std::string(c.member) == "component" ? "" : "\"") + c.member));
+            }))
+            << "no error";
     }
 }
 
 TEST(BuildSettingsTest, AnEntryThatIsNotAPathNamesTheFileAndTheEntry) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zb-build-settings-" + std::to_string(::getpid()));
+    const test::TempDir dir("zb-build-settings");
     fs::create_directories(dir / "Scenes");
     std::ofstream(dir / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Scenes/A", 5]})";
     test::WorldOptions o;
-    o.contentDir = dir.string();
+    o.contentDir = dir.String();
     Runtime* before = Runtime::Current();
-    try {
-        test::World world(o);
-        ADD_FAILURE() << "no error";
-    } catch (const ContentException& e) {
-        EXPECT_STREQ(e.what(), ((dir / "Scenes" / "BuildSettings.json").string() +
-                                ": \"scenes\" entry 1 must be a scene path (a string)")
-                                   .c_str());
-    }
+    EXPECT_TRUE(test::Throws<ContentException>(
+        [&] { test::World world(o); },
+        [&](const ContentException& e) {
+            EXPECT_STREQ(e.what(), ((dir / "Scenes" / "BuildSettings.json").string() +
+                                    ": \"scenes\" entry 1 must be a scene path (a string)")
+                                       .c_str());
+        }))
+        << "no error";
     // The runtime that failed to start leaves no trace behind.
     EXPECT_EQ(Runtime::Current(), before);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/PrefsStore.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -84,16 +85,7 @@ private:
 
 class PrefsFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ / "prefs.sqlite";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { file_ = dir_ / "prefs.sqlite"; }
     // Opens the file and expects no error on the way.
     std::unique_ptr<PrefsStore> Open() {
         ErrorLog log;
@@ -105,7 +97,7 @@ protected:
         return fs::path(file_.string() + ".corrupt-" + std::to_string(n) + side);
     }
 
-    fs::path dir_;
+    const test::TempDir dir_{"prefs-test"};
     fs::path file_;
 };
 

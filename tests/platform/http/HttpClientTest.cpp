@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/http/HttpClient.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/WaitUntilReal.h"
 #include "tests/support/World.h"
 
 using namespace http;
@@ -238,8 +239,8 @@ TEST_F(HttpClientTest, CallbacksRunOnTheMainThreadInAFrameOnly) {
         bodies.push_back(r.body);
     });
     // The answer is in long before any frame runs; only a frame hands it over.
-    while (server.Requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto& client = HttpClient::Current();
+    ASSERT_TRUE(test::WaitUntilReal([&] { return client.FinishedWaiting() == 1; }));
     EXPECT_TRUE(bodies.empty());
     ASSERT_TRUE(test::StepUntilReal(world, [&] { return !bodies.empty(); }));
     EXPECT_EQ(ranOn, mainThread);
@@ -292,7 +293,9 @@ TEST_F(HttpClientTest, NoCallbackAfterCancelOrOnADestroyedOwner) {
         client.Send(Request::Get(server.Url("/status/200")), ownerRef, [&](const Response&) { ++calls; });
     EXPECT_TRUE(late.IsCancelled());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The same request sent after them comes back: their answers would have come first.
+    RequestHandle witness = client.Send(Request::Get(server.Url("/slow?ms=100")));
+    ASSERT_TRUE(test::StepUntilReal(world, [&] { return witness.IsDone(); }));
     for (int i = 0; i < 10; ++i) world.Step();
     EXPECT_EQ(calls, 0);
     cancelled.Cancel();  // a second cancel changes nothing
@@ -310,7 +313,8 @@ TEST_F(HttpClientTest, ARequestOutlivingItsRuntimeNeverCallsBack) {
     }
     EXPECT_TRUE(h.IsDone());
     EXPECT_EQ(h.GetResponse().error, Response::ABORTED_ERROR);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RequestHandle witness = HttpClient::Current().Send(Request::Get(server.Url("/slow?ms=200")));
+    ASSERT_TRUE(test::StepUntilReal(world, [&] { return witness.IsDone(); }));
     for (int i = 0; i < 5; ++i) world.Step();
     EXPECT_EQ(*called, 0);
 }
@@ -341,7 +345,8 @@ TEST_F(HttpClientTest, RoutinesWaitForTheAnswer) {
     f->seen.clear();
     f->StartRoutine(f->Fetch(server.Url("/slow?ms=100")));
     world.rt().DestroyImmediate(go);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RequestHandle witness = HttpClient::Current().Send(Request::Get(server.Url("/slow?ms=100")));
+    ASSERT_TRUE(test::StepUntilReal(world, [&] { return witness.IsDone(); }));
     for (int i = 0; i < 5; ++i) world.Step();
     EXPECT_EQ(world.rt().LiveRoutines(), 0u);
 }

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Errors.h"
 #include "tests/platform/mediation/MediationFixture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Throws.h"
 
 using namespace mediation;
 using ::testing::ElementsAre;
@@ -299,14 +301,13 @@ TEST(MediationSdkTest, ConsentAndDebuggerAreRecorded) {
 }
 
 TEST(MediationSettingsTest, FileInTheDataFolderAndBadMembers) {
-    const auto dir = std::filesystem::temp_directory_path() / "zb-mediation-settings-test";
-    std::filesystem::create_directories(dir);
+    const test::TempDir dir("zb-mediation-settings");
     std::ofstream(dir / MediationSettings::FILE_NAME) << R"({"seed": 5, "initOutcome": "Silent",
         "interstitial": {"fillRate": 0.25, "failFirstLoads": 3}, "networks": [{"name": "A", "adapterVersion": "1"}],
         "headerBidding": {"bidRate": 0}, "adQuality": {"initError": "bad key", "blockReasons": ["X", "Y"]}})";
     {
         test::WorldOptions o;
-        o.dataDir = dir.string();
+        o.dataDir = dir.String();
         test::World world(o);
         const MediationSettings& s = MediationSimulation::Current().Settings();
         EXPECT_EQ(MediationSimulation::Current().Seed(), 5u);
@@ -320,7 +321,6 @@ TEST(MediationSettingsTest, FileInTheDataFolderAndBadMembers) {
         EXPECT_EQ(s.adQuality.initError, std::optional<std::string>("bad key"));
         EXPECT_THAT(s.adQuality.blockReasons, ElementsAre("X", "Y"));
     }
-    std::filesystem::remove_all(dir);
 
     const std::pair<const char*, const char*> bad[] = {
         {R"({"initOutcome": "Maybe"})", "initOutcome has no value \"Maybe\""},
@@ -331,12 +331,10 @@ TEST(MediationSettingsTest, FileInTheDataFolderAndBadMembers) {
     };
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
-        try {
-            MediationSettings::FromJson(nlohmann::json::parse(text));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatException& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(message));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+            [text = text] { MediationSettings::FromJson(nlohmann::json::parse(text)); },
+            testing::HasSubstr(message)))
+            << "accepted";
     }
 }
 

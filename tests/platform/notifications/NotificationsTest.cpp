@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "platform/engine/Errors.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/notifications/NotificationService.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 using namespace notifications;
@@ -22,24 +22,15 @@ constexpr const char* CHANNEL = "zb-game-events";
 // A data folder that outlives one runtime, so a second runtime can read what the first wrote.
 class DataFolder {
   public:
-    DataFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("zb-notifications-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.Path(); }
     test::WorldOptions Options() const {
         test::WorldOptions o;
-        o.dataDir = path_.string();
+        o.dataDir = dir_.String();
         return o;
     }
 
   private:
-    std::filesystem::path path_;
+    test::TempDir dir_{"zb-notifications"};
 };
 
 NotificationChannel GameChannel() {

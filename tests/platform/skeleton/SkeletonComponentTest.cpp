@@ -10,6 +10,7 @@
 #include "platform/skeleton/SkeletonTypes.h"
 #include "platform/skeleton/TexturedAttachment.h"
 #include "tests/platform/skeleton/SkeletonFixture.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 using namespace skeleton;
@@ -83,13 +84,13 @@ TEST_F(SkeletonComponents, MalformedAssetsNameTheirFile) {
     };
     for (const Case& c : {Case{"Broken/BadBone", "bone 'arm': \"rotation\" must be a number"},
                           Case{"Broken/MissingAtlas", "atlas \"Resources/Nowhere\" not found"}}) {
-        try {
-            Resources::Load<SkeletonDataAsset>(c.path);
-            ADD_FAILURE() << c.path;
-        } catch (const engine::ContentException& e) {
-            EXPECT_THAT(e.what(), HasSubstr(std::string(c.path) + ".json: ")) << c.path;
-            EXPECT_THAT(e.what(), HasSubstr(c.complaint)) << c.path;
-        }
+        EXPECT_TRUE(test::Throws<engine::ContentException>(
+            [&] { Resources::Load<SkeletonDataAsset>(c.path); },
+            [&](const engine::ContentException& e) {
+                EXPECT_THAT(e.what(), HasSubstr(std::string(c.path) + ".json: ")) << c.path;
+                EXPECT_THAT(e.what(), HasSubstr(c.complaint)) << c.path;
+            }))
+            << c.path;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/skeleton/RegionAttachment.h"
 #include "platform/skeleton/SkeletonDataAsset.h"
 #include "tests/platform/skeleton/SkeletonFixture.h"
+#include "tests/support/Throws.h"
 
 using namespace skeleton;
 using skeleton_test::DataPath;
@@ -126,13 +127,13 @@ TEST_P(SkeletonDataMalformed, RaisesContentErrorNamingTheFile) {
     Atlas atlas;
     atlas.AddRegion({"known", "page.png", 0, 0, 1, 1});
     const nlohmann::json doc = nlohmann::json::parse(c.doc);
-    try {
-        SkeletonJson::ReadSkeletonData(doc, "Characters/Broken.json", &atlas);
-        FAIL() << "no error for " << c.name;
-    } catch (const engine::ContentException& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Characters/Broken.json: "));
-        EXPECT_THAT(e.what(), HasSubstr(c.complaint));
-    }
+    ASSERT_TRUE(test::Throws<engine::ContentException>(
+        [&] { SkeletonJson::ReadSkeletonData(doc, "Characters/Broken.json", &atlas); },
+        [&](const engine::ContentException& e) {
+            EXPECT_THAT(e.what(), HasSubstr("Characters/Broken.json: "));
+            EXPECT_THAT(e.what(), HasSubstr(c.complaint));
+        }))
+        << "no error for " << c.name;
 }
 
 #define BONES R"("bones": [{"name": "root"}, {"name": "arm", "parent": "root"}])"
@@ -203,21 +204,19 @@ TEST(SkeletonData, MalformedFilesNameTheFile) {
                               FileCase{"broken_parent.json", "bone 'hand' has unknown parent 'arm'"},
                               FileCase{"missing.json", "cannot be read"}}) {
         const std::string path = DataPath(c.file).string();
-        try {
-            SkeletonJson::ReadFile(path);
-            ADD_FAILURE() << c.file;
-        } catch (const engine::ContentException& e) {
-            EXPECT_THAT(e.what(), HasSubstr(path + ": ")) << c.file;
-            EXPECT_THAT(e.what(), HasSubstr(c.complaint)) << c.file;
-        }
+        EXPECT_TRUE(test::Throws<engine::ContentException>([&] { SkeletonJson::ReadFile(path); },
+                                                           [&](const engine::ContentException& e) {
+                                                               EXPECT_THAT(e.what(), HasSubstr(path + ": "))
+                                                                   << c.file;
+                                                               EXPECT_THAT(e.what(), HasSubstr(c.complaint))
+                                                                   << c.file;
+                                                           }))
+            << c.file;
     }
     const std::string atlas = DataPath("broken_atlas.json").string();
-    try {
-        Atlas::LoadFile(atlas);
-        ADD_FAILURE() << "broken atlas";
-    } catch (const engine::ContentException& e) {
-        EXPECT_THAT(e.what(), HasSubstr(atlas + ": region 'a': \"page\" is missing"));
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ContentException>(
+        [&] { Atlas::LoadFile(atlas); }, HasSubstr(atlas + ": region 'a': \"page\" is missing")))
+        << "broken atlas";
 }
 
 TEST(SkeletonData, UnknownAnimationNamesAreArgumentErrorsNamingThem) {
@@ -232,12 +231,9 @@ TEST(SkeletonData, UnknownAnimationNamesAreArgumentErrorsNamingThem) {
         {"Swim", [&] { stateData->SetMix("Swim", "idle", 0.1f); }},
     };
     for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name;
-        } catch (const engine::ArgumentException& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Animation not found: ") + name);
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+            call, std::string("Animation not found: ") + name))
+            << name;
     }
     // Nothing changed on the track.
     EXPECT_EQ(state.GetCurrent(0)->ToString(), "idle");

@@ -8,6 +8,7 @@
 #include "platform/skeleton/RegionAttachment.h"
 #include "platform/skeleton/Skeleton.h"
 #include "tests/platform/skeleton/SkeletonFixture.h"
+#include "tests/support/Throws.h"
 
 using namespace skeleton;
 using skeleton_test::DataPath;
@@ -137,12 +138,12 @@ TEST(Skeleton, UnknownNamesAreArgumentErrors) {
          "Attachment not found: glove, for slot: hand"},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.what;
-        } catch (const engine::ArgumentException& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
-        }
+        EXPECT_TRUE(test::Throws<engine::ArgumentException>([&] { c.call(); },
+                                                            [&](const engine::ArgumentException& e) {
+                                                                EXPECT_EQ(std::string(e.what()), c.message)
+                                                                    << c.what;
+                                                            }))
+            << c.what;
     }
     s.SetAttachment("eyes", "");
     EXPECT_EQ(s.FindSlot("eyes")->GetAttachment(), nullptr);

@@ -8,6 +8,7 @@
 #include "platform/timeline/SkeletonAnimationTrack.h"
 #include "platform/timeline/TimelinePlayable.h"
 #include "tests/platform/timeline/TimelineFixture.h"
+#include "tests/support/Throws.h"
 
 using namespace timeline;
 using namespace timeline_test;
@@ -131,14 +132,14 @@ TEST_F(TimelineAssetTest, AMalformedAssetRaisesAContentErrorNamingTheFile) {
     };
     for (const MalformedCase& c : cases) {
         const std::string path = std::string("Malformed/") + c.file;
-        try {
-            engine::Resources::Load<TimelineAsset>(path);
-            ADD_FAILURE() << path << " loaded";
-        } catch (const engine::ContentException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(path + ".json"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.says), std::string::npos) << message;
-        }
+        EXPECT_TRUE(test::Throws<engine::ContentException>(
+            [&] { engine::Resources::Load<TimelineAsset>(path); },
+            [&](const engine::ContentException& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find(path + ".json"), std::string::npos) << message;
+                EXPECT_NE(message.find(c.says), std::string::npos) << message;
+            }))
+            << path << " loaded";
     }
 }
 

@@ -47,6 +47,7 @@ void ApplovinMaxAdsService::SafeInvoke(const ShowCallback& callback, bool result
     try {
         callback(result);
     } catch (...) {
+        // Runs inside the mediation's ad events: the caller's failure is its own, not theirs.
     }
 }
 

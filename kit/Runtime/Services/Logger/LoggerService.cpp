@@ -61,6 +61,7 @@ void LoggerService::AddOutput(std::shared_ptr<ILoggerOutput> output) {
         try {
             output->SetCustomKey(k, v);
         } catch (...) {
+            // Nowhere to log a failing output to; it still gets the keys that follow.
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "tests/game/Common/WidgetWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -278,12 +279,10 @@ TEST(GameVibrationsTest, PresetsAreGatedByTheModelRootAndTheSwitch) {
     vib.PlayHaptic(GameVibrations::PresetType::Selection);
     vib.PlayHaptic(GameVibrations::PresetType::SoftImpact);
     EXPECT_THAT(haptics::HapticRecorder::Current().Names(), ElementsAre("Selection", "SoftImpact"));
-    try {
-        vib.PlayHaptic(static_cast<GameVibrations::PresetType>(42));
-        ADD_FAILURE() << "no error";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Unhandled haptic preset type: 42"));
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ArgumentOutOfRangeException>(
+        [&] { vib.PlayHaptic(static_cast<GameVibrations::PresetType>(42)); },
+        ::testing::StartsWith("Unhandled haptic preset type: 42")))
+        << "no error";
     game::ModelController::Instance().SettingsData().ToggleVibrator();
     vib.PlayHaptic(GameVibrations::PresetType::MediumImpact);
     EXPECT_EQ(haptics::HapticRecorder::Current().Names().size(), 2u);

@@ -7,6 +7,7 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -112,27 +113,15 @@ TEST_F(BehaviorTreeExtensionsTest, GuardConstructionErrors) {
     auto noChild = std::make_shared<game::GuardTask>();
     noChild->SetName("g");
     noChild->Guard = [] { return true; };
-    try {
-        noChild->Update();
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Decorator g has no child set.");
-    }
+    ASSERT_TRUE(
+        test::ThrowsWithMessage<std::exception>([&] { noChild->Update(); }, "Decorator g has no child set."));
     auto noGuard = std::make_shared<game::GuardTask>();
     noGuard->SetName("g");
     noGuard->AddChild(BT::Action({}));
-    try {
-        noGuard->Update();
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Decorator g has no guard set.");
-    }
-    try {
-        noGuard->AddChild(BT::Action({}));
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "g can have only one child.");
-    }
+    ASSERT_TRUE(
+        test::ThrowsWithMessage<std::exception>([&] { noGuard->Update(); }, "Decorator g has no guard set."));
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>([&] { noGuard->AddChild(BT::Action({})); },
+                                                        "g can have only one child."));
 }
 
 }  // namespace

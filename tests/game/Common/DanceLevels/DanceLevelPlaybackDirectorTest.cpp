@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/timeline/PlayableGraph.h"
 #include "platform/timeline/TimelineAsset.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -91,12 +92,11 @@ TEST_F(DanceDirectorTest, RegistryNumbersStagesInClipOrderWhateverTheirOrderOnTh
     EXPECT_FLOAT_EQ(dance->GetPhaseDuration({Type::StageIntro, 1}), 4.f);
     EXPECT_FLOAT_EQ(dance->GetPhaseDuration({Type::OutroWin, 7}), 3.f);  // the outro ignores the stage
     EXPECT_TRUE(director->timeUpdateMode == timeline::DirectorUpdateMode::Manual);
-    try {
-        dance->GetPhaseDuration({Type::StageDuel, 2});
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot find stage with index: 2");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>(
+        [&] {
+            dance->GetPhaseDuration({Type::StageDuel, 2});
+        },
+        "Cannot find stage with index: 2"));
 }
 
 TEST_F(DanceDirectorTest, BrokenTracksRaiseWhenTheDirectorIsBuilt) {

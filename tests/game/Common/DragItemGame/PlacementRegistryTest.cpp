@@ -8,6 +8,7 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/Composites.h"
 #include "tests/game/Common/DragItemGame/PuzzleWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -237,12 +238,8 @@ TEST_F(PlacementRegistryTest, TheAwaitStepOfSequencesRegistersWhileItRuns) {
 
     auto noTargets = std::make_shared<game::AwaitItemPlacementAction>(controller);
     noTargets->Items(coin);
-    try {
-        system.SetAction(noTargets);
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "No drag targets added.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>([&] { system.SetAction(noTargets); },
+                                                        "No drag targets added."));
 }
 
 TEST_F(PlacementRegistryTest, ReplacingAWaitingStepDeactivatesItsPairs) {

@@ -5,6 +5,7 @@
 #include "game/Common/DragItemGame/DragItemGameHintManager.h"
 #include "game/Common/DragItemGame/DragItemGameTutorEffects.h"
 #include "tests/game/Common/DragItemGame/PuzzleWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -198,19 +199,11 @@ TEST_F(PuzzleRunTest, AFirstPuzzleWithNothingToHintStillUsesUpTheFreeHint) {
 
 TEST_F(PuzzleRunTest, TheEventNeedsBothEndsOfTheGame) {
     game::DragItemGameTelemetryHelper early("P");
-    try {
-        early.DispatchTelemetryEvent();
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Game start was never handled.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>([&] { early.DispatchTelemetryEvent(); },
+                                                        "Game start was never handled."));
     early.HandleGameStart();
-    try {
-        early.DispatchTelemetryEvent();
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Game finish was never handled.");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>([&] { early.DispatchTelemetryEvent(); },
+                                                        "Game finish was never handled."));
 }
 
 TEST_F(PuzzleRunTest, IdleForFiveSecondsOffersTheButtonAndAPressRemovesTheTutor) {

@@ -7,6 +7,7 @@
 #include "game/Model/ModelController.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -104,19 +105,16 @@ TEST_F(LevelSceneResolverTest, WithoutAManagerTheSceneLoadsAtOnceWithoutFade) {
 }
 
 TEST_F(LevelSceneResolverTest, BadLevelsStoreAndScheduleNothing) {
-    try {
-        LevelSceneResolver::ShowScene(&Transitions(), Request::ForLevel(ODD_TYPE_LEVEL));
-        FAIL() << "expected the out-of-range error";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Specified argument was out of the range of valid values.");
-        EXPECT_EQ(e.ParamName(), "");
-    }
-    try {
-        LevelSceneResolver::ShowScene(nullptr, Request::ForLevel(9));
-        FAIL() << "expected the repository's error";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Invalid level index: 9");
-    }
+    ASSERT_TRUE(test::Throws<engine::ArgumentOutOfRangeException>(
+        [&] { LevelSceneResolver::ShowScene(&Transitions(), Request::ForLevel(ODD_TYPE_LEVEL)); },
+        [&](const engine::ArgumentOutOfRangeException& e) {
+            EXPECT_STREQ(e.what(), "Specified argument was out of the range of valid values.");
+            EXPECT_EQ(e.ParamName(), "");
+        }))
+        << "expected the out-of-range error";
+    ASSERT_TRUE(test::ThrowsWithMessage<std::out_of_range>(
+        [&] { LevelSceneResolver::ShowScene(nullptr, Request::ForLevel(9)); }, "Invalid level index: 9"))
+        << "expected the repository's error";
     EXPECT_FALSE(AnythingPending());
     EXPECT_FALSE(Transitions().IsPendingSceneChange());
     EXPECT_TRUE(InputOn());

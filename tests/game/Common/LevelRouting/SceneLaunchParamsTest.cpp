@@ -7,6 +7,7 @@
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -152,12 +153,10 @@ TEST_F(SceneLaunchParamsTest, SceneMissingFromTheBuildLeavesNoRecord) {
         void CancelPendingSceneChange() override {}
         int scheduled = 0;
     } manager;
-    try {
-        GameplayScene::ShowScene(manager, StoryParams::ForLevel(0));
-        FAIL() << "expected an error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot resolve scene index for scene name \"Gameplay\"");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>(
+        [&] { GameplayScene::ShowScene(manager, StoryParams::ForLevel(0)); },
+        "Cannot resolve scene index for scene name \"Gameplay\""))
+        << "expected an error";
     EXPECT_THROW(DanceGameScene::ShowScene(manager, DanceParams::ForLevel(1)), std::exception);
     EXPECT_EQ(manager.scheduled, 0);
     EXPECT_FALSE(GameplayScene::HasPendingSceneParams());

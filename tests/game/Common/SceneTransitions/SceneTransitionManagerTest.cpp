@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "tests/game/Common/SceneTransitions/SceneTestWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -105,12 +106,10 @@ TEST_F(SceneTransitionManagerTest, ScheduleFormsLoadTheirScene) {
 TEST_F(SceneTransitionManagerTest, BadRequestsScheduleNothing) {
     Boot("Menu");
     world.Step();
-    try {
-        Transitions().ScheduleSceneChange("Nowhere");
-        FAIL() << "expected an error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot resolve scene index for scene name \"Nowhere\"");
-    }
+    ASSERT_TRUE(
+        test::ThrowsWithMessage<std::exception>([&] { Transitions().ScheduleSceneChange("Nowhere"); },
+                                                "Cannot resolve scene index for scene name \"Nowhere\""))
+        << "expected an error";
     EXPECT_THROW(Transitions().ScheduleSceneChange(game::ISceneTransitionManager::Action{}),
                  engine::ArgumentNullException);
     EXPECT_FALSE(Transitions().IsPendingSceneChange());

@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/UiTextRenderer.h"
 #include "tests/game/Common/UI/FrontEndWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -292,12 +293,10 @@ TEST_F(LevelCompletedDialogTest, ManagerKeepsOneDialogAndRefusesAnUnknownStyle) 
     world.Step(DT);
     EXPECT_FALSE(dialogs.IsPopupShown());
 
-    try {
-        dialogs.Show(static_cast<Style>(7), nullptr, nullptr, 0, nullptr, nullptr);
-        FAIL() << "no error";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Unexpected level completed dialog style: 7"));
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentOutOfRangeException>(
+        [&] { dialogs.Show(static_cast<Style>(7), nullptr, nullptr, 0, nullptr, nullptr); },
+        ::testing::HasSubstr("Unexpected level completed dialog style: 7")))
+        << "no error";
     EXPECT_FALSE(dialogs.IsPopupShown());
 }
 

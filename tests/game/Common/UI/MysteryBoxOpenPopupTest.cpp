@@ -20,6 +20,7 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "tests/game/Common/UI/FrontEndWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -233,12 +234,10 @@ TEST_F(MysteryBoxSkinWithoutCharacterTest, ScheduleReportsTheSkin) {
     box.receiveAtLevel = 2;
     boxes.mysteryBoxes = {box};
     game::GameConfigWrapper::GetConfig().mysteryBoxConfig = boxes;
-    try {
-        BuildModel();
-        FAIL() << "the model was built";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Character skin has no character: GjZebraStripes. In box ID: box_skin"));
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+        [&] { BuildModel(); },
+        ::testing::HasSubstr("Character skin has no character: GjZebraStripes. In box ID: box_skin")))
+        << "the model was built";
 }
 
 }  // namespace

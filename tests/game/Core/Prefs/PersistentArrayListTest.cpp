@@ -7,6 +7,7 @@
 #include "game/Core/Prefs/PlayerPrefsIntArrayList.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -79,14 +80,14 @@ TEST_F(PersistentArrayListTest, NegativeIndicesRaiseAndIndicesBeyondTheEndReadTh
     PlayerPrefs::SetString("Key", "[true,true,true]");
     game::PlayerPrefsBoolList list("Key");
 
-    try {
-        (void)list[-1];
-        FAIL() << "no error";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.ParamName(), "index");
-        EXPECT_EQ(e.ActualValue(), "-1");
-        EXPECT_STREQ(e.what(), "Index is out of range. (Parameter 'index')\nActual value was -1.");
-    }
+    ASSERT_TRUE(test::Throws<engine::ArgumentOutOfRangeException>(
+        [&] { (void)list[-1]; },
+        [&](const engine::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "index");
+            EXPECT_EQ(e.ActualValue(), "-1");
+            EXPECT_STREQ(e.what(), "Index is out of range. (Parameter 'index')\nActual value was -1.");
+        }))
+        << "no error";
     EXPECT_THROW(list.Set(-1, true), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(list.TryGet(-1, true), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(list.ClearItem(-1), engine::ArgumentOutOfRangeException);

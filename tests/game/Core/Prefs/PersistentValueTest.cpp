@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "game/Core/Prefs/PlayerPrefsStringValue.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -174,11 +174,10 @@ TEST_F(PersistentValueTest, DeleteThenSetOfTheDefaultStillWritesTheKey) {
 }
 
 TEST(PersistentValueFileTest, AChangedValueIsOnDiskForTheNextProcess) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zb-prefs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempDir dir("zb-prefs");
     test::WorldOptions options;
     options.filePrefs = true;
-    options.dataDir = dir.string();
+    options.dataDir = dir.String();
     {
         test::World first(options);
         game::PlayerPrefsNonNegativeIntValue coins("GameData.SoftCcyAmount", 0);
@@ -189,7 +188,6 @@ TEST(PersistentValueFileTest, AChangedValueIsOnDiskForTheNextProcess) {
         game::PlayerPrefsNonNegativeIntValue coins("GameData.SoftCcyAmount", 0);
         EXPECT_EQ(coins.GetValue(), 25);
     }
-    std::filesystem::remove_all(dir);
 }
 
 class PlayerPrefsBoolArrayTest : public PersistentValueTest {};

@@ -9,6 +9,7 @@
 #include "game/Core/Prefs/PlayerPrefsList.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -107,16 +108,17 @@ TEST_F(PlayerPrefsListTest, GetListAnswersTheDefaultForNothingStored) {
 TEST_F(PlayerPrefsListTest, UnparsableTextRaisesAFormatErrorNamingKeyAndText) {
     for (const char* stored : {"[1,", "[\"x\"]", "{}"}) {
         PlayerPrefs::SetString("Ints", stored);
-        try {
-            game::PlayerPrefsList<int> list("Ints");
-            FAIL() << "no error for " << stored;
-        } catch (const engine::FormatException& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("Cannot parse \"Ints\" prefs list value from json: \"") + stored + "\"");
-            const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-            ASSERT_NE(nested, nullptr);
-            EXPECT_NE(nested->nested_ptr(), nullptr);
-        }
+        ASSERT_TRUE(test::Throws<engine::FormatException>(
+            [&] { game::PlayerPrefsList<int> list("Ints"); },
+            [&](const engine::FormatException& e) {
+                EXPECT_EQ(
+                    std::string(e.what()),
+                    std::string("Cannot parse \"Ints\" prefs list value from json: \"") + stored + "\"");
+                const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+                ASSERT_NE(nested, nullptr);
+                EXPECT_NE(nested->nested_ptr(), nullptr);
+            }))
+            << "no error for " << stored;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/UiTextRenderer.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -378,12 +379,10 @@ TEST_F(ChapterMapSceneTest, LevelAutoStartRunsAfterItsDelayUnlessTheScreenIsTouc
     int started = 0;
     autoStart.InitiateLevelAutoStart([&] { ++started; });
     EXPECT_EQ(autoStart.GetState(), AutoStart::State::AwaitingAnimations);
-    try {
-        autoStart.InitiateLevelAutoStart([] {});
-        ADD_FAILURE() << "a second start was taken";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "The state is not matched to \"NotInitiated\". Current state is AwaitingAnimations");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<std::exception>(
+        [&] { autoStart.InitiateLevelAutoStart([] {}); },
+        "The state is not matched to \"NotInitiated\". Current state is AwaitingAnimations"))
+        << "a second start was taken";
     autoStart.OnMapAnimationsCompleted(1.f);
     EXPECT_EQ(autoStart.GetState(), AutoStart::State::PendingLevelStart);
     world.RunFor(0.9f);

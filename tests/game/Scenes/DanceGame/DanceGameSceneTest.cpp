@@ -22,6 +22,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "tests/game/Scenes/DanceGame/DanceSceneWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -226,12 +227,9 @@ TEST_F(DanceGameSceneTest, AMissingUiReferenceRaisesAtTheDuelsBeginNamingItAndTh
         auto duel = game::DanceStateFactory::ResolveStageDuelState(*Scene(), 1);
         r.unset(*Scene());
         game::DanceStateManager manager;
-        try {
-            duel->OnStateBegin(manager);
-            ADD_FAILURE() << "no error raised";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(), r.expected);
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+            [&] { duel->OnStateBegin(manager); }, r.expected))
+            << "no error raised";
     }
 }
 

@@ -1,7 +1,6 @@
 // The lobby, the end screen, the settings menu and the random fail recap of a completed level, on
 // the real scene documents, pressed as a player presses them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/haptics/HapticRecorder.h"
 #include "tests/game/Scenes/FrontEnd/FrontEndWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -297,14 +297,11 @@ TEST_F(SettingsMenuTest, EachSwitchFlipsItsStoredSettingWhichTheAudioAndHapticsF
 }
 
 TEST(SettingsAcrossRestartsTest, SwitchesShowWhatWasStoredBeforeTheRestart) {
-    const std::string dataDir =
-        (std::filesystem::temp_directory_path() / ("zb_settings_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    const test::TempDir dataDir("zb_settings");
     for (int run = 0; run < 2; ++run) {
         test::WorldOptions o = gameplaytest::GameplayContent();
         o.filePrefs = true;
-        o.dataDir = dataDir;
+        o.dataDir = dataDir.String();
         test::World world(o);
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
@@ -338,7 +335,6 @@ TEST(SettingsAcrossRestartsTest, SwitchesShowWhatWasStoredBeforeTheRestart) {
         }
         engine::PlayerPrefs::Save();
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 struct VersionCase {

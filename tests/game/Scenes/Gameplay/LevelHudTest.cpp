@@ -11,6 +11,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "tests/game/Common/WidgetWorld.h"
+#include "tests/support/Throws.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 
@@ -82,12 +83,10 @@ TEST_F(LevelProgressWidgetTest, UpdateStateColoursBeforeAtAndAfterTheStage) {
 
 TEST_F(LevelProgressWidgetTest, AnUnknownStateRaisesAfterColouringTheEarlierStages) {
     widget->Init(2, 3);
-    try {
-        widget->UpdateState(1, static_cast<State>(9));
-        FAIL() << "no error";
-    } catch (const engine::ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.ParamName(), "stageState");
-    }
+    ASSERT_TRUE(test::Throws<engine::ArgumentOutOfRangeException>(
+        [&] { widget->UpdateState(1, static_cast<State>(9)); },
+        [&](const engine::ArgumentOutOfRangeException& e) { EXPECT_EQ(e.ParamName(), "stageState"); }))
+        << "no error";
     EXPECT_EQ(Colours().substr(0, 1), "p");
 }
 
@@ -108,12 +107,10 @@ class GameplayMusicManagerTest : public gametest::WidgetWorld {
 };
 
 TEST_F(GameplayMusicManagerTest, CommonLoopNeedsInitializeAndPlaysAtTheLoopVolume) {
-    try {
-        music->PlayCommonLoop();
-        FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Music common loop is not selected. Did you forget to call Initialize(chapterIndex)?");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [&] { music->PlayCommonLoop(); },
+        "Music common loop is not selected. Did you forget to call Initialize(chapterIndex)?"))
+        << "no error";
     music->Initialize(game::LevelTheme::Paris);
     music->PlayCommonLoop();
     world.RunFor(1);

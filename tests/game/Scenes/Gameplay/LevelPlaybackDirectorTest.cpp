@@ -9,6 +9,7 @@
 #include "game/Scenes/Gameplay/LevelPhaseController.h"
 #include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
 #include "tests/game/Timeline/LevelFixture.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -110,12 +111,8 @@ TEST_F(LevelPlaybackDirectorTest, AJumpFinishesAndStartsInsideTheCallAtTheOffset
 TEST_F(LevelPlaybackDirectorTest, ALevelMustStartFromAnIntro) {
     director->MoveTo(0, FAIL, Success::Primary);
     director->Play();
-    try {
-        director->Update(0);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Level must start from StageStart state");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<std::runtime_error>([&] { director->Update(0); },
+                                                            "Level must start from StageStart state"));
 }
 
 struct OutOfOrderCase {
@@ -162,12 +159,8 @@ TEST_F(LevelPlaybackDirectorTest, TheControllerRefusesPhasesOutOfOrder) {
     for (const OutOfOrderCase& c : cases) {
         SCOPED_TRACE(c.label);
         LevelPhaseController fresh(*director);
-        try {
-            c.calls(fresh);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<std::runtime_error>([&] { c.calls(fresh); }, c.message))
+            << "accepted";
     }
     // An intro reveals nothing; a flagged phase still reveals but does not finish.
     LevelPhaseController fresh(*director);

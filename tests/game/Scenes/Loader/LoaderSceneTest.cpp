@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTextRenderer.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -91,9 +92,8 @@ Start PlayOneStart(const std::string& dataDir) {
 // device has no advertising id), the player agrees, and level 0 opens; on the next start the
 // prompt does not show again.
 TEST(LoaderSceneTest, TheFirstStartAsksForConsentOnceAndOpensLevelZero) {
-    const std::string dir = (std::filesystem::temp_directory_path() / ("zb_loader_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test::TempDir dataDir("zb_loader");
+    const std::string dir = dataDir.String();
     const Start first = PlayOneStart(dir);
     EXPECT_TRUE(first.reachedGameplay);
     EXPECT_TRUE(first.prompted);
@@ -102,7 +102,6 @@ TEST(LoaderSceneTest, TheFirstStartAsksForConsentOnceAndOpensLevelZero) {
     const Start second = PlayOneStart(dir);
     EXPECT_TRUE(second.reachedGameplay);
     EXPECT_FALSE(second.prompted);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LoaderSceneTest, DisagreeingQuitsAndStoresNothing) {

@@ -10,6 +10,7 @@
 #include "kit/Runtime/Services/Utils/TypeName.h"
 #include "platform/engine/Errors.h"
 #include "tests/game/Services/ServicesTestSupport.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -72,13 +73,14 @@ TEST(GameAnalyticsTest, OutsideDevelopmentModeAnEarlyUseFailsForTheRestOfTheProc
         },
     };
     for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "expected the early-access error";
-        } catch (const engine::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(),
-                         "Ombrakit analytics is not initialized yet. Are you trying to access it too early?");
-        }
+        EXPECT_TRUE(test::Throws<engine::InvalidOperationException>(
+            [&] { call(); },
+            [&](const engine::InvalidOperationException& e) {
+                EXPECT_STREQ(
+                    e.what(),
+                    "Ombrakit analytics is not initialized yet. Are you trying to access it too early?");
+            }))
+            << "expected the early-access error";
     }
     EXPECT_FALSE(world.HasLog("Use debug analytics service."));
 }
@@ -207,12 +209,9 @@ TEST_F(KitAnalyticsTest, AParameterOfAnUnknownTypeFailsInsideTheSink) {
         {[&] { (void)e.ToString(); }, "Unexpected value type. (Parameter 'type')"},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "expected " << c.message;
-        } catch (const engine::ArgumentOutOfRangeException& ex) {
-            EXPECT_EQ(ex.what(), c.message);
-        }
+        EXPECT_TRUE(
+            test::ThrowsWithMessage<engine::ArgumentOutOfRangeException>([&] { c.call(); }, c.message))
+            << "expected " << c.message;
     }
     EXPECT_TRUE(Builder::Delivered().empty());
 }

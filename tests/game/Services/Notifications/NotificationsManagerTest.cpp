@@ -7,6 +7,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/notifications/NotificationService.h"
 #include "tests/game/Services/ServicesTestSupport.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -106,16 +107,8 @@ TEST_F(NotificationsManagerTest, StartingPlansTheRemindersOnTheGameChannel) {
          {"2026-12-24T17:30:00", "2026-12-25T17:30:00", "2026-12-31T17:30:00", "2027-01-01T17:30:00"})
         EXPECT_EQ(times.count(afternoon), 1u) << afternoon;
 
-    EXPECT_THROW(
-        {
-            try {
-                NotificationsManager::Init();
-            } catch (const engine::InvalidOperationException& e) {
-                EXPECT_STREQ(e.what(), "NotificationsManager was already initialized.");
-                throw;
-            }
-        },
-        engine::InvalidOperationException);
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::InvalidOperationException>(
+        [] { NotificationsManager::Init(); }, "NotificationsManager was already initialized."));
 
     // Asking for the permission goes to the platform controller, which asks nothing here.
     NotificationsManager::Instance().TryRequestAuthorization();

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <set>
 
@@ -12,6 +10,7 @@
 #include "kit/Runtime/Services/Analytics/Events/SubsystemLoadEvent.h"
 #include "kit/Runtime/Services/Analytics/SystemLoadTracking.h"
 #include "tests/kit/Services/Ads/AdsTestWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -118,14 +117,11 @@ TEST(AdsServiceInitializerTest, ConsentRoads) {
 // The player answered the form in an earlier run: the status is Obtained, no form shows, and the
 // mediation SDK is told the answer they gave then.
 TEST(AdsServiceInitializerTest, AnAnswerFromAnEarlierRunIsObtainedWithItsChoice) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("zb_consent_" + std::to_string(::getpid()));
     for (consent::ConsentChoice choice : {consent::ConsentChoice::Granted, consent::ConsentChoice::Denied}) {
         SCOPED_TRACE(consent::ToString(choice));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const test::TempDir dir("zb_consent");
         test::WorldOptions options;
-        options.dataDir = dir.string();
+        options.dataDir = dir.String();
         {
             AdsWorld first(true, options);
             consent::ConsentSettings cs;
@@ -143,7 +139,6 @@ TEST(AdsServiceInitializerTest, AnAnswerFromAnEarlierRunIsObtainedWithItsChoice)
         EXPECT_EQ(second.Sdk().HasUserConsent(), choice == consent::ConsentChoice::Granted);
         EXPECT_TRUE(second.front.IsInitialized());
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AdsServiceInitializerTest, TheFirstConsentStatusIsKeptAndTheStatusEventCarriesIt) {

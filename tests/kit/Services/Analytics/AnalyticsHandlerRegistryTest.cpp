@@ -4,6 +4,7 @@
 #include "kit/Runtime/Services/Analytics/IAnalyticsService.h"
 #include "platform/engine/Errors.h"
 #include "tests/kit/Services/Analytics/AnalyticsTestEvents.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -29,12 +30,10 @@ protected:
 
 TEST_F(AnalyticsHandlerRegistryTest, SecondHandlerForATypeIsRefusedAndTheFirstStays) {
     registry.Register(std::make_shared<FullHandler<LevelEvent>>(log, "first"));
-    try {
-        registry.Register(std::make_shared<FullHandler<LevelEvent>>(log, "second"));
-        FAIL() << "expected a refusal";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Event handler already registered for kittest::LevelEvent");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+        [&] { registry.Register(std::make_shared<FullHandler<LevelEvent>>(log, "second")); },
+        "Event handler already registered for kittest::LevelEvent"))
+        << "expected a refusal";
     EXPECT_EQ(registry.Count(), 1u);
     registry.Dispatch(CallAs<LevelEvent>(LevelEvent(1)), context, {.debug = false, .adjust = false});
     EXPECT_EQ(*log, (Strings{"firebase/first LevelEvent 1", "plinquo/first LevelEvent 1"}));

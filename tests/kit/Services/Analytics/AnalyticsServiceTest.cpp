@@ -18,6 +18,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/firebase/FirebaseSdk.h"
 #include "tests/kit/Services/Analytics/AnalyticsTestEvents.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -115,12 +116,10 @@ TEST_F(AnalyticsServiceTest, StartEventsSetTheSessionAndLevelStartsTheCurrentLev
 TEST_F(AnalyticsServiceTest, ASecondHandlerIsRefusedAndTheKitsOwnKeepsServing) {
     auto service = Make();
     Ombrakit::MarkInitialized();
-    try {
-        service->RegisterEventHandler(std::make_shared<FullHandler<kit::LevelStartEvent>>(sinks));
-        FAIL() << "no error";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("Event handler already registered for LevelStartEvent"));
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+        [&] { service->RegisterEventHandler(std::make_shared<FullHandler<kit::LevelStartEvent>>(sinks)); },
+        testing::HasSubstr("Event handler already registered for LevelStartEvent")))
+        << "no error";
     service->TrackEvent(kit::LevelStartEvent(2));
     EXPECT_TRUE(sinks->empty());
     const auto sent = Builder::Delivered();

@@ -13,6 +13,7 @@
 #include "kit/Runtime/Services/Data/InMemoryDataService.h"
 #include "platform/attribution/Adjust.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -26,14 +27,10 @@ using Strings = std::vector<std::string>;
 class CpaEventsServiceTest : public ::testing::Test {
   protected:
     CpaEventsServiceTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kit-cpa-XXXXXX").string();
-        options.dataDir = ::mkdtemp(tmpl.data());
+        options.dataDir = dataDir.String();
         options.filePrefs = true;
     }
-    ~CpaEventsServiceTest() override {
-        world.reset();
-        std::filesystem::remove_all(options.dataDir);
-    }
+    ~CpaEventsServiceTest() override { world.reset(); }
     // A new run: the milestones of construction wait until the kit is initialized.
     void Start(std::vector<kit::CpaEvent> milestones) {
         service.reset();
@@ -56,6 +53,7 @@ class CpaEventsServiceTest : public ::testing::Test {
     void Complete(int level) { service->TrackEvent(kit::LevelCompleteEvent(level)); }
     void Shown(AdType type, bool success) { service->TrackEvent(kit::AdShownEvent(type, "p", success)); }
 
+    const test::TempDir dataDir{"kit-cpa"};
     test::WorldOptions options;
     std::unique_ptr<test::World> world;
     std::shared_ptr<kit::AnalyticsService> service;

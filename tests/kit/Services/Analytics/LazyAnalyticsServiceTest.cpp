@@ -5,6 +5,7 @@
 #include "platform/engine/Errors.h"
 #include "tests/kit/KitFakes.h"
 #include "tests/kit/Services/Analytics/AnalyticsTestEvents.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -87,12 +88,9 @@ TEST_F(LazyAnalyticsServiceTest, TwoHandlersForOneTypeMakeTheHandOverRaiseAndThe
     front.RegisterEventHandler(std::make_shared<FullHandler<LevelEvent>>(sinks, "b"));
     front.TrackEvent(LevelEvent(1));
 
-    try {
-        front.Initialize(real);
-        FAIL() << "expected the real service's refusal";
-    } catch (const engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Event handler already registered for kittest::LevelEvent");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<engine::ArgumentException>(
+        [&] { front.Initialize(real); }, "Event handler already registered for kittest::LevelEvent"))
+        << "expected the real service's refusal";
     EXPECT_FALSE(front.IsInitialized());
     front.TrackEvent(LevelEvent(2));
     EXPECT_EQ(front.Buffer()->Events.size(), 2u);

@@ -10,6 +10,8 @@
 #include "kit/Runtime/Config/AppRegistrySettingsResolver.h"
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/BuildInfo/BuildInfoService.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -18,20 +20,17 @@ using kit::Ombrakit;
 
 // A content folder whose "OmbrakitSettings" text is the given one (none: no asset).
 struct SettingsContent {
-    std::filesystem::path dir;
+    test::TempDir dir{"kit-settings"};
     explicit SettingsContent(const char* text, const char* buildInfo = nullptr) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kit-settings-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
         std::filesystem::create_directories(dir / "Resources");
         std::filesystem::create_directories(dir / "Scenes");
         if (text) std::ofstream(dir / "Resources/OmbrakitSettings.json") << nlohmann::json{{"type", "text"}, {"text", text}};
         if (buildInfo)
             std::ofstream(dir / "Resources/OmbrakitBuildInfo.json") << nlohmann::json{{"type", "text"}, {"text", buildInfo}};
     }
-    ~SettingsContent() { std::filesystem::remove_all(dir); }
     test::WorldOptions Options() const {
         test::WorldOptions o;
-        o.contentDir = dir.string();
+        o.contentDir = dir.String();
         return o;
     }
 };
@@ -42,12 +41,8 @@ TEST(AppRegistrySettingsTest, AbsentOrMalformedSettingsRaiseEveryTime) {
         SettingsContent content(text);
         test::World world(content.Options());
         for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                (void)Ombrakit::Settings();
-                FAIL();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Failed to load App Registry Settings : not found");
-            }
+            ASSERT_TRUE(test::ThrowsWithMessage<std::runtime_error>(
+                [&] { (void)Ombrakit::Settings(); }, "Failed to load App Registry Settings : not found"));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "kit/Runtime/Services/Data/PlinquoConfigResolver.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -30,8 +31,8 @@ struct Section : kit::OmbrakitConfig {
 TEST(DataServiceTest, SessionNumberAndVersionsAcrossThreeRunsOnOneDataFolder) {
     test::WorldOptions o;
     o.filePrefs = true;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kit-data-runs-XXXXXX").string();
-    o.dataDir = ::mkdtemp(tmpl.data());
+    const test::TempDir dataDir("kit-data-runs");
+    o.dataDir = dataDir.String();
     struct Run {
         const char* currentVersion;
         bool first;
@@ -49,7 +50,6 @@ TEST(DataServiceTest, SessionNumberAndVersionsAcrossThreeRunsOnOneDataFolder) {
         EXPECT_EQ(data->CurrentConfigVersion(), r.currentVersion);
         EXPECT_EQ(data->SessionSerialNumber(), r.session);
     }
-    std::filesystem::remove_all(o.dataDir);
 }
 
 TEST(DataServiceTest, SessionNumberStopsAtTheLargestInt) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/Scenes/FrontEnd/FrontEndWorld.h"
+#include "tests/support/Throws.h"
 
 namespace {
 
@@ -344,12 +345,10 @@ TEST_F(FailRecapSceneTest, ContinueOutsideTheChoiceRaises) {
     ASSERT_TRUE(OpenRecap(
         {.levelIndex = FIRST, .stageIndex = 0, .showAdBeforePlayback = false, .completionAction = {}}));
     Step(2);
-    try {
-        Recap()->PlaybackController()->ContinueAfterUserChoice();
-        FAIL() << "no error";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "The playback phase must be AwaitingUserChoice but is PlayingIntro");
-    }
+    ASSERT_TRUE(test::ThrowsWithMessage<std::exception>(
+        [&] { Recap()->PlaybackController()->ContinueAfterUserChoice(); },
+        "The playback phase must be AwaitingUserChoice but is PlayingIntro"))
+        << "no error";
 }
 
 // The watch-completion card, made through the scene's manager from the game's template.
