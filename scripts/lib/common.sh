@@ -35,14 +35,13 @@ zb_jobs() {
   echo "$cores"
 }
 
-# Every build goes through ccache, its cache in the user's cache folder, so a rebuild, another
-# clone and CI on the same machine reuse what was compiled. Paths under the clone are hashed
-# relative to it; the precompiled headers hit only with these sloppiness settings.
+# Every build goes through ccache, its cache in the user's cache folder, so a rebuild and CI on
+# the same machine reuse what was compiled; the precompiled headers hit only with these
+# sloppiness settings. Paths stay absolute in the hash: a precompiled header names the headers it
+# was made from, so one from another clone would bring that clone's headers into this build.
 zb_ccache_env() {
   command -v ccache >/dev/null || return 0
   export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
-  export CCACHE_NOHASHDIR=1
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 }

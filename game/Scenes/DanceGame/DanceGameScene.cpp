@@ -51,20 +51,20 @@ DanceGameScene::SceneParams& DanceGameScene::SceneParams::ReturnFromFailRecap(in
 }
 
 namespace {
-using LaunchRecord = SceneLaunchRecord<DanceGameScene::SceneParams>;
+using DanceLaunchRecord = SceneLaunchRecord<DanceGameScene::SceneParams>;
 }
 
-void DanceGameScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void DanceGameScene::ShowScene(SceneParams sceneParams) { DanceLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 void DanceGameScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
+    DanceLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
 DanceGameScene::SceneParams DanceGameScene::RetrieveSceneLaunchParams() {
-    return LaunchRecord::Retrieve().value_or(SceneParams{});
+    return DanceLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool DanceGameScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
+bool DanceGameScene::HasPendingSceneParams() { return DanceLaunchRecord::HasPending(); }
 
 // --- Stage helpers ----------------------------------------------------------------------------
 

@@ -28,16 +28,16 @@ namespace game {
 // ---- launch record ----
 
 namespace {
-using LaunchRecord = SceneLaunchRecord<FailRecapScene::SceneParams>;
+using FailRecapLaunchRecord = SceneLaunchRecord<FailRecapScene::SceneParams>;
 }
 
 void FailRecapScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
+    FailRecapLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() { return LaunchRecord::Retrieve(); }
+std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() { return FailRecapLaunchRecord::Retrieve(); }
 
-bool FailRecapScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
+bool FailRecapScene::HasPendingSceneParams() { return FailRecapLaunchRecord::HasPending(); }
 
 // ---- watch-completion card ----
 

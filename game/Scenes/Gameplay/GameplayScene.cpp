@@ -67,20 +67,20 @@ GameplayScene::SceneParams& GameplayScene::SceneParams::ReturnFromFailRecap(int 
 }
 
 namespace {
-using LaunchRecord = SceneLaunchRecord<GameplayScene::SceneParams>;
+using GameplayLaunchRecord = SceneLaunchRecord<GameplayScene::SceneParams>;
 }
 
-void GameplayScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void GameplayScene::ShowScene(SceneParams sceneParams) { GameplayLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 void GameplayScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
+    GameplayLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
 GameplayScene::SceneParams GameplayScene::RetrieveSceneLaunchParams() {
-    return LaunchRecord::Retrieve().value_or(SceneParams{});
+    return GameplayLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool GameplayScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
+bool GameplayScene::HasPendingSceneParams() { return GameplayLaunchRecord::HasPending(); }
 
 // ---- option helper ----
 
@@ -647,7 +647,7 @@ void GameplayScene::RestartLevel(bool skipTapToPlay, bool trimFirstIntro) {
     if (IsLeaving()) return;
     engine::Debug::Log(fmt::format("Level {0} restarted", liveData_->LevelIndex() + 1));
     auto params = SceneParams::WithLiveData(liveData_).SkipTapToPlay(skipTapToPlay).TrimFirstIntro(trimFirstIntro);
-    LaunchRecord::Store(std::move(params));
+    GameplayLaunchRecord::Store(std::move(params));
     if (sceneTransitions) sceneTransitions->ScheduleSceneRestart();
 }
 

@@ -20,20 +20,20 @@
 namespace game {
 
 namespace {
-using LaunchRecord = SceneLaunchRecord<LobbyScene::SceneParams>;
+using LobbyLaunchRecord = SceneLaunchRecord<LobbyScene::SceneParams>;
 }
 
 void LobbyScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
-    LaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
+    LobbyLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-void LobbyScene::ShowScene(SceneParams sceneParams) { LaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void LobbyScene::ShowScene(SceneParams sceneParams) { LobbyLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
 
 LobbyScene::SceneParams LobbyScene::RetrieveSceneLaunchParams() {
-    return LaunchRecord::Retrieve().value_or(SceneParams{});
+    return LobbyLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool LobbyScene::HasPendingSceneParams() { return LaunchRecord::HasPending(); }
+bool LobbyScene::HasPendingSceneParams() { return LobbyLaunchRecord::HasPending(); }
 
 LobbyScene::LobbyScene() = default;
 LobbyScene::~LobbyScene() = default;
