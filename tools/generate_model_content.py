@@ -38,7 +38,7 @@ N = {"hasFailPhase": False}      # a stage that cannot be failed
 # Each row adds a puzzle stage (no fail outcome; its success is the solved puzzle) after the
 # level's own stages below, in the order of the rows; the stage's puzzle id is the template name.
 # The level must be a story level of the default sequence, so that a player meets the puzzle.
-# To add a puzzle, add its row here and run this script and generate_level_templates.py again.
+# To add a puzzle, add its row here and run this script and generate_story_level_templates.py again.
 STORY_PUZZLES = [
     ("SamplePuzzle", "ny_rooftop_date"),
     ("DigLevelNyMapRoute", "ny_rooftop_date"),
@@ -170,7 +170,7 @@ def level_docs(out, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Story templates come from generate_level_templates.py, dance ones from
+        # Story templates come from generate_story_level_templates.py, dance ones from
         # generate_dance_content.py; nothing is left here to write.
         if kind not in (STORY, DANCE):
             out.resource("Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})

@@ -9,7 +9,7 @@ puzzle stage plays the puzzle template its level record names.
 
 A designer edits the STAGES tables below and runs this script again:
 
-    tools/generate_level_templates.py [root]    # default: the repository
+    tools/generate_story_level_templates.py [root]    # default: the repository
 
 The stage count, the fail outcomes and the puzzle stages of each level follow its level record
 (generate_model_content.py): this script reads them from there, so the two cannot disagree.
