@@ -86,7 +86,12 @@ class Outputs:
     def finish(self):
         manifest = self.root / MANIFESTS / (self.name + ".txt")
         old = set(manifest.read_text().split()) if manifest.exists() else set()
-        for path in sorted(old - self.written):
+        # A file that has moved to another generator stays, whichever of the two runs first.
+        others = set()
+        for other in manifest.parent.glob("*.txt") if manifest.parent.is_dir() else ():
+            if other != manifest:
+                others.update(other.read_text().split())
+        for path in sorted(old - self.written - others):
             if not path.startswith(OWNED_TOP) or ".." in pathlib.PurePosixPath(path).parts:
                 raise SystemExit("{}: {} lists {}, outside the content folders".format(self.name, manifest, path))
             file = self.root / path
