@@ -23,6 +23,8 @@
 #include "kit/Runtime/Services/BuildInfo/BuildInfoService.h"
 #include "tests/support/World.h"
 
+// Named, since a unity build puts these beside other tests' helpers.
+namespace contentrefs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,3 +129,4 @@ TEST_F(ContentReferencesTest, CodeNamesAreDocumentsNothingElseReferences) {
 }
 
 }  // namespace
+}  // namespace contentrefs
