@@ -59,6 +59,9 @@ class Outputs:
     def __init__(self, generator):
         self.name = pathlib.Path(generator).stem
         self.root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else REPO
+        if (self.root / "Scenes" / "BuildSettings.json").exists():
+            raise SystemExit("{}: {} is a content folder; name the folder that holds content/".format(
+                self.name, self.root))
         self.written = set()
 
     def _claim(self, path):
