@@ -11,7 +11,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from template_nodes import Outputs, asset  # noqa: E402,F401
+from template_nodes import Outputs, asset  # noqa: E402
 
 # --- Characters -------------------------------------------------------------------------------
 
