@@ -6,13 +6,13 @@ plays, and the sound clips the scripts name.
 
 The tables below are the whole design; edit them and run this script again:
 
-    tools/generate_action_puzzle_templates.py [content-dir]    # default: content/ next to tools/
+    tools/generate_action_puzzle_templates.py [root]    # default: the repository
 """
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import asset, write  # noqa: E402
+from template_nodes import FULL, Outputs, asset, node, ref  # noqa: E402
 
 ITEM_SIZE = [110, 110]
 # Tall enough to take the dragged copy, which rides above the finger.
@@ -201,19 +201,11 @@ def clip_path(field):
     return "Audio/DragItemGame/" + object_name(field)
 
 
-def ref(name, component):
-    return {"$ref": name, "component": component}
-
-
 def box(name, pos, size, color, component, active=True):
-    node = {"name": name}
-    if not active:
-        node["active"] = False
-    node["rect"] = {"anchoredPosition": list(pos), "sizeDelta": size}
-    node["components"] = [{"type": "Image", "color": color, "raycastTarget": False},
-                          {"type": "BoxCollider2D", "isTrigger": True, "size": size},
-                          {"type": component}]
-    return node
+    return node(name, {"anchoredPosition": list(pos), "sizeDelta": size},
+                [{"type": "Image", "color": color, "raycastTarget": False},
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": size},
+                 {"type": component}], active=active)
 
 
 def grid(index, rows):
@@ -240,34 +232,33 @@ def level_doc(script, name, task, items, targets, sounds, options):
     script_component.update({f: ref(item_path(f), "DraggableItem") for f, _ in items})
     script_component.update({f: ref(target_name(f, items), "DragTarget") for f in targets})
     script_component.update({f: asset(clip_path(f)) for f in sounds})
-    children = [{"name": "Picture", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-                 "components": [{"type": "SkeletonGraphic", "skeletonDataAsset": asset(skeleton),
-                                 "unscaledTime": True}]}]
+    children = [node("Picture", FULL, [{"type": "SkeletonGraphic", "skeletonDataAsset": asset(skeleton),
+                                        "unscaledTime": True}])]
     children += [box(target_name(f, items), grid(i, TARGET_ROWS), TARGET_SIZE, [0.55, 0.5, 0.4, 1], "DragTarget")
                  for i, f in enumerate(targets)]
     item_boxes = [box(object_name(f), grid(i, ITEM_ROWS), ITEM_SIZE, [0.9, 0.75, 0.3, 1], "DraggableItem",
                       active=not hidden) for i, (f, hidden) in enumerate(items)]
     if row_field:
         script_component[row_field] = ref("Items", "HorizontalLayoutGroup")
-        children.append({"name": "Items", "rect": dict(ITEM_ROW), "components": [
+        children.append(node("Items", dict(ITEM_ROW), [
             {"type": "HorizontalLayoutGroup", "spacing": ITEM_ROW_SPACING, "childAlignment": MIDDLE_CENTER,
-             "childForceExpandWidth": False, "childForceExpandHeight": False}], "children": item_boxes})
+             "childForceExpandWidth": False, "childForceExpandHeight": False}], item_boxes))
     else:
         children += item_boxes
-    return {"type": "prefab", "root": {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-                                       "components": [script_component], "children": children}}
+    return {"type": "prefab", "root": node(name, FULL, [script_component], children)}
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    out = Outputs(__file__)
     sounds = set()
     for script, name, task, items, targets, clips, animations, *options in PUZZLES:
-        write(root, "DragItemGame/Levels/Skeletons/" + name, skeleton_doc(name, animations))
-        write(root, "DragItemGame/Levels/" + name,
+        out.resource("DragItemGame/Levels/Skeletons/" + name, skeleton_doc(name, animations))
+        out.resource("DragItemGame/Levels/" + name,
               level_doc(script, name, task, items, targets, clips, options[0] if options else {}))
         sounds.update(clips)
     for field in sorted(sounds):
-        write(root, clip_path(field), {"type": "audioclip", "name": object_name(field), "length": SOUND_LENGTH})
+        out.resource(clip_path(field), {"type": "audioclip", "name": object_name(field), "length": SOUND_LENGTH})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -4,11 +4,9 @@ TEMPLATES: the level path's slots with their pins and route dots, the clouds and
 their sprites and animator controllers, the chapter-completion popup, and the scene document
 Scenes/ChapterMap.json with its HUD.
 
-    tools/generate_chapter_map.py [content-dir]    # default: content/ next to tools/
+    tools/generate_chapter_map.py [root]    # default: the repository
 """
-import pathlib
-import sys
-from template_nodes import FULL, node, ref, text, write
+from template_nodes import FULL, Outputs, node, ref, text
 
 FOLDER = "UI/ChapterMap"
 SCREEN_H = 1920
@@ -286,17 +284,17 @@ def scene():
 
 
 def main():
-    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "content"
-    folder = content / "Resources" / FOLDER
+    out = Outputs(__file__)
     for key, (name, size) in SPRITES.items():
-        write(folder / "Sprites" / f"{key}.json", {"type": "sprite", "name": name, "width": size, "height": size})
+        out.resource(f"{FOLDER}/Sprites/{key}", {"type": "sprite", "name": name, "width": size, "height": size})
     for row in TEMPLATES:
-        write(folder / f"{row[0]}.json", {"type": "prefab", "root": template(*row)})
-    write(folder / "TransportAnimator.json", TRANSPORT_ANIMATOR)
-    write(folder / "ChapterMapHudAnimator.json", HUD_ANIMATOR)
-    write(folder / "FailRecapChapterCompletePopupAnimator.json", POPUP_ANIMATOR)
-    write(folder / "FailRecapChapterCompletePopup.json", {"type": "prefab", "root": POPUP})
-    write(content / "Scenes" / "ChapterMap.json", scene())
+        out.resource(f"{FOLDER}/{row[0]}", {"type": "prefab", "root": template(*row)})
+    out.resource(FOLDER + "/TransportAnimator", TRANSPORT_ANIMATOR)
+    out.resource(FOLDER + "/ChapterMapHudAnimator", HUD_ANIMATOR)
+    out.resource(FOLDER + "/FailRecapChapterCompletePopupAnimator", POPUP_ANIMATOR)
+    out.resource(FOLDER + "/FailRecapChapterCompletePopup", {"type": "prefab", "root": POPUP})
+    out.write("content/Scenes/ChapterMap.json", scene())
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -6,13 +6,14 @@ these skeletons; the animations are the ones the level templates play.
 
 The tables below are the whole design; edit them and run this script again:
 
-    tools/generate_character_skeletons.py [content-dir]    # default: content/ next to tools/
+    tools/generate_character_skeletons.py [root]    # default: the repository
 """
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import GJ_BACK, GJ_FRONT, TEXTURE_PATHS, ZB_SKELETON, asset, write  # noqa: E402
+from generate_model_content import GJ_BACK, GJ_FRONT, TEXTURE_PATHS, ZB_SKELETON  # noqa: E402
+from template_nodes import Outputs, asset  # noqa: E402
 
 # --- Bones ------------------------------------------------------------------------------------
 # (name, parent, x, y, rotation, length); parents first. Both Glimmerjay views share one rig.
@@ -256,18 +257,19 @@ def texture_paths(slots, extra_skins):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    out = Outputs(__file__)
     atlases = {}
     for name, bones, slots, extra_skins, atlas in SKELETONS:
-        write(root, SKELETON_DIR + name, skeleton_doc(name, bones, slots, extra_skins, atlas))
+        out.resource(SKELETON_DIR + name, skeleton_doc(name, bones, slots, extra_skins, atlas))
         regions = atlases.setdefault(atlas, [])
         for path in texture_paths(slots, extra_skins):
             if path not in regions:
                 regions.append(path)
     for atlas, regions in atlases.items():
         page = atlas.split("_")[0].lower() + ".png"
-        write(root, SKELETON_DIR + atlas, {"type": "atlas", "regions": [
+        out.resource(SKELETON_DIR + atlas, {"type": "atlas", "regions": [
             {"name": r, "page": page, "x": 0, "y": 0, "width": REGION_SIZE, "height": REGION_SIZE} for r in regions]})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -5,15 +5,14 @@ level tables (tools/generate_model_content.py): the dance phase track (an intro 
 stage, then the winning outro), the player's skeleton with its dance animation sets, one opponent
 per stage and the two music tracks.
 
-    tools/generate_dance_content.py [content-dir]    # default: content/ next to tools/
+    tools/generate_dance_content.py [root]    # default: the repository
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import DANCE, LEVELS, dumps  # noqa: E402
-from template_nodes import FULL, node, ref, text  # noqa: E402
+from generate_model_content import DANCE, LEVELS  # noqa: E402
+from template_nodes import FULL, Outputs, node, ref, text  # noqa: E402
 
 UI = "UI/Dance"
 
@@ -393,38 +392,32 @@ def scene_doc():
     ]}
 
 
-def write(root, path, doc):
-    file = root / (path + ".json")
-    file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(dumps(doc) + "\n")
-
-
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
-    res = root / "Resources"
+    out = Outputs(__file__)
     skeletons = {PLAYER_SKELETON: set(a for v in PLAYER_SETS.values() for a in v)}
     for _, skeleton, _, anims in OPPONENTS:
         skeletons.setdefault(skeleton, set()).update(anims)
     for skeleton, anims in skeletons.items():
         for a in sorted(anims):
-            write(res, anim_ref(skeleton, a), {"type": "animationReference",
+            out.resource(anim_ref(skeleton, a), {"type": "animationReference",
                                                "skeletonDataAsset": asset("Characters/Skeletons/" + skeleton),
                                                "animationName": a})
     for face in ["face_zumbleroo"] + [o[2] for o in OPPONENTS]:
-        write(res, "Levels/Dance/Faces/" + face, {"type": "sprite", "name": face, "width": 64, "height": 64})
+        out.resource("Levels/Dance/Faces/" + face, {"type": "sprite", "name": face, "width": 64, "height": 64})
     for uid, _, _, kind, stages in LEVELS:
         if kind != DANCE:
             continue
-        write(res, "Levels/Dance/Timelines/" + uid, timeline_doc(len(stages)))
-        write(res, "Levels/" + uid, level_doc(uid, len(stages)))
+        out.resource("Levels/Dance/Timelines/" + uid, timeline_doc(len(stages)))
+        out.resource("Levels/" + uid, level_doc(uid, len(stages)))
     for name, sprite, size in SPRITES:
-        write(res, UI + "/Sprites/" + name, {"type": "sprite", "name": sprite, "width": size, "height": size})
-    write(res, UI + "/TapBurstSkeleton", TAP_BURST_SKELETON)
+        out.resource(UI + "/Sprites/" + name, {"type": "sprite", "name": sprite, "width": size, "height": size})
+    out.resource(UI + "/TapBurstSkeleton", TAP_BURST_SKELETON)
     for name, tree in PREFABS.items():
-        write(res, UI + "/" + name, {"type": "prefab", "root": tree})
+        out.resource(UI + "/" + name, {"type": "prefab", "root": tree})
     for name, doc in ANIMATORS.items():
-        write(res, UI + "/" + name, doc)
-    write(root, "Scenes/DanceGame", scene_doc())
+        out.resource(UI + "/" + name, doc)
+    out.write("content/Scenes/DanceGame.json", scene_doc())
+    out.finish()
 
 
 if __name__ == "__main__":

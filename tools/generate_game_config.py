@@ -6,7 +6,7 @@ The mystery boxes are scheduled over the sample levels of the default sequence
 
 Edit the tables below and run this script again:
 
-    tools/generate_game_config.py [content-dir]    # default: content/ next to tools/
+    tools/generate_game_config.py [root]    # default: the repository
 """
 import json
 import pathlib
@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generate_model_content import GJ, LEVELS, SKINS, ZB  # noqa: E402
+from template_nodes import Outputs  # noqa: E402
 
 NAME = "GameConfig_zbgame_1.0.0"
 VERSION = "1.0.0-builtin.1"
@@ -75,13 +76,13 @@ def mystery_boxes():
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    out = Outputs(__file__)
     game = dict(GAME_CONFIG, mysteryBoxConfig=mystery_boxes(), skinDefaultZb=SKIN_DEFAULT[ZB], skinDefaultGj=SKIN_DEFAULT[GJ])
     config = {"version": VERSION, "game_config": game, "game_settings": GAME_SETTINGS, "internals": {},
               "ad_config": AD_CONFIG, "ad_internals": {}, "ads_placements": [], "localization": LOCALIZATION}
     text = json.dumps(config, indent=2, ensure_ascii=False)
-    (root / "Resources" / (NAME + ".json")).write_text(
-        json.dumps({"type": "text", "text": text}, indent=2, ensure_ascii=False))
+    out.resource(NAME, {"type": "text", "text": text})
+    out.finish()
 
 
 if __name__ == "__main__":

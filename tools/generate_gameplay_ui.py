@@ -3,11 +3,9 @@
 with its regular and premium buttons, the level progress bar, the level-failed dialogs of both
 characters and the revive dialog.
 
-    tools/generate_gameplay_ui.py [content-dir]    # default: content/ next to tools/
+    tools/generate_gameplay_ui.py [root]    # default: the repository
 """
-import pathlib
-import sys
-from template_nodes import FULL, node, ref, text, write
+from template_nodes import FULL, Outputs, node, ref, text
 
 FOLDER = "UI/Gameplay"
 
@@ -280,12 +278,12 @@ PREFABS = {
 
 
 def main():
-    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
-    folder = content / "Resources" / FOLDER
+    out = Outputs(__file__)
     for name, (sprite, size) in SPRITES.items():
-        write(folder / "Sprites" / f"{name}.json", {"type": "sprite", "name": sprite, "width": size, "height": size})
+        out.resource(f"{FOLDER}/Sprites/{name}", {"type": "sprite", "name": sprite, "width": size, "height": size})
     for name, root in PREFABS.items():
-        write(folder / f"{name}.json", {"type": "prefab", "root": root})
+        out.resource(f"{FOLDER}/{name}", {"type": "prefab", "root": root})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -3,15 +3,12 @@
 shows) and their shared animator. The groups are the same in all four; only the characters and the
 intro length differ, so the table below is the whole design; edit it and run this script again:
 
-    tools/generate_level_completed_dialogs.py [content-dir]    # default: content/ next to tools/
+    tools/generate_level_completed_dialogs.py [root]    # default: the repository
 
 Every trigger's animation moves or pops a group; a group that leaves moves far above the screen,
 so the text front end no longer shows it.
 """
-import json
-import pathlib
-import sys
-from template_nodes import ref
+from template_nodes import Outputs, ref
 
 # style: (characters left to right, long intro)
 STYLES = {
@@ -21,6 +18,7 @@ STYLES = {
     "GjZb": (["Glimmerjay", "Zumbleroo"], True),
 }
 
+FOLDER = "UI/LevelCompleted"
 OFF = 4000  # local y of a group that has left
 BOX_SIDE = (-170, -30)  # local x, y of the box progress once moved aside
 
@@ -164,13 +162,11 @@ def animator():
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
-    out = root / "Resources" / "UI" / "LevelCompleted"
-    out.mkdir(parents=True, exist_ok=True)
+    out = Outputs(__file__)
     for style, (characters, long_intro) in STYLES.items():
-        (out / f"LevelCompletedDialog{style}.json").write_text(
-            json.dumps(dialog(style, characters, long_intro), indent=1) + "\n")
-    (out / "LevelCompletedDialogAnimator.json").write_text(json.dumps(animator(), indent=1) + "\n")
+        out.resource(FOLDER + "/LevelCompletedDialog" + style, dialog(style, characters, long_intro))
+    out.resource(FOLDER + "/LevelCompletedDialogAnimator", animator())
+    out.finish()
 
 
 if __name__ == "__main__":

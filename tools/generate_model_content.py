@@ -5,11 +5,13 @@ default level sequence, and the character skins with their attach sets and atlas
 
 The tables below are the whole design; edit them and run this script again:
 
-    tools/generate_model_content.py [content-dir]    # default: content/ next to tools/
+    tools/generate_model_content.py [root]    # default: the repository
 """
-import json
 import pathlib
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from template_nodes import Outputs, asset  # noqa: E402
 
 # --- Characters -------------------------------------------------------------------------------
 
@@ -36,7 +38,7 @@ N = {"hasFailPhase": False}      # a stage that cannot be failed
 # Each row adds a puzzle stage (no fail outcome; its success is the solved puzzle) after the
 # level's own stages below, in the order of the rows; the stage's puzzle id is the template name.
 # The level must be a story level of the default sequence, so that a player meets the puzzle.
-# To add a puzzle, add its row here and run this script and generate_level_templates.py again.
+# To add a puzzle, add its row here and run this script and generate_story_level_templates.py again.
 STORY_PUZZLES = [
     ("SamplePuzzle", "ny_rooftop_date"),
     ("DigLevelNyMapRoute", "ny_rooftop_date"),
@@ -150,38 +152,15 @@ SKELETONS_OF = {ZB: [ZB_SKELETON], GJ: [GJ_FRONT, GJ_BACK]}
 
 # --- Writing ----------------------------------------------------------------------------------
 
-def asset(path):
-    return {"$asset": "Resources/" + path}
-
-
 def weak(path):
     return {"resourcePath": path, "assetGuid": ""}
 
 
-def dumps(value, indent=0):
-    """JSON with every value that fits on one line kept on one line."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if len(flat) + indent <= 120 or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = ["{}{}: {}".format(pad, json.dumps(k), dumps(v, indent + 2)) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(v, indent + 2) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
-def write(root, path, doc):
-    file = root / "Resources" / (path + ".json")
-    file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(dumps(doc) + "\n")
-
-
-def level_docs(root, levels):
+def level_docs(out, levels):
     refs = []
     for uid, character, theme, kind, stages in levels:
         ref_path = "Levels/Refs/" + uid
-        write(root, ref_path, {
+        out.resource(ref_path, {
             "type": "LevelAssetRef",
             "uniqueId": uid,
             "stages": stages,
@@ -191,21 +170,21 @@ def level_docs(root, levels):
             "thumbnail": weak("Levels/Thumbnails/" + uid),
             "levelPrefab": weak("Levels/" + uid),
         })
-        # Story templates come from generate_level_templates.py, dance ones from
+        # Story templates come from generate_story_level_templates.py, dance ones from
         # generate_dance_content.py; nothing is left here to write.
         if kind not in (STORY, DANCE):
-            write(root, "Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
-        write(root, "Levels/Thumbnails/" + uid,
+            out.resource("Levels/" + uid, {"type": "prefab", "root": {"name": uid, "components": []}})
+        out.resource("Levels/Thumbnails/" + uid,
               {"type": "sprite", "name": "thumb_" + uid, "width": 256, "height": 256})
         refs.append((uid, kind, ref_path))
     return refs
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    out = Outputs(__file__)
 
     for name, c in CHARACTERS.items():
-        write(root, "Characters/" + name, {
+        out.resource("Characters/" + name, {
             "type": "PlayableCharacterDef",
             "characterType": c["type"],
             "displayName": c["displayName"],
@@ -214,17 +193,17 @@ def main():
                    "reviveButtonText": c["reviveButtonText"]},
         })
 
-    refs = level_docs(root, with_puzzles(LEVELS))
-    extra = level_docs(root, with_puzzles(EXTRA_STORY_LEVELS))
-    write(root, "BuildLevelIndex", {
+    refs = level_docs(out, with_puzzles(LEVELS))
+    extra = level_docs(out, with_puzzles(EXTRA_STORY_LEVELS))
+    out.resource("BuildLevelIndex", {
         "type": "BuildLevelIndex",
         "levels": [asset(p) for _, kind, p in refs + extra if kind == STORY],
     })
-    write(root, "BuildDanceLevelIndex", {
+    out.resource("BuildDanceLevelIndex", {
         "type": "BuildDanceLevelIndex",
         "levels": [asset(p) for _, kind, p in refs if kind == DANCE],
     })
-    write(root, "DefaultLevelSequence", {"type": "LevelSequence", "levels": [asset(p) for _, _, p in refs]})
+    out.resource("DefaultLevelSequence", {"type": "LevelSequence", "levels": [asset(p) for _, _, p in refs]})
 
     skin_paths = []
     for skin_id, character, prefix in SKINS:
@@ -238,18 +217,18 @@ def main():
                 regions.append({"name": region, "page": prefix + ".png", "x": 0, "y": 0, "width": 64, "height": 64})
                 attach.append({"regionName": region, "texturePaths": [tex]})
             set_path = "CharacterSkins/AttachSets/{}_{}".format(skin_id, skel_name)
-            write(root, set_path, {
+            out.resource(set_path, {
                 "type": "SkeletonAttachSet",
                 "skeletonType": skel,
                 "atlas": asset("CharacterSkins/Atlases/" + skin_id),
                 "attachList": attach,
             })
             entries.append({"attachSet": weak(set_path), "skeletonType": skel})
-        write(root, "CharacterSkins/Atlases/" + skin_id, {"type": "atlas", "regions": regions})
-        write(root, "CharacterSkins/Icons/" + skin_id,
+        out.resource("CharacterSkins/Atlases/" + skin_id, {"type": "atlas", "regions": regions})
+        out.resource("CharacterSkins/Icons/" + skin_id,
               {"type": "sprite", "name": "icon_" + skin_id, "width": 128, "height": 128})
         skin_path = "CharacterSkins/Skins/" + skin_id
-        write(root, skin_path, {
+        out.resource(skin_path, {
             "type": "CharacterSkinDef",
             "skinId": skin_id,
             "skinIcon": asset("CharacterSkins/Icons/" + skin_id),
@@ -257,8 +236,9 @@ def main():
             "attachSetEntries": entries,
         })
         skin_paths.append(skin_path)
-    write(root, "CharacterSkins/CharacterSkinRegistry",
+    out.resource("CharacterSkins/CharacterSkinRegistry",
           {"type": "CharacterSkinRegistry", "skins": [asset(p) for p in skin_paths]})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -6,13 +6,13 @@ centre (1080 x 1920); objects a script shows later start inactive. A dragged ite
 above the finger, so targets are tall enough (about 200 or more) to catch an item dropped with
 the finger on them, and nothing that takes the same item lies just above a target.
 
-    tools/generate_tree_puzzle_templates.py [content-dir]    # default: content/ next to tools/
+    tools/generate_tree_puzzle_templates.py [root]    # default: the repository
 """
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import asset, write  # noqa: E402
+from template_nodes import FULL, Outputs, asset, node, ref  # noqa: E402
 
 LEVELS = "DragItemGame/Levels/"
 SOUNDS = "DragItemGame/Sounds/"
@@ -33,13 +33,11 @@ def collider(size):
 
 
 def item(name, at, size=(140, 140), color=(0.9, 0.8, 0.3), active=True):
-    return {"name": name, "active": active, "rect": rect(at, size),
-            "components": [image(color), collider(size), {"type": "DraggableItem"}]}
+    return placed(name, at, size, image(color), collider(size), {"type": "DraggableItem"}, active=active)
 
 
 def target(name, at, size=(220, 220), color=(0.5, 0.6, 0.7)):
-    return {"name": name, "rect": rect(at, size),
-            "components": [image(color), collider(size), {"type": "DragTarget"}]}
+    return placed(name, at, size, image(color), collider(size), {"type": "DragTarget"})
 
 
 def skeleton_view(name, at, size, animator=None):
@@ -47,18 +45,12 @@ def skeleton_view(name, at, size, animator=None):
               "raycastTarget": False}]
     if animator:
         comps.append({"type": "Animator", "controller": asset(ANIMATORS + animator), "updateMode": 2})
-    return {"name": "Skeleton", "rect": rect(at, size), "components": comps}
+    return placed("Skeleton", at, size, *comps)
 
 
-def node(name, at, size, *components, children=()):
-    doc = {"name": name, "rect": rect(at, size), "components": list(components)}
-    if children:
-        doc["children"] = list(children)
-    return doc
-
-
-def ref(name, component):
-    return {"$ref": name, "component": component}
+def placed(name, at, size, *components, children=(), active=True):
+    """A node at `at` from its parent's centre."""
+    return node(name, rect(at, size), components, children, active)
 
 
 # --- Skeletons: (name, {animation: seconds}) -------------------------------------------------------
@@ -99,12 +91,11 @@ EFFECTS_DIR = "DragItemGame/Effects/"
 
 
 def effect_doc(name, skeleton, animation):
-    return {"type": "prefab", "root": {
-        "name": name, "rect": rect((0, 0), (200, 200)),
-        "components": [{"type": "SkeletonGraphic", "skeletonDataAsset": asset(SKELETONS + skeleton),
-                        "startingAnimation": animation, "startingLoop": False, "unscaledTime": True,
-                        "raycastTarget": False},
-                       {"type": "SpineUiEffect"}]}}
+    return {"type": "prefab", "root": placed(
+        name, (0, 0), (200, 200),
+        {"type": "SkeletonGraphic", "skeletonDataAsset": asset(SKELETONS + skeleton),
+         "startingAnimation": animation, "startingLoop": False, "unscaledTime": True, "raycastTarget": False},
+        {"type": "SpineUiEffect"})}
 
 
 def skeleton_doc(name, animations):
@@ -151,9 +142,9 @@ def sounds(*names):
 def vending_machine():
     coins = [("Coin1", -400), ("Coin2_0", -240), ("Coin2_1", -80), ("Coin3", 80), ("Coin5_0", 240), ("Coin5_1", 400)]
     children = [
-        node("Machine", (0, 300), (560, 760), image((0.3, 0.5, 0.8)),
+        placed("Machine", (0, 300), (560, 760), image((0.3, 0.5, 0.8)),
              children=[skeleton_view("EnergyVendingMachine", (0, 0), (560, 760), "VendingMachine"),
-                       node("Counter", (-100, 200), (240, 100),
+                       placed("Counter", (-100, 200), (240, 100),
                             {"type": "Text", "text": "0", "fontSize": 60, "alignment": 4, "raycastTarget": False},
                             {"type": "Animator", "controller": asset(ANIMATORS + "VendingMachineText"),
                              "updateMode": 2})]),
@@ -175,7 +166,7 @@ def vending_machine():
 
 def security_fence():
     children = [
-        node("Fence", (0, 350), (900, 700), image((0.4, 0.4, 0.45)),
+        placed("Fence", (0, 350), (900, 700), image((0.4, 0.4, 0.45)),
              children=[skeleton_view("SecurityFence", (0, 0), (900, 700))]),
         target("HighVoltage", (0, 350), (900, 500), (0.8, 0.8, 0.2)),
         target("Lock", (400, 720), (160, 260), (0.3, 0.3, 0.3)),
@@ -208,7 +199,7 @@ def security_fence():
 
 def bike_fuel_up():
     children = [
-        node("Bike", (0, 300), (900, 700), image((0.5, 0.3, 0.3)),
+        placed("Bike", (0, 300), (900, 700), image((0.5, 0.3, 0.3)),
              children=[skeleton_view("BikeFuelUp", (0, 0), (900, 700))]),
         target("Lid", (-250, 450), (220, 260), (0.3, 0.3, 0.3)),
         target("PistolPay", (300, 650), (220, 260), (0.2, 0.6, 0.3)),
@@ -234,9 +225,9 @@ def dark_cargo_container():
             [("MusicCase", (0.2, 0.2, 0.2)), ("Speaker0", (0.1, 0.1, 0.1)), ("Speaker1", (0.1, 0.1, 0.15)),
              ("Fridge", (0.9, 0.9, 0.95))]]
     children = [
-        node("Container", (0, 300), (900, 800), image((0.35, 0.25, 0.2)),
+        placed("Container", (0, 300), (900, 800), image((0.35, 0.25, 0.2)),
              children=[skeleton_view("DarkCargoContainer", (0, 0), (900, 800))]),
-        node("Darkness", (0, 300), (900, 800), image((0, 0, 0)), {"type": "CanvasGroup", "alpha": 1}),
+        placed("Darkness", (0, 300), (900, 800), image((0, 0, 0)), {"type": "CanvasGroup", "alpha": 1}),
         target("LampHook", (0, 650), (200, 260), (0.5, 0.5, 0.5)),
         target("LockTop", (400, 500), (160, 260), (0.6, 0.6, 0.6)),
         target("LockBottom", (400, 100), (160, 260), (0.6, 0.6, 0.6)),
@@ -259,7 +250,7 @@ def dark_cargo_container():
 
 def french_window():
     children = [
-        node("Facade", (0, 350), (900, 900), image((0.8, 0.7, 0.6)),
+        placed("Facade", (0, 350), (900, 900), image((0.8, 0.7, 0.6)),
              children=[skeleton_view("FrenchWindow", (0, 0), (900, 900))]),
         target("WindowLeft", (-250, 500), (220, 300), (0.5, 0.7, 0.9)),
         target("WindowRightLeftHandle", (130, 500), (160, 300), (0.5, 0.7, 0.9)),
@@ -290,11 +281,11 @@ def cable_management():
              ("Green", 0, 180, (0.2, 0.7, 0.2)), ("Yellow", 180, 360, (0.9, 0.8, 0.1)),
              ("Red", 360, 0, (0.9, 0.2, 0.2))]
     children = [
-        node("Box", (0, 350), (900, 700), image((0.3, 0.3, 0.35)),
+        placed("Box", (0, 350), (900, 700), image((0.3, 0.3, 0.35)),
              children=[skeleton_view("CableManagement", (0, 0), (900, 700))]),
         target("BoxLidPlace", (0, 650), (500, 220), (0.4, 0.4, 0.45)),
     ] + [target("Socket" + c, (x, 300), (160, 260), col) for c, x, _, col in wires] + [
-        dict(node("BoxLidInPlace", (0, 650), (500, 200), image((0.5, 0.5, 0.55))), active=False),
+        placed("BoxLidInPlace", (0, 650), (500, 200), image((0.5, 0.5, 0.55)), active=False),
         item("WireWhite", (0, -250), (160, 140), (0.95, 0.95, 0.95)),
     ] + [item("Wire" + c, (x, -550), (140, 140), col, active=False) for c, _, x, col in wires] + [
         item("HugeBoxLid", (0, 350), (880, 680), (0.45, 0.45, 0.5)),
@@ -312,7 +303,7 @@ def cable_management():
 
 def garbage_sort():
     children = [
-        node("Bins", (0, 350), (900, 500), image((0.7, 0.75, 0.7)),
+        placed("Bins", (0, 350), (900, 500), image((0.7, 0.75, 0.7)),
              children=[skeleton_view("GarbageSort", (0, 0), (900, 500))]),
         target("BinMetals", (-300, 350), (240, 300), (0.6, 0.6, 0.65)),
         target("BinPlastic", (0, 350), (240, 300), (0.9, 0.8, 0.2)),
@@ -333,7 +324,7 @@ def garbage_sort():
 def seagull_feast():
     foods = [("Chips", -300), ("Sandwich", 0), ("Fish", 300)]
     children = [
-        node("Beach", (0, 350), (900, 700), image((0.9, 0.85, 0.6)),
+        placed("Beach", (0, 350), (900, 700), image((0.9, 0.85, 0.6)),
              children=[skeleton_view("SeagullFeast", (0, 0), (900, 700))]),
         target("Seagull", (0, 400), (300, 300), (0.95, 0.95, 0.95)),
     ] + [item(n, (x, -500), (160, 160), (0.9, 0.7, 0.3)) for n, x in foods]
@@ -354,9 +345,9 @@ def bowling_balls():
     # Racks in two rows far enough apart that a ball dropped on the lower one misses the upper.
     racks = [(b, (xs[i % 5], 600 if i < 5 else 200)) for i, b in enumerate(balls)]
     colour = {b: BALL_COLOURS[b.rstrip("0123456789")] for b in balls}
-    children = [node("Alley", (0, 400), (900, 800), image((0.6, 0.45, 0.3)))]
+    children = [placed("Alley", (0, 400), (900, 800), image((0.6, 0.45, 0.3)))]
     children += [target("Rack" + b, at, (160, 260), (0.4, 0.3, 0.2)) for b, at in racks]
-    children += [dict(node(b + "OnRack", at, (120, 120), image(colour[b])), active=False) for b, at in racks]
+    children += [placed(b + "OnRack", at, (120, 120), image(colour[b]), active=False) for b, at in racks]
     children += [item(b, (xs[i % 5], -350 if i < 5 else -600), (130, 130), colour[b]) for i, b in enumerate(balls)]
     children.append(item("Shoes", (0, -830), (200, 120), (0.9, 0.9, 0.9)))
     fields = {"itemShoes": ref("Shoes", "DraggableItem")}
@@ -378,7 +369,7 @@ def fields_of(items=(), targets=(), refs=None):
 
 def tit_cake():
     children = [
-        node("Cakes", (0, 400), (900, 600), image((0.95, 0.85, 0.75)),
+        placed("Cakes", (0, 400), (900, 600), image((0.95, 0.85, 0.75)),
              children=[skeleton_view("GjTitCake", (0, 0), (900, 600))]),
         target("CakeLeft", (-250, 400), (320, 300), (0.9, 0.7, 0.6)),
         target("CakeRight", (250, 400), (320, 300), (0.9, 0.7, 0.6)),
@@ -404,7 +395,7 @@ def tit_cake():
 
 def sauna_monster():
     children = [
-        node("Monster", (0, 400), (900, 800), image((0.6, 0.8, 0.6)),
+        placed("Monster", (0, 400), (900, 800), image((0.6, 0.8, 0.6)),
              children=[skeleton_view("GjSaunaMonster", (0, 0), (900, 800))]),
         target("EyeLeft", (-200, 620), (220, 240), (0.95, 0.95, 0.95)),
         target("EyeRight", (200, 620), (220, 240), (0.95, 0.95, 0.95)),
@@ -427,7 +418,7 @@ def sauna_monster():
 
 def cupcake_fiasco():
     children = [
-        node("Zumbleroo", (0, 350), (900, 800), image((0.85, 0.75, 0.6)),
+        placed("Zumbleroo", (0, 350), (900, 800), image((0.85, 0.75, 0.6)),
              children=[skeleton_view("ZbCupcakeFiasco", (0, 0), (900, 800))]),
         target("ArmLeft", (-280, 500), (240, 280), (0.9, 0.75, 0.6)),
         target("ArmRight", (280, 500), (240, 280), (0.9, 0.75, 0.6)),
@@ -456,7 +447,7 @@ def cupcake_fiasco():
 
 def red_carpet_piranha():
     children = [
-        node("Carpet", (0, 350), (900, 800), image((0.8, 0.15, 0.15)),
+        placed("Carpet", (0, 350), (900, 800), image((0.8, 0.15, 0.15)),
              children=[skeleton_view("RedCarpetPiranha", (0, 0), (900, 800))]),
     ] + [target("Piranha%d" % k, (x, 600), (220, 260), (0.3, 0.5, 0.7)) for k, x in enumerate((-300, 0, 300))] + [
         target("RatSpot", (0, 150), (480, 260), (0.7, 0.6, 0.6)),
@@ -483,9 +474,9 @@ def sushi_match():
     plate = [("Daikon", -375), ("FishGreenCut", -225), ("PanBakedEgg", -75), ("Squid", 75), ("FishBlueCut", 225),
              ("KiwiCut", 375)]
     boards = [("FishGreen", -330), ("FishBlue", 0), ("Kiwi", 330)]
-    children = [node("Table", (0, 350), (900, 800), image((0.75, 0.6, 0.45)))]
+    children = [placed("Table", (0, 350), (900, 800), image((0.75, 0.6, 0.45)))]
     children += [target("Plate" + f, (x, 600), (140, 260), (0.95, 0.95, 0.95)) for f, x in plate]
-    children += [dict(node("OnPlate" + f, (x, 600), (120, 120), image((0.9, 0.5, 0.4))), active=False) for f, x in plate]
+    children += [placed("OnPlate" + f, (x, 600), (120, 120), image((0.9, 0.5, 0.4)), active=False) for f, x in plate]
     children += [target("Cut" + f, (x, 150), (260, 260), (0.7, 0.5, 0.3)) for f, x in boards]
     children += [target("FryEgg", (0, -250), (260, 260), (0.2, 0.2, 0.2))]
     children += [item(f + "Full", (x, 150), (160, 140), (0.4, 0.7, 0.5)) for f, x in boards]
@@ -511,7 +502,7 @@ def tokyo_metro_map():
     grid = [(-300, 650), (0, 650), (300, 650), (-300, 200), (0, 200), (300, 200)]
     loose = [("MapPiece3", -375, -300), ("MapPiece0", -125, -300), ("MapPieceOdd", 125, -300), ("MapPiece5", 375, -300),
              ("MapPiece1", -375, -620), ("MapPiece4", -125, -620), ("MapPiece2", 125, -620)]
-    children = [node("Map", (0, 425), (900, 700), image((0.9, 0.9, 0.85)),
+    children = [placed("Map", (0, 425), (900, 700), image((0.9, 0.9, 0.85)),
                      children=[skeleton_view("TokyoMetroMap", (0, 0), (900, 700))]),
                 target("WholeMap", (0, 425), (900, 700), (0.9, 0.9, 0.85))]
     children += [target("MapSlot%d" % k, at, (280, 260), (0.8, 0.8, 0.75)) for k, at in enumerate(grid)]
@@ -534,8 +525,7 @@ PUZZLES = [vending_machine, security_fence, bike_fuel_up, dark_cargo_container, 
 def level_doc(name, script, task, fields, children):
     component = {"type": script, "taskText": task}
     component.update(fields)
-    return {"type": "prefab", "root": {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-                                       "components": [component], "children": children}}
+    return {"type": "prefab", "root": node(name, FULL, [component], children)}
 
 
 def clips_of(value):
@@ -551,20 +541,21 @@ def clips_of(value):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    out = Outputs(__file__)
     clips = set()
     for make in PUZZLES:
         name, script, task, fields, children = make()
-        write(root, LEVELS + name, level_doc(name, script, task, fields, children))
+        out.resource(LEVELS + name, level_doc(name, script, task, fields, children))
         clips.update(clips_of(fields))
     for name, animations in SKELETON_ANIMATIONS.items():
-        write(root, SKELETONS + name, skeleton_doc(name, animations))
+        out.resource(SKELETONS + name, skeleton_doc(name, animations))
     for name, skeleton, animation in EFFECTS:
-        write(root, EFFECTS_DIR + name, effect_doc(name, skeleton, animation))
+        out.resource(EFFECTS_DIR + name, effect_doc(name, skeleton, animation))
     for name, triggers in ANIMATOR_TRIGGERS.items():
-        write(root, ANIMATORS + name, animator_doc(triggers))
+        out.resource(ANIMATORS + name, animator_doc(triggers))
     for clip in sorted(clips):
-        write(root, SOUNDS + clip, {"type": "audioclip", "name": clip, "length": 0.5})
+        out.resource(SOUNDS + clip, {"type": "audioclip", "name": clip, "length": 0.5})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the story-scene test content under tests/data/game/gameplay/content: a few small story
-levels (templates with their level-state timelines and option pictures), a dance level, the level
-indices and sequence. Scenes, interface templates, sounds, characters and skins are the game's
-own, linked from content/.
+"""Writes the story-scene test fixture, a content folder under tests/data/game/gameplay/content: a
+few small story levels (templates with their level-state timelines and option pictures), a dance
+level, the level indices and sequence. Scenes, interface templates, sounds, characters and skins
+are the game's own, linked from content/.
 
-    tools/generate_story_levels.py
+    tools/generate_gameplay_test_fixture.py [root]    # default: the repository
 """
-import json
-import os
-import pathlib
+from template_nodes import Outputs, asset
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-FIXTURE = ROOT / "tests" / "data" / "game" / "gameplay" / "content"
-OUT = FIXTURE
+FIXTURE = "tests/data/game/gameplay/content/"
 DANCE_TEMPLATE = "Levels/ny_street_dance"
 LINKED = ["Resources/UI", "Resources/Audio", "Resources/Characters", "Resources/CharacterSkins", "Resources/DragItemGame",
           "Scenes",
@@ -49,29 +45,20 @@ LEVELS = [
 ]
 
 
-def write(rel, doc):
-    path = OUT / rel
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
-
-
-def asset(rel):
-    return {"$asset": "Resources/" + rel}
-
-
-def picture(name):
-    write(f"Resources/Levels/Pictures/{name}.json", {"type": "sprite", "name": name, "width": 256, "height": 256})
+def picture(out, name):
+    out.write(FIXTURE + f"Resources/Levels/Pictures/{name}.json",
+              {"type": "sprite", "name": name, "width": 256, "height": 256})
     return asset(f"Levels/Pictures/{name}")
 
 
-def clip_json(start, phase, duration, o):
+def clip_json(out, start, phase, duration, o):
     data = {"phaseType": phase}
     if "picture" in o:
-        data["optionSprite"] = picture(o["picture"])
+        data["optionSprite"] = picture(out, o["picture"])
     if "dup" in o:
-        data["optionSpriteDuplicate"] = picture(o["dup"])
+        data["optionSpriteDuplicate"] = picture(out, o["dup"])
     if "fake" in o:
-        data["optionFakePremiumSprite"] = picture(o["fake"])
+        data["optionFakePremiumSprite"] = picture(out, o["fake"])
     if o.get("premium"):
         data["isRegularPremiumWin"] = True
     if "order" in o:
@@ -84,25 +71,25 @@ def clip_json(start, phase, duration, o):
     return {"start": start, "duration": duration, "asset": {"type": "StageStateAsset", "template": data}}
 
 
-def level(spec):
+def level(out, spec):
     lid = spec["id"]
     ref = {"type": "LevelAssetRef", "uniqueId": lid,
            "stages": [{"hasFailPhase": any(c[0] == FAIL for c in s)} for s in spec["stages"]],
            "mainCharacter": asset(f"Characters/{spec['character']}"), "levelTheme": spec["theme"],
            "gameplayType": 1 if spec.get("dance") else 0,
            "levelPrefab": {"resourcePath": DANCE_TEMPLATE if spec.get("dance") else f"Levels/Templates/{lid}"}}
-    write(f"Resources/Levels/Refs/{lid}.json", ref)
+    out.write(FIXTURE + f"Resources/Levels/Refs/{lid}.json", ref)
     if spec.get("dance"):
         return
     clips, t = [], 0.0
     for stage in spec["stages"]:
         for phase, duration, options in stage:
-            clips.append(clip_json(t, phase, duration, options))
+            clips.append(clip_json(out, t, phase, duration, options))
             t += duration
-    write(f"Resources/Levels/Timelines/{lid}.json",
+    out.write(FIXTURE + f"Resources/Levels/Timelines/{lid}.json",
           {"type": "timeline", "durationMode": 1, "fixedDuration": t + 1,
            "tracks": [{"type": "LevelStateTrack", "name": "LevelState", "clips": clips}]})
-    write(f"Resources/Levels/Templates/{lid}.json", {"type": "prefab", "root": {
+    out.write(FIXTURE + f"Resources/Levels/Templates/{lid}.json", {"type": "prefab", "root": {
         "name": lid, "components": [
             {"type": "LevelStateSignalReceiver"},
             {"type": "PlayableDirector", "playableAsset": asset(f"Levels/Timelines/{lid}"), "timeUpdateMode": 2,
@@ -115,20 +102,18 @@ def level(spec):
 
 
 def main():
+    out = Outputs(__file__)
     for rel in LINKED:
-        link = OUT / rel
-        link.parent.mkdir(parents=True, exist_ok=True)
-        if link.is_symlink() or link.exists():
-            link.unlink()
-        link.symlink_to(os.path.relpath(ROOT / "content" / rel, link.parent))
+        out.link(FIXTURE + rel, "content/" + rel)
     for spec in LEVELS:
-        level(spec)
+        level(out, spec)
     story = [asset(f"Levels/Refs/{s['id']}") for s in LEVELS if not s.get("dance")]
     dance = [asset(f"Levels/Refs/{s['id']}") for s in LEVELS if s.get("dance")]
-    write("Resources/BuildLevelIndex.json", {"type": "BuildLevelIndex", "levels": story})
-    write("Resources/BuildDanceLevelIndex.json", {"type": "BuildDanceLevelIndex", "levels": dance})
-    write("Resources/DefaultLevelSequence.json",
-          {"type": "LevelSequence", "levels": [asset(f"Levels/Refs/{s['id']}") for s in LEVELS]})
+    out.write(FIXTURE + "Resources/BuildLevelIndex.json", {"type": "BuildLevelIndex", "levels": story})
+    out.write(FIXTURE + "Resources/BuildDanceLevelIndex.json", {"type": "BuildDanceLevelIndex", "levels": dance})
+    out.write(FIXTURE + "Resources/DefaultLevelSequence.json",
+              {"type": "LevelSequence", "levels": [asset(f"Levels/Refs/{s['id']}") for s in LEVELS]})
+    out.finish()
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ puzzle stage plays the puzzle template its level record names.
 
 A designer edits the STAGES tables below and runs this script again:
 
-    tools/generate_level_templates.py [content-dir]    # default: content/ next to tools/
+    tools/generate_story_level_templates.py [root]    # default: the repository
 
 The stage count, the fail outcomes and the puzzle stages of each level follow its level record
 (generate_model_content.py): this script reads them from there, so the two cannot disagree.
@@ -18,9 +18,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from generate_model_content import (EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, asset, own_stage_count,  # noqa: E402
-                                    with_puzzles, write)
-from template_nodes import ref  # noqa: E402
+from generate_model_content import EXTRA_STORY_LEVELS, GJ, LEVELS, STORY, ZB, own_stage_count, with_puzzles  # noqa: E402
+from template_nodes import Outputs, asset, ref  # noqa: E402
 
 INTRO, FAIL, SUCCESS = 0, 1, 2
 OFFER_HANDLER = "Levels/Handlers/OfferZbTuxedo"
@@ -128,7 +127,7 @@ OUTCOME_WORDS = ("win", "fail", "right", "wrong", "correct", "fake", "dup", "pre
 _options = set()
 
 
-def sprite(root, folder, name):
+def sprite(out, folder, name):
     """A 256 x 256 picture named `name`, in a file named after it."""
     path = "{}/{}".format(folder, name.replace(" ", "_"))
     if folder == OPTIONS:
@@ -137,7 +136,7 @@ def sprite(root, folder, name):
         if any(word in name.lower() for word in OUTCOME_WORDS):
             raise SystemExit("the option picture \"{}\" tells its outcome".format(name))
         _options.add(path)
-    write(root, path, {"type": "sprite", "name": name, "width": 256, "height": 256})
+    out.resource(path, {"type": "sprite", "name": name, "width": 256, "height": 256})
     return asset(path)
 
 
@@ -151,8 +150,8 @@ def track(kind, name, clips, **fields):
 
 
 class Level:
-    def __init__(self, root, uid, character, theme, stage_records):
-        self.root, self.uid, self.character, self.theme = root, uid, character, theme
+    def __init__(self, out, uid, character, theme, stage_records):
+        self.out, self.uid, self.character, self.theme = out, uid, character, theme
         self.records = stage_records
         own = own_stage_count(uid)
         if len(STAGES[uid]) != own:
@@ -165,7 +164,7 @@ class Level:
         self.skins = {c: [] for c in self.cast}
 
     def picture(self, row, kind):
-        return sprite(self.root, OPTIONS, row["pick"][kind])
+        return sprite(self.out, OPTIONS, row["pick"][kind])
 
     def check_choice(self, i, row, record):
         """A choice stage's pictures match its outcomes, and its intro carries the clue."""
@@ -202,7 +201,7 @@ class Level:
                 self.check_choice(i, row, record)
                 clue = row["clue"]
                 kind = "Picture" if clue.startswith("dreams of ") else "Icon"
-                think, image = (kind, clue), sprite(self.root, CLUES, clue)
+                think, image = (kind, clue), sprite(self.out, CLUES, clue)
             else:
                 think = row.get("think", THOUGHTS[(i + len(self.uid)) % len(THOUGHTS)])
                 image = asset("UI/Gameplay/Sprites/" + think[1]) if think else None
@@ -267,7 +266,7 @@ class Level:
         if self.censors:
             tracks.append(track("CensorRectTrack", "Censor", self.censors))
         timeline_path = "Levels/Timelines/" + self.uid
-        write(self.root, timeline_path, {"type": "timeline", "durationMode": 0, "fixedDuration": 0, "markers": [],
+        self.out.resource(timeline_path, {"type": "timeline", "durationMode": 0, "fixedDuration": 0, "markers": [],
                                          "tracks": tracks})
 
         bindings = [{"track": "LevelState", "target": ref(".")}]
@@ -286,7 +285,7 @@ class Level:
              "startingAnimation": "idle", "startingLoop": True},
             {"type": "SkinnableSkeleton"},
         ]} for n, who in enumerate(self.cast)]
-        write(self.root, "Levels/" + self.uid, {"type": "prefab", "root": {
+        self.out.resource("Levels/" + self.uid, {"type": "prefab", "root": {
             "name": self.uid,
             "components": [
                 {"type": "LevelConfiguration", "playableDirector": ref(".", "PlayableDirector"),
@@ -305,17 +304,14 @@ class Level:
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
-    # Pictures no level names any more would linger otherwise.
-    for folder in (OPTIONS, CLUES):
-        for old in (root / "Resources" / folder).glob("*.json"):
-            old.unlink()
+    out = Outputs(__file__)
     for name, length in SOUNDS.items():
-        write(root, "Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
-    write(root, OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})
+        out.resource("Audio/Levels/" + name, {"type": "audioclip", "name": name, "length": length})
+    out.resource(OFFER_HANDLER, {"type": "ChangeOutfitOfferHandler", "skinDef": asset("CharacterSkins/Skins/ZbTuxedo")})
     for uid, character, theme, kind, stages in with_puzzles(LEVELS + EXTRA_STORY_LEVELS):
         if kind == STORY:
-            Level(root, uid, character, theme, stages).build()
+            Level(out, uid, character, theme, stages).build()
+    out.finish()
 
 
 if __name__ == "__main__":
