@@ -66,7 +66,7 @@ static DeviceState& D() { return Runtime::Current()->Device(); }
 
 const std::string& Application::version() { return D().version; }
 const std::string& Application::identifier() { return D().identifier; }
-const std::string& Application::unityVersion() { return D().engineVersion; }
+const std::string& Application::engineVersion() { return D().engineVersion; }
 const std::string& Application::productName() { return D().productName; }
 bool Application::isEditor() { return D().developmentMode; }
 bool Application::isPlaying() { return Runtime::Current() != nullptr; }

@@ -52,7 +52,7 @@ class Application {
 public:
     static const std::string& version();
     static const std::string& identifier();
-    static const std::string& unityVersion();  // the engine's version text
+    static const std::string& engineVersion();  // the engine's version text
     static const std::string& productName();
     static bool isEditor();  // development mode: the game runs as inside the editor
     static bool isPlaying();

@@ -92,7 +92,7 @@ FirebaseEventBuilder& FirebaseEventBuilder::AddInteger(const std::string& name, 
 }
 
 FirebaseEventBuilder& FirebaseEventBuilder::WithEngineVersion() {
-    return AddParameter("engine_version", engine::Application::unityVersion());
+    return AddParameter("engine_version", engine::Application::engineVersion());
 }
 
 FirebaseEventBuilder& FirebaseEventBuilder::TimeSinceStart() {

@@ -61,7 +61,7 @@ void Plinquo::Init() {
     ClientState& s = Client();
     if (s.CurrentState != State::Initial) return;
     s.CurrentState = State::Initializing;
-    s.plinquoSavePath = engine::Application::persistentDataPath() + SaveFileName;
+    s.plinquoSavePath = engine::Application::persistentDataPath() + SAVE_FILE_NAME;
     // The client cannot start without the build settings; the token is kept out of every log.
     const AppMarketConfig& market = Ombrakit::CurrentAppMarketConfig();
     s.gameId = market.plinquoGameId;

@@ -27,7 +27,7 @@ class Plinquo : public engine::Behaviour {
 public:
     static constexpr const char* TYPE_NAME = "Plinquo";
     static constexpr const char* OBJECT_NAME = "[Plinquo]";
-    static constexpr const char* SaveFileName = "/PlinquoSettings.json";
+    static constexpr const char* SAVE_FILE_NAME = "/PlinquoSettings.json";
     static constexpr const char* FirstGameInstallVersionKey = "plinquo_init_app_version";
     static constexpr const char* FirstGameInstallTimeKey = "plinquo_init_install_time";
     static constexpr const char* InitialVersionKey = "game.initial_version";
