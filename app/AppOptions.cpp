@@ -1,13 +1,20 @@
 #include "app/AppOptions.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -55,6 +62,39 @@ void CheckContentFolder(const std::string& dir) {
         throw Bad("--content", dir + " is not a content folder (it has no Scenes/BuildSettings.json)");
 }
 
+constexpr std::string_view SCENES_FOLDER = "Scenes/";
+
+// The scenes of the build list, as --scene names them (without the folder); empty when the list
+// cannot be read, which the runtime reports in its own words when it boots.
+std::vector<std::string> BuildSceneNames(const std::string& contentDir) {
+    std::ifstream in(std::filesystem::path(contentDir) / "Scenes" / "BuildSettings.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> names;
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) return names;
+    for (const auto& entry : doc["scenes"]) {
+        if (!entry.is_string()) return {};
+        std::string name = entry.get<std::string>();
+        if (name.starts_with(SCENES_FOLDER)) name.erase(0, SCENES_FOLDER.size());
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// Only a scene of the build list can be opened: anything else would boot into nothing at all.
+void CheckScene(const std::string& contentDir, const std::string& scene) {
+    const std::vector<std::string> names = BuildSceneNames(contentDir);
+    std::string name = scene;
+    if (name.starts_with(SCENES_FOLDER)) name.erase(0, SCENES_FOLDER.size());
+    if (name.ends_with(".json")) name.resize(name.size() - 5);
+    std::string list;
+    for (const std::string& n : names) {
+        if (n == name) return;
+        list += (list.empty() ? "" : ", ") + n;
+    }
+    throw Bad("--scene", scene + " is not a scene of the build list; the scenes are: " +
+                             (list.empty() ? "(none)" : list));
+}
+
 }  // namespace
 
 const char* Usage() {
@@ -97,8 +137,17 @@ AppOptions ParseOptions(int argc, char** argv) {
     if (o.help) return o;
     if (!o.scene.empty() && !o.dev) throw std::invalid_argument("--scene needs --dev");
     CheckContentFolder(o.contentDir);
+    if (!o.scene.empty()) CheckScene(o.contentDir, o.scene);
     if (!dataDirGiven) o.dataDir = DefaultDataDir();
     return o;
+}
+
+void PrepareDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec && ::access(dir.c_str(), W_OK | X_OK) != 0) ec = std::error_code(errno, std::generic_category());
+    if (ec) throw Bad("--data-dir", "cannot keep the game's data in " + dir + " (" + ec.message() + ")");
 }
 
 }  // namespace app

@@ -21,8 +21,12 @@ struct AppOptions {
 
 // Throws std::invalid_argument with a message for the user on a bad command line: an unknown
 // option, a value that is not strictly a number of the option's kind and range, an empty
-// --data-dir, or a --content folder without Scenes/BuildSettings.json.
+// --data-dir, a --content folder without Scenes/BuildSettings.json, or a --scene that is not in
+// that build list.
 AppOptions ParseOptions(int argc, char** argv);
+// Makes the data folder if it is missing; throws std::invalid_argument when it cannot be made or
+// written to.
+void PrepareDataDir(const std::string& dir);
 const char* Usage();
 std::string DefaultDataDir();
 

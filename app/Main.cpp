@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    try {
+        app::PrepareDataDir(options.dataDir);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "zbgame: %s\n", e.what());
+        return 2;
+    }
     const bool terminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
     try {
         return app::RunGame(options, terminal && !options.autoplay);

@@ -20,7 +20,7 @@ class AppOptionsTest : public ::testing::Test {
   protected:
     AppOptionsTest() {
         fs::create_directories(content / "Scenes");
-        std::ofstream(content / "Scenes" / "BuildSettings.json") << R"({"scenes": []})";
+        std::ofstream(content / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Scenes/Loader", "Scenes/Lobby"]})";
     }
     app::AppOptions Parse(std::vector<std::string> args) {
         args.insert(args.begin(), {"zbgame", "--content", content.string()});
@@ -91,6 +91,47 @@ TEST_F(AppOptionsTest, TheContentFolderMustHoldABuildList) {
         SCOPED_TRACE(bad.string());
         EXPECT_EQ(ErrorOf({"--content", bad.string()}),
                   "--content: " + bad.string() + " is not a content folder (it has no Scenes/BuildSettings.json)");
+    }
+}
+
+TEST_F(AppOptionsTest, OnlyScenesOfTheBuildListCanBeOpened) {
+    for (const std::string scene : {"Lobby", "Scenes/Lobby", "Scenes/Lobby.json", "Loader"}) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(Parse({"--dev", "--scene", scene}).scene, scene);
+    }
+    for (const std::string scene : {"NoSuchScene", "BuildSettings", "Scenes/BuildSettings", "../Scenes/Lobby",
+                                    "/tmp/Lobby", "lobby", "Scenes/"}) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(ErrorOf({"--dev", "--scene", scene}),
+                  "--scene: " + scene + " is not a scene of the build list; the scenes are: Loader, Lobby");
+    }
+    std::ofstream(content / "Scenes" / "BuildSettings.json") << R"({"scenes": []})";
+    EXPECT_EQ(ErrorOf({"--dev", "--scene", "Lobby"}),
+              "--scene: Lobby is not a scene of the build list; the scenes are: (none)");
+}
+
+TEST_F(AppOptionsTest, ADataFolderThatCannotBeUsedIsAUsageError) {
+    const fs::path file = root / "file";
+    std::ofstream(file) << "x";
+    const fs::path made = root / "new" / "data";
+    EXPECT_NO_THROW(app::PrepareDataDir(made.string()));
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_NO_THROW(app::PrepareDataDir(made.string())) << "an existing folder is used as it is";
+
+    struct Case {
+        fs::path dir;
+        const char* why;
+    };
+    const Case cases[] = {{file, "Not a directory"}, {file / "sub", "Not a directory"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir.string());
+        try {
+            app::PrepareDataDir(c.dir.string());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "--data-dir: cannot keep the game's data in " + c.dir.string() + " (" + c.why + ")");
+        }
     }
 }
 
