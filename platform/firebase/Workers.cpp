@@ -13,6 +13,11 @@ void Workers::Spawn(std::function<void()> fn) {
     fn();
 }
 
+bool Workers::SleepFor(std::chrono::milliseconds delay) {
+    std::unique_lock<std::mutex> guard(lock_);
+    return !stop_.wait_for(guard, delay, [this] { return closed_; });
+}
+
 void Workers::JoinAll() {
     for (;;) {
         std::vector<std::thread> batch;
@@ -21,6 +26,7 @@ void Workers::JoinAll() {
             closed_ = true;
             batch.swap(threads_);
         }
+        stop_.notify_all();
         if (batch.empty()) return;
         for (auto& t : batch)
             if (t.joinable()) t.join();

@@ -49,6 +49,22 @@ TEST(FirebaseSdkTest, DependencyCheckContinuesOnAWorkerThreadInOrder) {
     EXPECT_FALSE(second.IsFaulted());
 }
 
+TEST(FirebaseSdkTest, StoppingTheWorkersCutsTheDependencyCheckShort) {
+    test::World world;
+    FirebaseSdk& sdk = FirebaseSdk::Current();
+    auto settings = sdk.GetSettings();
+    settings.dependencyLatencyMs = 10 * 60 * 1000;  // sat out, this test would outlast any time-out
+    sdk.SetSettings(settings);
+    auto check = firebase::FirebaseApp::CheckAndFixDependenciesAsync();
+    std::atomic<bool> continued{false};
+    auto next = check.ContinueWith([&](const firebase::Task<DependencyStatus>&) { continued = true; });
+    sdk.GetWorkers()->JoinAll();
+    ASSERT_TRUE(check.IsCompleted());
+    ASSERT_TRUE(check.IsFaulted());
+    EXPECT_THROW(check.Result(), std::runtime_error);
+    EXPECT_TRUE(continued) << "what waits on the check still hears of its end";
+}
+
 TEST(FirebaseSdkTest, SettingsFileSetsStatusFailuresAndCollection) {
     test::World world;
     std::ofstream(world.rt().DataDir() / FirebaseSdk::SETTINGS_FILE)
