@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/http/RedirectRule.h"
 
 namespace http {
 
@@ -43,6 +46,9 @@ struct HttpWorker::Transfer {
     curl_slist* headerList = nullptr;
     Request request;
     Response response;
+    std::unique_ptr<RedirectRule> redirects;
+    long answerStatus = 0;         // of the answer whose headers are coming in
+    std::string refusedRedirect;  // where a redirect would have led, when it was refused
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -68,15 +74,34 @@ struct HttpWorker::Transfer {
         std::string line(data, n);
         if (line.rfind("HTTP/", 0) == 0) {
             t->response.headers.clear();  // a redirect or an interim answer: keep the final one's
+            const auto space = line.find(' ');
+            t->answerStatus = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
         } else if (auto colon = line.find(':'); colon != std::string::npos) {
-            t->response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            std::string name = Trim(line.substr(0, colon));
+            std::string value = Trim(line.substr(colon + 1));
+            // Returning short stops the transfer before libcurl follows the redirect.
+            if (t->answerStatus >= 300 && t->answerStatus < 400 && EqualsIgnoreCase(name, "Location") &&
+                !t->MayFollow(value))
+                return 0;
+            t->response.headers.emplace_back(std::move(name), std::move(value));
         }
         return n;
+    }
+
+    bool MayFollow(const std::string& location) {
+        char* answered = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &answered);
+        const std::string from = answered && *answered ? answered : request.url;
+        const std::string to = RedirectRule::Resolve(from, location);
+        if (!to.empty() && redirects->Allows(from, to)) return true;
+        refusedRedirect = to.empty() ? "an unreadable address" : RedirectRule::WithoutQuery(to);
+        return false;
     }
 
     void Configure() {
         easy = curl_easy_init();
         if (!easy) throw std::runtime_error("curl_easy_init failed");
+        redirects = std::make_unique<RedirectRule>(request.url);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -115,7 +140,13 @@ struct HttpWorker::Transfer {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         r.statusCode = status;
-        if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        if (!refusedRedirect.empty()) {
+            r.result = Result::ConnectionError;
+            r.statusCode = 0;
+            r.body.clear();
+            r.headers.clear();
+            r.error = fmt::format("{} to {}", Response::REDIRECT_REFUSED_ERROR, refusedRedirect);
+        } else if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             r.result = Result::DataProcessingError;
             r.error = fmt::format("Response body larger than {} bytes", request.maxResponseBytes);
             r.body.clear();

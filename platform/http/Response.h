@@ -10,7 +10,7 @@ namespace http {
 enum class Result {
     InProgress,
     Success,              // an answer with a status below 400
-    ConnectionError,      // no answer: refused, unresolved, timed out, aborted, bad address
+    ConnectionError,      // no answer: refused, unresolved, timed out, aborted, bad address or redirect
     ProtocolError,        // an answer with a status of 400 or more (its body is kept)
     DataProcessingError,  // an answer that could not be taken in (larger than the request's bound)
 };
@@ -23,6 +23,7 @@ struct Response {
     static constexpr const char* ABORTED_ERROR = "Request aborted";
     static constexpr const char* CONNECT_ERROR = "Cannot connect to destination host";
     static constexpr const char* RESOLVE_ERROR = "Cannot resolve destination host";
+    static constexpr const char* REDIRECT_REFUSED_ERROR = "Redirect refused";
 
     Result result = Result::InProgress;
     long statusCode = 0;                                       // 0 when no answer came

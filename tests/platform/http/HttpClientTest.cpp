@@ -23,7 +23,8 @@ using ::testing::Pair;
 namespace {
 
 // A server with the routes the tests use: /status/N answers N, /echo answers the request's body
-// and content type, /slow waits, /big answers N bytes (with a length, or chunked).
+// and content type, /slow waits, /big answers N bytes (with a length, or chunked), /hop redirects to
+// its `to` address.
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +65,9 @@ protected:
             const bool all =
                 gateOpen.wait_for(lock, std::chrono::seconds(10), [this] { return gateArrived >= GATE; });
             res.set_content(all ? "open" : "closed", "text/plain");
+        });
+        s.Get("/hop", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(req.get_param_value("to"));
         });
         s.Get("/redirect", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string host = req.get_param_value("host");
@@ -134,21 +138,44 @@ TEST_F(HttpClientTest, HeadersAreSentAndPostCarriesItsBody) {
     EXPECT_FALSE(got[1].HasHeader("Authorization"));
 }
 
-TEST_F(HttpClientTest, RedirectsAreFollowedWithoutTheCredentialToAnotherHost) {
-    for (const std::string host : {"127.0.0.1", "localhost"}) {
-        SCOPED_TRACE(host);
+TEST_F(HttpClientTest, RedirectsOnTheSameHostAreFollowedWithTheCredential) {
+    Request r = Request::Get(server.Url("/redirect?host=127.0.0.1")).SetTimeout(5);
+    r.SetHeader("Authorization", "Bearer secret");
+    const Response got = Fetch(r);
+    EXPECT_TRUE(got.IsSuccess());
+    EXPECT_EQ(got.body, "status 200");
+    ASSERT_NE(got.FindHeader("X-Answer"), nullptr);  // the headers are the final answer's
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Header("Authorization"), "Bearer secret");
+    EXPECT_EQ(seen[1].path, "/status/200");
+    EXPECT_EQ(seen[1].Header("Authorization"), "Bearer secret");
+}
+
+// Every hop of a chain is held to the rule, not only the first: plain http stays on the host the
+// request was sent to.
+TEST_F(HttpClientTest, PlainHttpRedirectsToAnotherHostAreRefusedAtAnyHop) {
+    const std::string port = std::to_string(server.Port());
+    const std::string elsewhere = "http://localhost:" + port + "/status/200?device_id=abc";
+    struct Case {
+        std::string path;
+        size_t reached;  // requests the server saw
+    };
+    const Case cases[] = {
+        {"/hop?to=" + Request::EscapeUrl(elsewhere), 1},
+        {"/hop?to=" + Request::EscapeUrl("/hop?to=" + Request::EscapeUrl(elsewhere)), 2},
+        {"/redirect?host=localhost", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         const size_t before = server.Requests().size();
-        Request r = Request::Get(server.Url("/redirect?host=" + host)).SetTimeout(5);
-        r.SetHeader("Authorization", "Bearer secret");
-        const Response got = Fetch(r);
-        EXPECT_TRUE(got.IsSuccess());
-        EXPECT_EQ(got.body, "status 200");
-        ASSERT_NE(got.FindHeader("X-Answer"), nullptr);  // the headers are the final answer's
+        const Response got = Fetch(Request::Get(server.Url(c.path)).SetTimeout(5));
+        EXPECT_EQ(got.result, Result::ConnectionError);
+        EXPECT_EQ(got.statusCode, 0);
+        EXPECT_EQ(got.error, "Redirect refused to http://localhost:" + port + "/status/200");
         const auto seen = server.Requests();
-        ASSERT_EQ(seen.size(), before + 2);
-        EXPECT_EQ(seen[before].Header("Authorization"), "Bearer secret");
-        EXPECT_EQ(seen[before + 1].path, "/status/200");
-        EXPECT_EQ(seen[before + 1].HasHeader("Authorization"), host == "127.0.0.1");
+        EXPECT_EQ(seen.size(), before + c.reached) << "the refused hop never went out";
+        for (size_t i = before; i < seen.size(); ++i) EXPECT_NE(seen[i].path, "/status/200");
     }
 }
 
