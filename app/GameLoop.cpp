@@ -12,6 +12,8 @@
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Runtime.h"
+#include "platform/firebase/FirebaseSdk.h"
+#include "platform/http/HttpClient.h"
 
 namespace app {
 
@@ -20,6 +22,14 @@ constexpr float DEFAULT_FPS = 60.f;
 // A headless run without --seconds stops when its player is done (--levels played, or the end of
 // the content), or here at the latest.
 constexpr float HEADLESS_SECONDS = 4 * 3600.f;
+
+// Network answers and the SDK's workers take wall-clock time, which the virtual clock would
+// otherwise outrun: a headless run could spend its whole limit within a second of waiting.
+bool WaitingOnRealClock(engine::Runtime& rt) {
+    const http::HttpClient* client = rt.FindService<http::HttpClient>();
+    firebase::FirebaseSdk* sdk = rt.FindService<firebase::FirebaseSdk>();
+    return (client && client->PendingCount() > 0) || (sdk && sdk->GetWorkers()->Busy());
+}
 }  // namespace
 
 std::FILE* OpenLogFile(const std::filesystem::path& path) {
@@ -64,25 +74,38 @@ int RunGame(const AppOptions& options, bool interactive) {
     else
         player = std::make_unique<ScriptedPlayer>(rt, ScriptedPlayer::Options{options.seed, options.levels});
     const float limit = options.seconds ? *options.seconds : (interactive ? -1.f : HEADLESS_SECONDS);
-    double simulated = 0;
+    double simulated = 0;  // frames spent waiting on the real clock do not count
     auto next = std::chrono::steady_clock::now();
+    bool paced = false;
     while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && !(player && player->Done()) &&
            (limit < 0 || simulated < limit)) {
         const int fps = rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
         const float dt = 1.f / static_cast<float>(fps);
-        if (options.realtime || interactive) {
+        const bool waiting = WaitingOnRealClock(rt);
+        if (options.realtime || interactive || waiting) {
+            if (!paced) next = std::chrono::steady_clock::now();
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
             std::this_thread::sleep_until(next);
         }
+        paced = options.realtime || interactive || waiting;
         rt.Step(dt);
-        simulated += dt;
+        if (!waiting) simulated += dt;
         if (terminal) terminal->AfterFrame();
         if (player) player->AfterFrame();
+    }
+    int code = 0;
+    const bool ended = rt.QuitRequested() || (terminal && terminal->QuitAsked()) || (player && player->Done());
+    if (!ended) {
+        const bool fewer = player && options.levels >= 0 && player->CompletedLevels() < options.levels;
+        std::fprintf(stderr, "zbgame: stopped at the limit of %g simulated seconds", static_cast<double>(limit));
+        if (fewer) std::fprintf(stderr, " with %d of %d levels played", player->CompletedLevels(), options.levels);
+        std::fputc('\n', stderr);
+        if (fewer) code = 1;
     }
     rt.Prefs().Save();
     logToFile.Reset();
     if (logFile) std::fclose(logFile);
-    return 0;
+    return code;
 }
 
 }  // namespace app

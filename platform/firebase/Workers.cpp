@@ -6,7 +6,11 @@ void Workers::Spawn(std::function<void()> fn) {
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (!closed_) {
-            threads_.emplace_back(std::move(fn));
+            ++running_;
+            threads_.emplace_back([this, fn = std::move(fn)] {
+                fn();
+                --running_;
+            });
             return;
         }
     }

@@ -58,7 +58,9 @@ TEST(FirebaseSdkTest, StoppingTheWorkersCutsTheDependencyCheckShort) {
     auto check = firebase::FirebaseApp::CheckAndFixDependenciesAsync();
     std::atomic<bool> continued{false};
     auto next = check.ContinueWith([&](const firebase::Task<DependencyStatus>&) { continued = true; });
+    EXPECT_TRUE(sdk.GetWorkers()->Busy()) << "the game loop sees the wait";
     sdk.GetWorkers()->JoinAll();
+    EXPECT_FALSE(sdk.GetWorkers()->Busy());
     ASSERT_TRUE(check.IsCompleted());
     ASSERT_TRUE(check.IsFaulted());
     EXPECT_THROW(check.Result(), std::runtime_error);
