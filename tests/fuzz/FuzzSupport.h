@@ -13,10 +13,11 @@ namespace fuzz {
 
 // The shipped content folder of the sources the harness was built from.
 std::filesystem::path ShippedContent();
-// A folder of this process's own under the temporary folder, made on first use.
+// A folder of this process's own, made on first use: in memory (/dev/shm) where there is one, as
+// the stores sync every save and a disk would make that most of each run.
 const std::filesystem::path& ScratchDir();
 
-// A runtime over contentDir with a fresh temporary data folder (removed with it), in-memory
+// A runtime over contentDir whose data folder is ScratchDir()/data, emptied first, with in-memory
 // preferences and no log output; every platform, kit and game type is registered.
 std::unique_ptr<engine::Runtime> MakeRuntime(const std::filesystem::path& contentDir = ShippedContent());
 

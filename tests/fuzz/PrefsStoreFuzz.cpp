@@ -7,7 +7,11 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::unique_ptr<engine::Runtime> rt = fuzz::MakeRuntime();
+    // One runtime for the process: the store needs one for its log, and a fresh data folder per
+    // input leaves no side file of the input before.
+    static const std::unique_ptr<engine::Runtime> rt = fuzz::MakeRuntime();
+    std::filesystem::remove_all(rt->DataDir());
+    std::filesystem::create_directories(rt->DataDir());
     const std::filesystem::path file = rt->DataDir() / "prefs.sqlite";
     fuzz::WriteFile(file, data, size);
     {
