@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -36,7 +37,7 @@ std::string FailRecapModel::DataAccessUtils::EvalLevelDataPrefKey(const std::str
 std::vector<int> FailRecapModel::DataAccessUtils::ReadWatchedFails(const std::string& levelId) {
     const std::string text = engine::PlayerPrefs::GetString(EvalLevelDataPrefKey(levelId), "");
     if (text.empty()) return {};
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(text);
     bool readable = !parsed.is_discarded() && parsed.is_array();
     std::vector<int> watched;
     if (readable) {

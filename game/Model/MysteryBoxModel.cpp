@@ -14,6 +14,7 @@
 #include "game/Model/GameData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -53,7 +54,7 @@ std::optional<MysteryBoxModel::BoxEntry::SaveData> MysteryBoxModel::DataPersiste
     const std::string& boxId) {
     const std::string text = engine::PlayerPrefs::GetString(EvalPrefKeyBoxData(boxId), "");
     if (text.empty()) return std::nullopt;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::JsonText::Parse(text);
     bool readable = !doc.is_discarded() && doc.is_object();
     BoxEntry::SaveData data;
     for (auto [name, flag] : {std::pair{"isBoxReceived", &data.isBoxReceived},

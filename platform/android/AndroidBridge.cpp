@@ -60,12 +60,12 @@ AndroidBridge& AndroidBridge::Current() {
 }
 
 AndroidBridge::Settings AndroidBridge::LoadSettings(const std::string& path) {
-    return platform::ReadSettingsFile(path, Settings{}, [](const nlohmann::json& doc, Settings& s) {
-        platform::ReadMember(doc, "installStore", s.installStore);
-        platform::ReadMember(doc, "advertisingId", s.advertisingId);
-        platform::ReadMember(doc, "advertisingIdFrames", s.advertisingIdFrames);
-        platform::ReadMember(doc, "language", s.language);
-        platform::ReadMember(doc, "failures", s.failures);
+    return platform::ReadSettingsFile(path, Settings{}, [](const platform::SettingsMembers& m, Settings& s) {
+        m.Read("installStore", s.installStore);
+        m.Read("advertisingId", s.advertisingId);
+        m.Read("advertisingIdFrames", s.advertisingIdFrames);
+        m.Read("language", s.language);
+        m.Read("failures", s.failures);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 
@@ -438,7 +439,7 @@ void FieldCodec<animator::AnimatorUpdateMode>::Read(Fields&, const nlohmann::jso
         else
             throw FormatException("expected \"Normal\" or \"UnscaledTime\"");
     } else if (j.is_number_integer()) {
-        const int n = j.get<int>();
+        const int n = engine::JsonNumber<int>(j);
         if (n != 0 && n != 2) throw FormatException("expected update mode 0 (Normal) or 2 (UnscaledTime)");
         v = static_cast<AnimatorUpdateMode>(n);
     } else {

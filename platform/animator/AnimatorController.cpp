@@ -1,6 +1,7 @@
 #include "platform/animator/AnimatorController.h"
 
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
 
 namespace animator {
 
@@ -72,11 +73,20 @@ struct Reader {
         if (it == j.end() || !it->is_string()) Fail(where + " needs a string \"" + key + "\"");
         return it->get<std::string>();
     }
+    // A number the type cannot hold is a content error like any other.
+    template <typename T>
+    T Checked(const json& j, const char* key, const std::string& where) const {
+        try {
+            return engine::JsonNumber<T>(j, key);
+        } catch (const engine::FormatException& e) {
+            Fail(where + ": " + e.what());
+        }
+    }
     float Num(const json& j, const char* key, float def, const std::string& where) const {
         auto it = j.find(key);
         if (it == j.end()) return def;
         if (!it->is_number()) Fail(where + ": \"" + key + "\" must be a number");
-        return it->get<float>();
+        return Checked<float>(*it, key, where);
     }
     bool Bool(const json& j, const char* key, bool def, const std::string& where) const {
         auto it = j.find(key);
@@ -109,8 +119,8 @@ engine::AnimationCurve ReadCurve(const Reader& r, const json& keys, const std::s
         if (k.is_array()) {
             if (k.size() != 2 || !k[0].is_number() || !k[1].is_number())
                 r.Fail(where + ": a key pair is [time, value]");
-            kf.time = k[0].get<float>();
-            kf.value = k[1].get<float>();
+            kf.time = r.Checked<float>(k[0], "time", where);
+            kf.value = r.Checked<float>(k[1], "value", where);
             pairs = true;
         } else if (k.is_object()) {
             kf.time = r.Num(k, "time", 0, where);
@@ -169,7 +179,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
             param.type = AnimatorControllerParameterType::Int;
             auto it = p.find("default");
             if (it != p.end() && !it->is_number_integer()) r.Fail(where + ": \"default\" must be an integer");
-            param.defaultInt = it != p.end() ? it->get<int>() : 0;
+            param.defaultInt = it != p.end() ? r.Checked<int>(*it, "default", where) : 0;
         } else if (type == "float") {
             param.type = AnimatorControllerParameterType::Float;
             param.defaultFloat = r.Num(p, "default", 0, where);
@@ -223,7 +233,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
         if (auto e = t.find("exitTime"); e != t.end()) {
             if (!e->is_number() || e->get<float>() < 0)
                 r.Fail(where + ": \"exitTime\" must be a number, 0 or more");
-            tr.exitTime = e->get<float>();
+            tr.exitTime = r.Checked<float>(*e, "exitTime", where);
         }
         tr.canTransitionToSelf = r.Bool(t, "canTransitionToSelf", true, where);
         for (const auto& cond : r.Array(t, "conditions")) {

@@ -105,21 +105,21 @@ std::vector<AdjustEvent> Adjust::TrackedEvents() { return Current().events; }
 std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() { return Current().adRevenues; }
 
 Adjust::Settings Adjust::LoadConfig(const std::string& path) {
-    return platform::ReadSettingsFile(path, Settings{}, [](const nlohmann::json& doc, Settings& s) {
-        platform::ReadMember(doc, "enabled", s.enabled);
-        platform::ReadMember(doc, "adid", s.adid);
-        auto it = doc.find("attribution");
-        if (it == doc.end() || it->is_null()) return;
+    return platform::ReadSettingsFile(path, Settings{}, [](const platform::SettingsMembers& m, Settings& s) {
+        m.Read("enabled", s.enabled);
+        m.Read("adid", s.adid);
+        const nlohmann::json* it = m.Object(m.Doc(), "attribution");
+        if (!it) return;
+        const std::string where = "attribution";
         AdjustAttribution a;
-        platform::ReadMember(*it, "network", a.network);
-        platform::ReadMember(*it, "campaign", a.campaign);
-        platform::ReadMember(*it, "adgroup", a.adgroup);
-        platform::ReadMember(*it, "creative", a.creative);
-        platform::ReadMember(*it, "trackerToken", a.trackerToken);
-        platform::ReadMember(*it, "adid", a.adid);
-        if (auto cost = it->find("costAmount"); cost != it->end() && !cost->is_null())
-            a.costAmount = cost->get<double>();
-        platform::ReadMember(*it, "costCurrency", a.costCurrency);
+        m.Read(*it, "network", a.network, where);
+        m.Read(*it, "campaign", a.campaign, where);
+        m.Read(*it, "adgroup", a.adgroup, where);
+        m.Read(*it, "creative", a.creative, where);
+        m.Read(*it, "trackerToken", a.trackerToken, where);
+        m.Read(*it, "adid", a.adid, where);
+        m.Read(*it, "costAmount", a.costAmount, where);
+        m.Read(*it, "costCurrency", a.costCurrency, where);
         s.attribution = a;
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace audio {
@@ -32,7 +33,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
             if (!it->is_number() || it->get<double>() < 0)
                 throw engine::ContentException(src.file +
                                                ": \"length\" must be a number of seconds, 0 or more");
-            length = it->get<float>();
+            length = engine::JsonNumber<float>(*it, "length");
         }
         return std::unique_ptr<engine::Asset>(AudioClip::Create(NameOf(doc, src), length));
     });

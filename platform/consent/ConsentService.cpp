@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Runtime.h"
 
 namespace consent {
@@ -189,7 +190,7 @@ void ConsentService::LoadState() {
     std::ifstream in(stateFile_);
     if (!in) return;
     try {
-        const json doc = json::parse(in);
+        const json doc = engine::JsonText::ParseOrThrow(engine::JsonText::ReadAll(in), stateFile_.string());
         const auto status = ConsentStatusFromString(doc.at("status").get<std::string>());
         const auto choice = ConsentChoiceFromString(doc.at("choice").get<std::string>());
         if (status == ConsentStatus::Obtained &&

@@ -1,10 +1,12 @@
 #include "platform/consent/ConsentSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/JsonValue.h"
 
 namespace consent {
 
@@ -21,9 +23,9 @@ void Read(const json& doc, const char* name, T& out) {
     auto it = doc.find(name);
     if (it == doc.end()) return;
     try {
-        out = it->get<T>();
-    } catch (const json::exception&) {
-        throw engine::FormatException(Where(name) + " has the wrong type");
+        out = engine::JsonValue<T>(*it);
+    } catch (const std::exception& e) {
+        throw engine::FormatException(Where(name) + " has the wrong type (" + e.what() + ")");
     }
 }
 
@@ -67,10 +69,9 @@ ConsentSettings ConsentSettings::FromJson(const json& doc) {
 }
 
 ConsentSettings ConsentSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
     try {
-        return FromJson(json::parse(in));
+        const std::optional<json> doc = engine::JsonText::ReadDocument(file);
+        return doc ? FromJson(*doc) : ConsentSettings{};
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Consent settings ignored: ") + e.what());
         return {};

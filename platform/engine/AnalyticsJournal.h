@@ -31,9 +31,14 @@ public:
     // The running runtime's journal (made on first use, on the main thread).
     static AnalyticsJournal& Current();
 
+    // A journal that cannot be written is tried again after this many game seconds.
+    static constexpr double RETRY_SECONDS = 60;
+
     // Safe from any thread. Another thread than the one that made the journal stamps the game
     // time of the latest line of that thread, the clock being the main thread's. A file that cannot be
-    // opened or written loses the line, never the event: reporting never fails on the journal.
+    // opened or written loses the line, never the event: reporting never fails on the journal. The
+    // first loss is logged as a warning naming the file; lines until RETRY_SECONDS later are
+    // dropped without trying the file again.
     void Append(const std::string& sink, const std::string& name, const nlohmann::ordered_json& parameters);
 
     const std::filesystem::path& Path() const { return path_; }
@@ -43,11 +48,17 @@ public:
     static std::vector<Entry> Read(const std::filesystem::path& path);
 
 private:
+    // Under lock_: the line into the file, or the reason to stop trying for a while.
+    void Write(const std::string& text);
+
     std::mutex lock_;
     std::filesystem::path path_;
     std::ofstream out_;
     std::thread::id mainThread_;
     std::atomic<double> lastTime_{0};
+    bool failing_ = false;       // lines are being lost
+    double retryAt_ = 0;         // game time of the next attempt while failing
+    bool warningDue_ = false;    // the loss is still to be logged (on the main thread)
 };
 
 }  // namespace engine

@@ -22,8 +22,7 @@ void Fields::Fail(const std::string& message) const {
 
 namespace {
 float Num(const nlohmann::json& j) {
-    if (!j.is_number()) throw FormatException("expected a number");
-    return j.get<float>();
+    return JsonNumber<float>(j);
 }
 // [x, y, ...] or {"x": .., "y": ..}; missing parts keep their value.
 void ReadParts(const nlohmann::json& j, float* parts, const char* const* names, size_t n) {

@@ -57,10 +57,27 @@ public:
 template <typename T, typename = void>
 struct FieldCodec;
 
+// Whether a failed read of a field is undone by reading into a copy first: plain values and lists
+// of them. Records need not be (their members are read one by one); copying them is not always
+// possible (std::vector claims a copy it cannot make of move-only elements).
+template <typename T>
+struct FieldCopyable : std::bool_constant<std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string>> {};
+template <typename T>
+struct FieldCopyable<std::vector<T>> : FieldCopyable<T> {};
+template <typename T>
+struct FieldCopyable<Ref<T>> : std::false_type {};  // a deferred reference keeps the field's address
+
 class Fields {
 public:
     enum class Mode { Read, Write };
+    // Told of a member that does not convert: its dotted name ("config.android.gameId") and why.
+    using MemberError = std::function<void(const std::string& member, const std::string& message)>;
+
     Fields(Mode mode, nlohmann::json& node, RefContext* refs) : mode_(mode), node_(node), refs_(refs) {}
+
+    // Reading outside data: a member that does not convert goes to `onError` and keeps its value,
+    // nested records included, instead of failing the whole read. The handler must outlive the read.
+    void SkipBadMembers(const MemberError* onError) { onMemberError_ = onError; }
 
     bool IsReading() const { return mode_ == Mode::Read; }
     Mode mode() const { return mode_; }
@@ -74,12 +91,16 @@ public:
             auto it = node_.find(name);
             if (it == node_.end()) return *this;
             field_ = name;
-            try {
-                FieldCodec<T>::Read(*this, *it, value);
-            } catch (const ContentException&) {
-                throw;
-            } catch (const std::exception& e) {
-                Fail(e.what());
+            if (onMemberError_) {
+                ReadOrSkip(*it, value);
+            } else {
+                try {
+                    FieldCodec<T>::Read(*this, *it, value);
+                } catch (const ContentException&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    Fail(e.what());
+                }
             }
             field_ = nullptr;
         } else {
@@ -102,6 +123,10 @@ public:
     static void ReadRecord(Fields& parent, const nlohmann::json& j, R& rec) {
         nlohmann::json copy = j;
         Fields sub(Mode::Read, copy, parent.refs_);
+        if (parent.onMemberError_) {
+            sub.onMemberError_ = parent.onMemberError_;
+            sub.prefix_ = parent.prefix_ + (parent.field_ ? parent.field_ : "") + ".";
+        }
         rec.Serialize(sub);
     }
     template <typename R>
@@ -113,10 +138,28 @@ public:
     }
 
 private:
+    template <typename T>
+    void ReadOrSkip(const nlohmann::json& j, T& value) {
+        try {
+            if constexpr (FieldCopyable<T>::value) {
+                // Into a copy: a container that fails half-way must not keep the half.
+                T read = value;
+                FieldCodec<T>::Read(*this, j, read);
+                value = std::move(read);
+            } else {
+                FieldCodec<T>::Read(*this, j, value);
+            }
+        } catch (const std::exception& e) {
+            (*onMemberError_)(prefix_ + field_, e.what());
+        }
+    }
+
     Mode mode_;
     nlohmann::json& node_;
     RefContext* refs_;
     const char* field_ = nullptr;
+    const MemberError* onMemberError_ = nullptr;
+    std::string prefix_;  // the enclosing records' members, when skipping bad ones
 };
 
 // Registry hooks used by the codecs; implemented in Fields.cpp over the running runtime.

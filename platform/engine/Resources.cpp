@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
@@ -81,12 +82,9 @@ std::unique_ptr<Asset> Resources::LoadFile(const std::string& path) {
     std::ifstream in(file);
     if (!in) return nullptr;
     if (loading_.count(path)) throw ContentException(file.string() + ": asset refers to itself through other assets");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentException(fmt::format("{}: {}", file.string(), e.what()));
-    }
+    std::string error;
+    nlohmann::json doc = JsonText::Parse(JsonText::ReadAll(in), &error);
+    if (doc.is_discarded()) throw ContentException(fmt::format("{}: {}", file.string(), error));
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         throw ContentException(file.string() + ": an asset needs a \"type\"");
     const std::string kind = doc["type"].get<std::string>();

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Transform.h"
 
@@ -117,12 +118,9 @@ void Runtime::LoadBuildSettings() {
     const auto file = options_.contentDir / "Scenes" / "BuildSettings.json";
     std::ifstream in(file);
     if (!in) return;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentException(fmt::format("{}: {}", file.string(), e.what()));
-    }
+    std::string error;
+    nlohmann::json doc = JsonText::Parse(JsonText::ReadAll(in), &error);
+    if (doc.is_discarded()) throw ContentException(fmt::format("{}: {}", file.string(), error));
     if (!doc.contains("scenes") || !doc["scenes"].is_array())
         throw ContentException(file.string() + ": expected a \"scenes\" array");
     for (size_t i = 0; i < doc["scenes"].size(); ++i) {
@@ -519,12 +517,9 @@ void Runtime::DoLoadScene(int buildIndex) {
     const auto file = options_.contentDir / (path + ".json");
     std::ifstream in(file);
     if (!in) throw ContentException(file.string() + ": scene file not found");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentException(fmt::format("{}: {}", file.string(), e.what()));
-    }
+    std::string error;
+    nlohmann::json doc = JsonText::Parse(JsonText::ReadAll(in), &error);
+    if (doc.is_discarded()) throw ContentException(fmt::format("{}: {}", file.string(), error));
 
     Scene* old = activeScene_;
     std::vector<GameObject*> roots = old->roots_;

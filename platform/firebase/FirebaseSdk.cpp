@@ -25,17 +25,17 @@ FirebaseSdk& FirebaseSdk::Current() {
 }
 
 FirebaseSdk::Settings FirebaseSdk::LoadSettings(const std::string& path) {
-    return platform::ReadSettingsFile(path, Settings{}, [](const nlohmann::json& doc, Settings& s) {
+    return platform::ReadSettingsFile(path, Settings{}, [](const platform::SettingsMembers& m, Settings& s) {
         std::string status;
-        platform::ReadMember(doc, "dependencyStatus", status);
+        m.Read("dependencyStatus", status);
         if (!status.empty() && !ParseDependencyStatus(status, s.dependencyStatus))
-            throw std::runtime_error("unknown dependencyStatus \"" + status + "\"");
-        platform::ReadMember(doc, "dependencyLatencyMs", s.dependencyLatencyMs);
-        platform::ReadMember(doc, "dependencyCheckFailure", s.dependencyCheckFailure);
-        platform::ReadMember(doc, "crashlyticsCollectionEnabled", s.crashlyticsCollectionEnabled);
-        platform::ReadMember(doc, "callableFailure", s.callableFailure);
-        platform::ReadMember(doc, "functionsUrl", s.functionsUrl);
-        platform::ReadMember(doc, "failingAnalyticsEvents", s.failingAnalyticsEvents);
+            m.Report("dependencyStatus", "has no value \"" + status + "\"");
+        m.Read("dependencyLatencyMs", s.dependencyLatencyMs);
+        m.Read("dependencyCheckFailure", s.dependencyCheckFailure);
+        m.Read("crashlyticsCollectionEnabled", s.crashlyticsCollectionEnabled);
+        m.Read("callableFailure", s.callableFailure);
+        m.Read("functionsUrl", s.functionsUrl);
+        m.Read("failingAnalyticsEvents", s.failingAnalyticsEvents);
     });
 }
 

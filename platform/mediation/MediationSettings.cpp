@@ -1,10 +1,12 @@
 #include "platform/mediation/MediationSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/JsonValue.h"
 
 namespace mediation {
 
@@ -35,9 +37,9 @@ public:
     void Get(const char* name, T& out) const {
         if (const json* v = Find(name)) {
             try {
-                out = v->get<T>();
-            } catch (const json::exception&) {
-                Fail(std::string(name) + " has the wrong type");
+                out = engine::JsonValue<T>(*v);
+            } catch (const std::exception& e) {
+                Fail(std::string(name) + " has the wrong type (" + e.what() + ")");
             }
         }
     }
@@ -141,10 +143,9 @@ MediationSettings MediationSettings::FromJson(const json& doc) {
 }
 
 MediationSettings MediationSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
     try {
-        return FromJson(json::parse(in));
+        const std::optional<json> doc = engine::JsonText::ReadDocument(file);
+        return doc ? FromJson(*doc) : MediationSettings{};
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Mediation settings ignored: ") + e.what());
         return {};

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/JsonNumber.h"
 #include "platform/engine/Runtime.h"
 
@@ -274,8 +275,7 @@ void NotificationService::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     try {
-        std::ifstream in(file_);
-        const json doc = json::parse(in);
+        const json doc = engine::JsonText::ReadDocument(file_).value_or(json());
         std::vector<NotificationChannel> channels;
         std::vector<NotificationIntentData> scheduled, delivered;
         for (const auto& c : doc.value("channels", json::array())) channels.push_back(ChannelFromJson(c));

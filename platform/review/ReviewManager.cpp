@@ -14,12 +14,16 @@ int64_t Frame() {
     return rt ? rt->FrameCount() : 0;
 }
 
-ReviewErrorCode ParseError(const nlohmann::json& j) {
-    const std::string name = j.get<std::string>();
+void ReadError(const platform::SettingsMembers& m, const char* member, ReviewErrorCode& out) {
+    std::string name;
+    if (!m.Read(member, name)) return;
     for (ReviewErrorCode c : {ReviewErrorCode::NoError, ReviewErrorCode::PlayStoreNotFound,
                               ReviewErrorCode::ErrorRequestingFlow, ReviewErrorCode::ErrorLaunchingFlow})
-        if (name == ToString(c)) return c;
-    throw std::runtime_error("unknown review error \"" + name + "\"");
+        if (name == ToString(c)) {
+            out = c;
+            return;
+        }
+    m.Report(member, "has no value \"" + name + "\"");
 }
 }  // namespace
 
@@ -64,10 +68,10 @@ ReviewStore& ReviewStore::Current() {
 }
 
 ReviewStore::Settings ReviewStore::LoadSettings(const std::string& path) {
-    return platform::ReadSettingsFile(path, Settings{}, [](const nlohmann::json& doc, Settings& s) {
-        platform::ReadMember(doc, "frames", s.frames);
-        if (doc.contains("requestError")) s.requestError = ParseError(doc["requestError"]);
-        if (doc.contains("launchError")) s.launchError = ParseError(doc["launchError"]);
+    return platform::ReadSettingsFile(path, Settings{}, [](const platform::SettingsMembers& m, Settings& s) {
+        m.Read("frames", s.frames);
+        ReadError(m, "requestError", s.requestError);
+        ReadError(m, "launchError", s.launchError);
     });
 }
 

@@ -6,19 +6,31 @@
 #include <sstream>
 
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonNumber.h"
+#include "platform/engine/JsonText.h"
 
 namespace skeleton {
+
+namespace {
+template <typename T>
+T Checked(const JsonReader& r, const nlohmann::json& j, const char* key, const std::string& where) {
+    try {
+        return engine::JsonNumber<T>(j);
+    } catch (const engine::FormatException& e) {
+        r.Fail(fmt::format("{}: \"{}\" {}", where, key, e.what()));
+    }
+}
+}  // namespace
 
 void JsonReader::Fail(const std::string& message) const {
     throw engine::ContentException(fmt::format("{}: {}", file_, message));
 }
 
 nlohmann::json JsonReader::Parse(const std::string& text) const {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Fail(fmt::format("malformed JSON at byte {}: {}", e.byte, e.what()));
-    }
+    std::string error;
+    nlohmann::json doc = engine::JsonText::Parse(text, &error);
+    if (doc.is_discarded()) Fail(error);
+    return doc;
 }
 
 nlohmann::json JsonReader::ParseFile() const {
@@ -55,7 +67,7 @@ float JsonReader::Float(const nlohmann::json& node, const char* key, float fallb
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     if (!it->is_number()) Fail(fmt::format("{}: \"{}\" must be a number", where, key));
-    return it->get<float>();
+    return Checked<float>(*this, *it, key, where);
 }
 
 int JsonReader::Int(const nlohmann::json& node, const char* key, int fallback,
@@ -63,7 +75,7 @@ int JsonReader::Int(const nlohmann::json& node, const char* key, int fallback,
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     if (!it->is_number_integer()) Fail(fmt::format("{}: \"{}\" must be an integer", where, key));
-    return it->get<int>();
+    return Checked<int>(*this, *it, key, where);
 }
 
 std::string JsonReader::String(const nlohmann::json& node, const char* key, const std::string& fallback,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void PlayerPrefsBoolList::ReloadData() {
         array_.clear();
         return;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(text);
     if (!parsed.is_array())
         throw engine::FormatException(
             fmt::format("The bool list under \"{}\" is not a JSON array: {}", prefKey_, text));

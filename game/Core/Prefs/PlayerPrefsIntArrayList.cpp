@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void PlayerPrefsIntArrayList::ReloadData() {
         array_.clear();
         return;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::JsonText::Parse(text);
     if (!parsed.is_array())
         throw engine::FormatException(
             fmt::format("The int array list under \"{}\" is not a JSON array: {}", prefKey_, text));

@@ -14,6 +14,7 @@
 #include "game/Core/Prefs/PersistentList.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -45,7 +46,8 @@ public:
 
         // None for a JSON null; anything that does not parse raises.
         static std::optional<std::vector<U>> FromJson(const std::string& text) {
-            nlohmann::json node = nlohmann::json::parse(std::string(JSON_PREFIX) + text + JSON_SUFFIX);
+            nlohmann::json node =
+                engine::JsonText::ParseOrThrow(std::string(JSON_PREFIX) + text + JSON_SUFFIX, "The stored list");
             if (!node.is_object()) throw engine::FormatException("expected a JSON object");
             auto it = node.find("a");
             if (it == node.end() || it->is_null()) return std::nullopt;

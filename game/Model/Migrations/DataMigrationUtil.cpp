@@ -9,6 +9,7 @@
 #include "game/Model/Migrations/LegacyDataMigrations.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void DataMigrationUtil::MigrateChapter1FailRecapData() {
     const char* key = LegacyDataMigrations::PREF_KEY_WATCHED_FAIL_MAP;
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return;
-    nlohmann::json map = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json map = engine::JsonText::Parse(text);
     // Nothing reads the old map any more: an unreadable one must not stop the upgrade.
     if (map.is_discarded() || !map.is_array() || (!map.empty() && !map[0].is_array())) {
         engine::Debug::LogError(fmt::format("[DataMigrationUtil] Skipping unreadable \"{}\": {}", key, text));

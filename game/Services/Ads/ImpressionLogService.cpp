@@ -16,6 +16,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Runtime.h"
 
 namespace game {
@@ -93,7 +94,9 @@ bool ImpressionLogService::LoadImpressionLog() {
             text = buffer.str();
         }
         try {
-            const nlohmann::json j = nlohmann::json::parse(text);
+            std::string error;
+            const nlohmann::json j = engine::JsonText::Parse(text, &error);
+            if (j.is_discarded()) throw std::runtime_error(error);
             s.impressionLog = j.is_object() ? ImpressionLog::FromJson(j) : ImpressionLog{};
         } catch (const std::exception& e) {
             throw std::runtime_error(fmt::format("Could not read file '{}': {}", GetDataFilePath(), e.what()));

@@ -3,7 +3,9 @@
 // over it, the build's own settings kept outside the repository (where tokens and keys live):
 // the file "OmbrakitSettings.json" in the data folder, then the file named by the environment
 // variable OMBRAKIT_SETTINGS. Logs "App Registry Settings [v{0}] loaded"; raises "Failed to load
-// App Registry Settings : not found" when there is no asset or the text yields no record.
+// App Registry Settings : not found" when there is no asset, and names the asset when its text is
+// no JSON object. A member of the wrong type, and a file that cannot be used, are logged and
+// skipped: the layers below stand for them.
 #include <string>
 
 #include "kit/Runtime/Config/AppRegistrySettings.h"

@@ -281,8 +281,9 @@ void Plinquo::LoadSettings() {
         if (std::optional<PlinquoSavedSettings> loaded =
                 PlinquoSavedSettings::FromJson(AtomicFile::Read(s.plinquoSavePath)))
             s.plinquoSavedSettings = std::move(*loaded);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         engine::Debug::LogError("Plinquo save file was invalid!");
+        engine::Debug::LogWarning(s.plinquoSavePath + ": " + e.what());
     }
 }
 

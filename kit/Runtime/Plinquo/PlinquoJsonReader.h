@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/JsonValue.h"
+
 namespace kit {
 
 class PlinquoJsonReader {
@@ -29,9 +31,9 @@ public:
         if (it == obj.end() || it->is_null()) return;
         try {
             if constexpr (IsOptional<T>::value)
-                value = it->template get<typename T::value_type>();
+                value = engine::JsonValue<typename T::value_type>(*it);
             else
-                value = it->template get<T>();
+                value = engine::JsonValue<T>(*it);
         } catch (const std::exception& e) {
             Fail(path + "." + name, e.what());
         }

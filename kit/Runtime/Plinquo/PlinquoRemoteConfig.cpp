@@ -17,6 +17,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/http/HttpClient.h"
@@ -148,7 +149,7 @@ engine::Routine PlinquoRemoteConfig::RemoteConfigRoutine() {
             });
     std::optional<RemoteConfigResponse> response;
     if (!first.empty()) {
-        nlohmann::json j = nlohmann::json::parse(first, nullptr, false);
+        nlohmann::json j = engine::JsonText::Parse(first);
         if (j.is_object()) {
             try {
                 RemoteConfigResponse r;
@@ -196,7 +197,7 @@ void PlinquoRemoteConfig::ApplyFullConfig(const std::string& text, const RemoteC
                                           const std::string& gameId) {
     State& s = Current();
     Plinquo::ClientState& client = Plinquo::Client();
-    PlinquoRemoteJSONConfig config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings());
+    PlinquoRemoteJSONConfig config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings(), WithoutQuery(first.url));
     s.remoteJsonConfig = config;
     PlinquoLocalization::Setup(Rows(config));
     client.remoteConfig = config.game_config;
@@ -228,7 +229,7 @@ void PlinquoRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
         const std::filesystem::path cache = DataPath(name);
         if (std::filesystem::exists(cache)) {
             text = AtomicFile::Read(cache);
-            if (!text.empty()) config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings());
+            if (!text.empty()) config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings(), name);
         }
     } catch (const std::exception& e) {
         Log().LogError(LoggerOrigin, std::string("LoadLocalGameConfig exception: ") + e.what(), &e);
@@ -238,7 +239,7 @@ void PlinquoRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
         if (!config) {
             if (const auto* asset = engine::Resources::Load<engine::TextAsset>(name)) text = asset->text;
             if (text.empty()) return;
-            config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings());
+            config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings(), "Resources/" + name);
         }
         s.remoteJsonConfig = *config;
         client.remoteConfig = config->game_config;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "kit/Runtime/Services/Data/CustomConfigTable.h"
+#include "platform/engine/JsonText.h"
 
 namespace kit {
 
@@ -158,10 +159,16 @@ void LocalizationData::Read(const PlinquoJsonReader& r, const nlohmann::json& j,
 
 #undef ZB_READ
 
-PlinquoRemoteJSONConfig PlinquoRemoteJSONConfig::Parse(const std::string& text, const PlinquoJsonReader& r) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) throw std::runtime_error("Unexpected character encountered while parsing value");
-    if (!j.is_object()) throw std::runtime_error("The configuration is not a JSON object");
+PlinquoRemoteJSONConfig PlinquoRemoteJSONConfig::Parse(const std::string& text, const PlinquoJsonReader& r,
+                                                       const std::string& source) {
+    const std::string from = source.empty() ? std::string() : source + ": ";
+    // Refused before anything below recurses over it (the game section is dumped whole).
+    if (engine::JsonText::TooDeep(text))
+        throw std::runtime_error(from + "The configuration is nested deeper than " +
+                                 std::to_string(engine::JsonText::MaxDepth) + " levels");
+    nlohmann::json j = engine::JsonText::Parse(text);
+    if (j.is_discarded()) throw std::runtime_error(from + "Unexpected character encountered while parsing value");
+    if (!j.is_object()) throw std::runtime_error(from + "The configuration is not a JSON object");
     PlinquoRemoteJSONConfig c;
     const std::string path = "$";
     if (auto it = j.find("game_config"); it != j.end()) {

@@ -113,9 +113,11 @@ struct PlinquoRemoteJSONConfig {
     // The game_config member's JSON text, when there is one.
     std::optional<std::string> gameConfigJson;
 
-    // Raises std::runtime_error when the text is not a JSON object (or, without a member-error
-    // handler, when a member does not convert).
-    static PlinquoRemoteJSONConfig Parse(const std::string& text, const PlinquoJsonReader& r);
+    // Raises std::runtime_error when the text is not a JSON object, nests deeper than
+    // engine::JsonText::MaxDepth (or, without a member-error handler, when a member does not
+    // convert). `source` (the cache file, the address) leads the message of a text that cannot be read.
+    static PlinquoRemoteJSONConfig Parse(const std::string& text, const PlinquoJsonReader& r,
+                                         const std::string& source = {});
 };
 
 }  // namespace kit

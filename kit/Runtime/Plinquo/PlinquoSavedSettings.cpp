@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
+
+#include "platform/engine/JsonText.h"
+#include "platform/engine/JsonValue.h"
 
 namespace kit {
 
@@ -21,12 +25,18 @@ std::string PlinquoSavedSettings::ToJson() const {
 }
 
 std::optional<PlinquoSavedSettings> PlinquoSavedSettings::FromJson(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text);  // raises on a text that is no JSON
+    nlohmann::json j = engine::JsonText::ParseOrThrow(text, "The saved settings");
     if (j.is_null()) return std::nullopt;
     if (!j.is_object()) throw std::runtime_error("the settings are not a JSON object");
     PlinquoSavedSettings s;
     auto read = [&j](const char* name, auto& value) {
-        if (auto it = j.find(name); it != j.end() && !it->is_null()) it->get_to(value);
+        auto it = j.find(name);
+        if (it == j.end() || it->is_null()) return;
+        try {
+            value = engine::JsonValue<std::decay_t<decltype(value)>>(*it);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string("\"") + name + "\": " + e.what());
+        }
     };
     read("deviceId", s.deviceId);
     read("source", s.source);

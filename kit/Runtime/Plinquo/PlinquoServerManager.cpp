@@ -4,6 +4,8 @@
 
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Plinquo/Plinquo.h"
+#include "platform/engine/JsonNumber.h"
+#include "platform/engine/JsonText.h"
 #include "platform/http/HttpClient.h"
 
 namespace kit {
@@ -23,7 +25,8 @@ engine::Routine PlinquoServerManager::GetServerTime(std::function<void(int64_t)>
     const http::Response& response = handle.GetResponse();
     if (response.IsSuccess()) {
         try {
-            result = nlohmann::json::parse(response.body).at("ts_int").get<int64_t>();
+            result = engine::JsonNumber<int64_t>(
+                engine::JsonText::ParseOrThrow(response.body, "The server time answer").at("ts_int"), "ts_int");
         } catch (const std::exception& e) {
             Ombrakit::Logger().LogError(LoggerOrigin, std::string("Error parsing server response: ") + e.what());
             result = -1;

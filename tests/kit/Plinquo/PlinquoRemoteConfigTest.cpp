@@ -31,6 +31,15 @@ std::string FullConfig(const std::string& version) {
         "localization": [{"code": "hello", "en": "Hello {1}", "de": "Hallo {1}"}]})";
 }
 
+// {"a":{"a":...{}...}}, `depth` objects deep.
+std::string DeepObject(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"a":)";
+    text += "{}";
+    text += std::string(static_cast<size_t>(depth), '}');
+    return text;
+}
+
 std::string FirstAnswer(const std::string& url) {
     return nlohmann::json{{"version", "first-v"}, {"debug", true},        {"mediation_debugger", true},
                           {"country", "DE"},      {"country_code", "de"}, {"url", url}}
@@ -116,6 +125,7 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
         std::vector<std::string> errorsInOrder;
         const char* version;  // in force at the end
         bool isLocal;
+        const char* detail = nullptr;  // in the log as well
     };
     const std::string p1 = "[PlinquoRemoteConfig] Problem with getting 1st remote config.";
     const std::string p2 = "[PlinquoRemoteConfig] Problem with getting 2nd remote config.";
@@ -168,6 +178,13 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
          {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "},
          "builtin-1",
          true},
+        {"game section nested too deep",
+         [](ConfigServer& t) { t.full = R"({"version":"deep","game_config":)" + DeepObject(200000) + "}"; },
+         true,
+         {"[PlinquoRemoteConfig] RemoteConfigRoutine serialization exception: "},
+         "builtin-1",
+         true,
+         "/full: The configuration is nested deeper than 64 levels"},
         {"full configuration not JSON",
          [](ConfigServer& t) { t.full = "{oops"; },
          false,
@@ -195,6 +212,9 @@ TEST(PlinquoRemoteConfigFailureTest, EveryFailureEndsInitializedOnTheRightConfig
             for (const std::string& want : c.errorsInOrder)
                 if (line.rfind(want, 0) == 0) errors.push_back(want);
         EXPECT_EQ(errors, c.errorsInOrder);
+        if (c.detail) {
+            EXPECT_TRUE(w.HasLogContaining(c.detail));
+        }
         EXPECT_FALSE(std::filesystem::exists(CachePath()));  // nothing good was fetched
         for (const std::string& line : w.Logs()) {
             EXPECT_EQ(line.find(TOKEN), std::string::npos) << line;
@@ -241,16 +261,33 @@ TEST(PlinquoRemoteConfigCacheTest, TheCacheIsUsedOnTheNextStartAndABrokenOneGive
         EXPECT_EQ(PlinquoRemoteConfig::version(), "builtin-1");
         EXPECT_TRUE(Plinquo::isLocalConfig());
     }
+    // A cache nested deep enough to overflow the stack of anything recursing over it.
+    std::ofstream(std::filesystem::path(o.dataDir) / "GameConfig_zbgame_1.0.0")
+        << R"({"version":"deep","game_config":)" << DeepObject(50000) << "}";
+    {
+        test::World w(o);
+        PointAt("http://127.0.0.1:" + std::to_string(test::LoopbackServer::RefusedPort()));
+        AddBuiltIn(FullConfig("builtin-1"));
+        ASSERT_TRUE(StartClient(w));
+        EXPECT_TRUE(w.HasLog("[PlinquoRemoteConfig] LoadLocalGameConfig exception: GameConfig_zbgame_1.0.0: "
+                             "The configuration is nested deeper than 64 levels"));
+        EXPECT_EQ(PlinquoRemoteConfig::version(), "builtin-1");
+        EXPECT_TRUE(Plinquo::isLocalConfig());
+    }
 }
 
 TEST_F(PlinquoRemoteConfigTest, ABadMemberIsLoggedAndSkipped) {
-    full = R"({"version":"v2","localization":[],"ad_config":{"after_start":"ten","after_rewarded":50}})";
+    full = R"({"version":"v2","localization":[],
+               "ad_config":{"after_start":"ten","after_rewarded":50,"between_interstitial":1e300}})";
     Start();
     ASSERT_TRUE(StartClient(world));
     EXPECT_EQ(PlinquoRemoteConfig::version(), "v2");
     EXPECT_EQ(PlinquoRemoteConfig::Current().adsConfig.after_start, 30);
     EXPECT_EQ(PlinquoRemoteConfig::Current().adsConfig.after_rewarded, 50);
     EXPECT_TRUE(world.HasLogContaining("$.ad_config.after_start"));
+    // A number no int holds is a bad member like any other, not a conversion with undefined results.
+    EXPECT_EQ(PlinquoRemoteConfig::Current().adsConfig.between_interstitial, 35);
+    EXPECT_TRUE(world.HasLogContaining("$.ad_config.between_interstitial"));
 }
 
 TEST(PlinquoCountryTierTest, TheFirstTierListingTheCountryApplies) {

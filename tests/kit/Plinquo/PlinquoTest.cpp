@@ -83,13 +83,23 @@ TEST(PlinquoTest, AnEarlierInitialVersionBecomesTheFirstInstallVersionAndSavedVa
 }
 
 TEST(PlinquoTest, AnInvalidSettingsFileIsReplacedByAFreshOne) {
-    test::World world;
-    std::ofstream(world.rt().DataDir() / "PlinquoSettings.json") << "{\"deviceId\": 5";
-    world.rt().Device().deviceUniqueIdentifier = "fresh";
-    PointAt("");
-    Plinquo::Init();
-    EXPECT_TRUE(world.HasLog("Plinquo save file was invalid!"));
-    EXPECT_EQ(SettingsText().rfind(R"({"deviceId":"fresh",)", 0), 0u);
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"deviceId\": 5", "is not valid JSON"},
+        {R"({"deviceId": "old", "level": 1e300})", "\"level\": number out of range"},
+        {R"({"deviceId": 5})", "expected a string"},
+    };
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text);
+        test::World world;
+        std::ofstream(world.rt().DataDir() / "PlinquoSettings.json") << text;
+        world.rt().Device().deviceUniqueIdentifier = "fresh";
+        PointAt("");
+        Plinquo::Init();
+        EXPECT_TRUE(world.HasLog("Plinquo save file was invalid!"));
+        EXPECT_TRUE(world.HasLogContaining("PlinquoSettings.json: ")) << testing::PrintToString(world.Logs());
+        EXPECT_TRUE(world.HasLogContaining(why));
+        EXPECT_EQ(SettingsText().rfind(R"({"deviceId":"fresh",)", 0), 0u);
+    }
 }
 
 TEST(PlinquoTest, LevelsSendTheirEventsAndPingsCarryTheSamplesOfEachSpan) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidJavaException.h"
@@ -76,17 +80,43 @@ TEST(AndroidBridgeTest, SettingsFileSetsAnswersAndFailures) {
     EXPECT_EQ(plinquo.GetStatic<std::string>("IDFA"), "abc-id");
 }
 
-TEST(AndroidBridgeTest, MalformedSettingsFileIsNamed) {
-    test::World world;
-    const auto path = world.rt().DataDir() / "broken.json";
-    std::ofstream(path) << R"({"advertisingIdFrames": "soon"})";
-    ASSERT_TRUE(test::Throws<std::runtime_error>([&] { AndroidBridge::LoadSettings(path.string()); },
-                                                 [&](const std::runtime_error& e) {
-                                                     EXPECT_NE(std::string(e.what()).find("broken.json"),
-                                                               std::string::npos);
-                                                 }));
-    std::ofstream(path) << "[1]";
-    EXPECT_THROW(AndroidBridge::LoadSettings(path.string()), std::runtime_error);
+// A damaged settings file never stops the bridge: what cannot be read is named and its defaults
+// stand; a member of the wrong type keeps its default and the rest of the file stands.
+TEST(AndroidBridgeTest, DamagedSettingsFileIsNamedAndItsDefaultsStand) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write;
+        const char* warning;       // after the path
+        const char* installStore;  // from the file when it stands
+    };
+    const auto text = [](std::string t) { return [t](const std::filesystem::path& p) { std::ofstream(p) << t; }; };
+    const AndroidBridge::Settings defaults;
+    const std::vector<Case> cases = {
+        {"empty", text(""), " is not valid JSON (malformed JSON at byte", nullptr},
+        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, " is a directory", nullptr},
+        {"an array", text("[1]"), " is not a JSON object", nullptr},
+        {"too deep", text("{\"a\":" + std::string(5000, '[')), " is not valid JSON (nested deeper",
+         nullptr},
+        {"a text for a number",
+         text(R"({"advertisingIdFrames": "soon", "installStore": "com.amazon.venezia"})"),
+         ": \"advertisingIdFrames\" expected a number; its default is kept", "com.amazon.venezia"},
+        {"a number out of range",
+         text(R"({"advertisingIdFrames": 1e300, "installStore": "com.amazon.venezia"})"),
+         ": \"advertisingIdFrames\" number out of range (1e+300); its default is kept", "com.amazon.venezia"},
+        {"a map of the wrong kind", text(R"({"failures": {"a.b": 3}, "installStore": "com.amazon.venezia"})"),
+         ": \"failures\" expected a string; its default is kept", "com.amazon.venezia"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::World world;
+        const auto path = world.rt().DataDir() / "broken.json";
+        c.write(path);
+        const AndroidBridge::Settings s = AndroidBridge::LoadSettings(path.string());
+        EXPECT_TRUE(world.HasLogContaining(path.string() + c.warning)) << testing::PrintToString(world.Logs());
+        EXPECT_EQ(s.installStore, c.installStore ? c.installStore : defaults.installStore);
+        EXPECT_EQ(s.advertisingIdFrames, defaults.advertisingIdFrames);
+        EXPECT_TRUE(s.failures.empty());
+    }
 }
 
 TEST(AndroidBridgeTest, WatchdogCountsAStalledMainLoopOnce) {

@@ -79,8 +79,11 @@ TEST(FirebaseSdkTest, SettingsFileSetsStatusFailuresAndCollection) {
     EXPECT_TRUE(FirebaseSdk::Current().CallableCalls().empty());
 
     const auto bad = world.rt().DataDir() / "bad.json";
-    std::ofstream(bad) << R"({"dependencyStatus": "Maybe"})";
-    EXPECT_THROW(FirebaseSdk::LoadSettings(bad.string()), std::runtime_error);
+    std::ofstream(bad) << R"({"dependencyStatus": "Maybe", "crashlyticsCollectionEnabled": false})";
+    const FirebaseSdk::Settings read = FirebaseSdk::LoadSettings(bad.string());
+    EXPECT_EQ(read.dependencyStatus, FirebaseSdk::Settings{}.dependencyStatus);
+    EXPECT_FALSE(read.crashlyticsCollectionEnabled);
+    EXPECT_TRUE(world.HasLog(bad.string() + ": \"dependencyStatus\" has no value \"Maybe\"; its default is kept"));
 }
 
 TEST(FirebaseSdkTest, FaultedCheckAndRecords) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 
 namespace kit {
@@ -17,7 +18,7 @@ std::string TextMember(const nlohmann::json& doc, const char* name) {
 BuildInfoService::BuildInfoService() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(BuildInfoFileName);
     if (!asset) return;
-    nlohmann::json doc = nlohmann::json::parse(asset->text, nullptr, false);
+    nlohmann::json doc = engine::JsonText::Parse(asset->text);
     if (doc.is_discarded() || !doc.is_object()) return;
     info_ = Services::BuildInfo::BuildInfo{TextMember(doc, "Id"), TextMember(doc, "GitRef")};
 }

@@ -11,6 +11,7 @@
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Utils/TypeName.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/JsonText.h"
 
 namespace kit {
 
@@ -27,7 +28,7 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Get(std::type_index type,
 std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text,
                                                          const IDataService::ConfigFactory& make,
                                                          const std::string& typeName, bool memberwise) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::JsonText::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) {
         Ombrakit::Logger().LogError(LoggerOrigin,
                          fmt::format("Game section is not a JSON object; no {0} read", typeName));

@@ -1,17 +1,18 @@
 #include "kit/Runtime/Services/Utils/AtomicFile.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/engine/JsonText.h"
 
 namespace kit {
 
 std::string AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) throw std::runtime_error("Could not read " + path.filename().string());
-    return text.str();
+    std::string text, error;
+    // A directory opens as a stream that reads as empty: it must fail like any unreadable file.
+    if (engine::JsonText::ReadFile(path, text, error) != engine::JsonText::FileState::Read)
+        throw std::runtime_error("Could not read " + path.filename().string() + (error.empty() ? "" : ": " + error));
+    return text;
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/JsonText.h"
 
 namespace kit {
 
@@ -15,7 +16,7 @@ public:
     // the text is not a JSON object or a member does not convert.
     template <typename T>
     static std::optional<T> FromJson(const std::string& text) {
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json doc = engine::JsonText::Parse(text);
         if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
         T value;
         try {
@@ -25,6 +26,15 @@ public:
             return std::nullopt;
         }
         return value;
+    }
+    // Reads the members of a JSON object over `value`, one by one: a member that does not convert
+    // goes to `onError` by its dotted name and keeps its value.
+    template <typename T>
+    static void ReadMembers(const nlohmann::json& doc, T& value, const engine::Fields::MemberError& onError) {
+        nlohmann::json copy = doc;
+        engine::Fields f(engine::Fields::Mode::Read, copy, nullptr);
+        f.SkipBadMembers(&onError);
+        value.Serialize(f);
     }
 
     static const char* PlatformName() { return "android"; }

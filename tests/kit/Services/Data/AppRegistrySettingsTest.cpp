@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -5,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "kit/Runtime/Config/AppRegistrySettingsResolver.h"
 #include "kit/Runtime/Ombrakit.h"
@@ -35,15 +39,70 @@ struct SettingsContent {
     }
 };
 
-TEST(AppRegistrySettingsTest, AbsentOrMalformedSettingsRaiseEveryTime) {
-    for (const char* text : {static_cast<const char*>(nullptr), "not json", "[1, 2]", R"({"version": "one"})"}) {
+TEST(AppRegistrySettingsTest, AbsentOrUnreadableSettingsRaiseEveryTime) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "Failed to load App Registry Settings : not found"},
+        {"not json", "Failed to load App Registry Settings : OmbrakitSettings is not valid JSON (malformed JSON"},
+        {"[1, 2]", "Failed to load App Registry Settings : OmbrakitSettings is not a JSON object"},
+    };
+    for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text ? text : "(no asset)");
         SettingsContent content(text);
         test::World world(content.Options());
         for (int attempt = 0; attempt < 2; ++attempt) {
-            ASSERT_TRUE(test::ThrowsWithMessage<std::runtime_error>(
-                [&] { (void)Ombrakit::Settings(); }, "Failed to load App Registry Settings : not found"));
+            ASSERT_TRUE(test::ThrowsWithMessage<std::runtime_error>([&] { (void)Ombrakit::Settings(); },
+                                                                    testing::StartsWith(message)));
         }
+    }
+}
+
+// A member of the wrong type, in the asset or in a file over it, is named and skipped: what the
+// layers below gave it stands, and so does the rest of the record.
+TEST(AppRegistrySettingsTest, AWrongMemberIsNamedAndTheRestStands) {
+    SettingsContent content(
+        R"({"version": "one", "config": {"android": {"googlePlay": {"plinquoGameId": "zb", "adjustAppToken": 5}}}})");
+    test::World world(content.Options());
+    std::ofstream(world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName)
+        << R"({"version": 1e300, "config": {"android": {"googlePlay": {"plinquoGameId": 7, "plinquoAppToken": "tok-from-data"}}}})";
+    const kit::AppRegistrySettings& s = Ombrakit::Settings();
+    EXPECT_EQ(s.version, kit::AppRegistrySettings().version);
+    EXPECT_EQ(Ombrakit::CurrentAppMarketConfig().plinquoGameId, "zb");
+    EXPECT_EQ(Ombrakit::CurrentAppMarketConfig().plinquoAppToken, "tok-from-data");
+    EXPECT_EQ(Ombrakit::CurrentAppMarketConfig().adjustAppToken, "");
+    const std::string file = (world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName).string();
+    for (const std::string& line :
+         {std::string("[OmbrakitSettings] Build settings OmbrakitSettings: member \"version\" ignored"),
+          std::string("[OmbrakitSettings] Build settings OmbrakitSettings: member "
+                      "\"config.android.googlePlay.adjustAppToken\" ignored"),
+          "[OmbrakitSettings] Build settings " + file + ": member \"version\" ignored (number out of range",
+          "[OmbrakitSettings] Build settings " + file + ": member \"config.android.googlePlay.plinquoGameId\" ignored"})
+        EXPECT_TRUE(world.HasLogContaining(line)) << line;
+}
+
+TEST(AppRegistrySettingsTest, ADamagedSettingsFileIsNamedAndIgnored) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write;
+        const char* error;  // after the path
+    };
+    const auto text = [](std::string t) { return [t](const std::filesystem::path& p) { std::ofstream(p) << t; }; };
+    const std::vector<Case> cases = {
+        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, " is a directory; ignored"},
+        {"empty", text(""), " is not valid JSON (malformed JSON at byte"},
+        {"truncated", text(R"({"config": {"android")"), " is not valid JSON (malformed JSON at byte"},
+        {"too deep", text("{\"config\":" + std::string(100000, '[')), " is not valid JSON (nested deeper"},
+        {"an array", text("[]"), " is not a JSON object; ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsContent content(R"({"version": 3, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
+        test::World world(content.Options());
+        const auto path = world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName;
+        c.write(path);
+        EXPECT_EQ(Ombrakit::Settings().version, 3);
+        EXPECT_EQ(Ombrakit::CurrentAppMarketConfig().plinquoGameId, "zb");
+        EXPECT_TRUE(world.HasLogContaining("[OmbrakitSettings] Build settings file " + path.string() + c.error))
+            << testing::PrintToString(world.Logs());
     }
 }
 

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameLoop.h"
+#include "tests/support/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+struct Played {
+    int exitCode = -1;
+    std::string log;
+};
+
+// One level of the shipped game, played by the scripted player through zbgame's own loop.
+Played PlayOneLevel(const fs::path& dataDir) {
+    app::AppOptions options;
+    options.contentDir = test::World::DataPath("../../content");
+    options.dataDir = dataDir.string();
+    options.autoplay = true;
+    options.seed = 3;
+    options.levels = 1;
+    Played run;
+    testing::internal::CaptureStderr();
+    run.exitCode = app::RunGame(options, false);
+    run.log = testing::internal::GetCapturedStderr();
+    return run;
+}
+
+// The settings files of the simulated SDKs and the kit, which the game only reads.
+const std::vector<std::pair<std::string, std::string>> SETTINGS = {
+    {"android.json", R"({"installStore": "com.android.vending", "advertisingIdFrames": 2})"},
+    {"attribution.json", R"({"enabled": true, "adid": "kept-adid"})"},
+    {"firebase.json", R"({"crashlyticsCollectionEnabled": true})"},
+    {"review.json", R"({"frames": 1})"},
+    {"consent_settings.json", R"({"updateSilent": false})"},
+    {"mediation_settings.json", R"({"countryCode": "US"})"},
+    {"OmbrakitSettings.json", R"({"config": {"facebook": {"clientToken": ""}}})"},
+};
+
+// A data folder after two levels, with every file the game reads from it in place.
+class DamagedDataFolderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string tmpl = (fs::temp_directory_path() / "zbgame-damage-XXXXXX").string();
+        root_ = ::mkdtemp(tmpl.data());
+        seed_ = root_ / "seed";
+        for (int level = 0; level < 2; ++level) ASSERT_EQ(PlayOneLevel(seed_).exitCode, 0);
+        for (const auto& [name, text] : SETTINGS) WriteText(seed_ / name, text);
+        WriteText(seed_ / "consent_state.json", R"({"status": "Obtained", "choice": "Granted"})");
+        WriteText(seed_ / "ad_impression_log.json",
+                  R"({"firstStartTimestamp": 1700000000, "impressions": [], "registeredEvents": ["kept_event"]})");
+        const auto builtIn = nlohmann::json::parse(ReadText(
+            fs::path(test::World::DataPath("../../content")) / "Resources" / "GameConfig_zbgame_1.0.0.json"));
+        WriteText(seed_ / "GameConfig_zbgame_1.0.0", builtIn["text"].get<std::string>());
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    static fs::path Copy(const std::string& name) {
+        const fs::path dir = root_ / name;
+        fs::remove_all(dir);
+        fs::copy(seed_, dir, fs::copy_options::recursive);
+        return dir;
+    }
+
+    static fs::path root_, seed_;
+};
+fs::path DamagedDataFolderTest::root_, DamagedDataFolderTest::seed_;
+
+enum class Damage { Truncated, Empty, RandomBytes, WrongTypes, Directory, ReadOnly };
+
+const char* Name(Damage d) {
+    switch (d) {
+        case Damage::Truncated: return "truncated";
+        case Damage::Empty: return "empty";
+        case Damage::RandomBytes: return "random bytes";
+        case Damage::WrongTypes: return "wrong types";
+        case Damage::Directory: return "a directory";
+        case Damage::ReadOnly: return "read-only";
+    }
+    return "";
+}
+
+void Apply(Damage d, const fs::path& p) {
+    const std::string before = ReadText(p);
+    switch (d) {
+        case Damage::Truncated:
+            WriteText(p, before.size() > 8 ? before.substr(0, before.size() / 2) : std::string(R"({"a": )"));
+            break;
+        case Damage::Empty:
+            WriteText(p, "");
+            break;
+        case Damage::RandomBytes: {
+            std::mt19937 random(7);
+            std::string bytes(4096, '\0');
+            for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+            WriteText(p, bytes);
+            break;
+        }
+        case Damage::WrongTypes:
+            WriteText(p, R"([1, "two", {"three": null}])");
+            break;
+        case Damage::Directory:
+            fs::remove(p);
+            fs::create_directories(p / "inside");
+            break;
+        case Damage::ReadOnly:
+            if (!fs::exists(p)) WriteText(p, "");
+            ::chmod(p.c_str(), 0444);
+            break;
+    }
+}
+
+// Whether the run must name the file. Some damage is no fault: an empty SQLite file or side file
+// is a new database, the journal's reader skips lines it cannot read, an empty cache is no cache.
+// A read-only file is not asserted on: the superuser, who runs the tests here, writes it anyway.
+// A level does not ask for a review, and nothing in the game reads the ad impression log yet.
+bool MustBeNamed(const std::string& file, Damage d) {
+    if (d == Damage::ReadOnly || file == "review.json" || file == "ad_impression_log.json") return false;
+    if (file == "analytics.jsonl") return d == Damage::Directory;
+    if (file == "prefs.sqlite-wal") return false;
+    if (file == "prefs.sqlite") return d != Damage::Empty;
+    if (file == "GameConfig_zbgame_1.0.0") return d != Damage::Empty;
+    return true;
+}
+
+TEST_F(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOthersKeepTheirData) {
+    std::vector<std::string> files = {"prefs.sqlite",           "prefs.sqlite-wal",   "notifications.json",
+                                      "ad_impression_log.json", "consent_state.json", "PlinquoSettings.json",
+                                      "GameConfig_zbgame_1.0.0", "analytics.jsonl"};
+    for (const auto& [name, text] : SETTINGS) files.push_back(name);
+
+    const Played undamaged = PlayOneLevel(Copy("undamaged"));
+    ASSERT_EQ(undamaged.exitCode, 0);
+    ASSERT_THAT(undamaged.log, testing::HasSubstr("button \"Level 3\""));
+    for (const std::string& file : files) {
+        ASSERT_THAT(undamaged.log, testing::Not(testing::HasSubstr(file)));
+    }
+
+    for (const std::string& file : files) {
+        for (Damage damage : {Damage::Truncated, Damage::Empty, Damage::RandomBytes, Damage::WrongTypes,
+                              Damage::Directory, Damage::ReadOnly}) {
+            SCOPED_TRACE(file + ", " + Name(damage));
+            const fs::path dir = Copy("case");
+            Apply(damage, dir / file);
+            const Played run = PlayOneLevel(dir);
+
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_THAT(run.log, testing::HasSubstr("[autoplay] level completed"));
+            if (MustBeNamed(file, damage)) {
+                EXPECT_THAT(run.log, testing::HasSubstr(file));
+            }
+            // The progress is in the preferences: unless they were the damaged file, they stand.
+            if (file != "prefs.sqlite" || damage == Damage::ReadOnly) {
+                EXPECT_THAT(run.log, testing::HasSubstr("button \"Level 3\""));
+            }
+
+            for (const auto& [other, text] : SETTINGS) {
+                if (other != file) {
+                    EXPECT_EQ(ReadText(dir / other), text) << other;
+                }
+            }
+            if (file != "GameConfig_zbgame_1.0.0") {
+                EXPECT_EQ(ReadText(dir / "GameConfig_zbgame_1.0.0"), ReadText(seed_ / "GameConfig_zbgame_1.0.0"));
+            }
+            if (file != "analytics.jsonl") {
+                EXPECT_THAT(ReadText(dir / "analytics.jsonl"), testing::StartsWith(ReadText(seed_ / "analytics.jsonl")));
+            }
+            if (file != "PlinquoSettings.json") {
+                EXPECT_EQ(nlohmann::json::parse(ReadText(dir / "PlinquoSettings.json"))["deviceId"],
+                          nlohmann::json::parse(ReadText(seed_ / "PlinquoSettings.json"))["deviceId"]);
+            }
+            if (file != "ad_impression_log.json") {
+                const auto log = nlohmann::json::parse(ReadText(dir / "ad_impression_log.json"));
+                EXPECT_EQ(log["firstStartTimestamp"], 1700000000);
+                EXPECT_EQ(log["registeredEvents"][0], "kept_event");
+            }
+            if (file != "consent_state.json") {
+                EXPECT_EQ(ReadText(dir / "consent_state.json"), ReadText(seed_ / "consent_state.json"));
+            }
+            if (file != "notifications.json") {
+                EXPECT_TRUE(nlohmann::json::parse(ReadText(dir / "notifications.json")).is_object());
+            }
+        }
+    }
+}
+
+}  // namespace
