@@ -231,7 +231,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
         tr.to = c->FindState(to);
         if (tr.to < 0) r.Fail(where + ": state \"" + to + "\" is not declared");
         if (auto e = t.find("exitTime"); e != t.end()) {
-            if (!e->is_number() || e->get<float>() < 0)
+            if (!e->is_number() || e->get<double>() < 0)
                 r.Fail(where + ": \"exitTime\" must be a number, 0 or more");
             tr.exitTime = r.Checked<float>(*e, "exitTime", where);
         }

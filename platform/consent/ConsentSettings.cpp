@@ -71,7 +71,8 @@ ConsentSettings ConsentSettings::FromJson(const json& doc) {
 ConsentSettings ConsentSettings::Load(const std::filesystem::path& file) {
     try {
         const std::optional<json> doc = engine::JsonText::ReadDocument(file);
-        return doc ? FromJson(*doc) : ConsentSettings{};
+        if (!doc) return {};
+        return FromJson(*doc);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Consent settings ignored: ") + e.what());
         return {};

@@ -50,7 +50,8 @@ void AnalyticsJournal::Append(const std::string& sink, const std::string& name,
         }
     }
     if (warn)
-        Debug::LogWarning("Analytics journal " + path_.string() + " cannot be written; its lines are lost until " +
+        Debug::LogWarning("Analytics journal " + path_.string() +
+                          " cannot be written; its lines are lost until " +
                           "it can (tried again every minute)");
 }
 

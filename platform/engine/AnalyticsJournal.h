@@ -56,9 +56,9 @@ private:
     std::ofstream out_;
     std::thread::id mainThread_;
     std::atomic<double> lastTime_{0};
-    bool failing_ = false;       // lines are being lost
-    double retryAt_ = 0;         // game time of the next attempt while failing
-    bool warningDue_ = false;    // the loss is still to be logged (on the main thread)
+    bool failing_ = false;     // lines are being lost
+    double retryAt_ = 0;       // game time of the next attempt while failing
+    bool warningDue_ = false;  // the loss is still to be logged (on the main thread)
 };
 
 }  // namespace engine

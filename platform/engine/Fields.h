@@ -61,7 +61,8 @@ struct FieldCodec;
 // of them. Records need not be (their members are read one by one); copying them is not always
 // possible (std::vector claims a copy it cannot make of move-only elements).
 template <typename T>
-struct FieldCopyable : std::bool_constant<std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string>> {};
+struct FieldCopyable : std::bool_constant<std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string>> {
+};
 template <typename T>
 struct FieldCopyable<std::vector<T>> : FieldCopyable<T> {};
 template <typename T>
@@ -323,7 +324,7 @@ struct FieldCodec<Ref<T>> {
         }
         if (auto id = j.find("$id"); id != j.end()) {
             if (!f.refs()) throw FormatException("object ids are only valid in clones");
-            Object* o = f.refs()->FindById(id->get<int64_t>());
+            Object* o = f.refs()->FindById(JsonNumber<int64_t>(*id, "$id"));
             if constexpr (std::is_base_of_v<Asset, T>) {
                 v = dynamic_cast<T*>(o);
             } else {

@@ -36,8 +36,10 @@ bool JsonText::TooDeep(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -55,7 +57,8 @@ std::string JsonText::ReadAll(std::istream& in) {
     return content.str();
 }
 
-JsonText::FileState JsonText::ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+JsonText::FileState JsonText::ReadFile(const std::filesystem::path& path, std::string& text,
+                                       std::string& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) return FileState::Absent;
@@ -74,7 +77,9 @@ JsonText::FileState JsonText::ReadFile(const std::filesystem::path& path, std::s
     return FileState::Read;
 }
 
-std::string JsonText::DepthError() { return fmt::format("nested deeper than {} levels", MaxDepth); }
+std::string JsonText::DepthError() {
+    return fmt::format("nested deeper than {} levels", MaxDepth);
+}
 
 std::string JsonText::MalformedError(std::size_t byte, const char* what) {
     return fmt::format("malformed JSON at byte {}: {}", byte, what);

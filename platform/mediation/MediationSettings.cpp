@@ -145,7 +145,8 @@ MediationSettings MediationSettings::FromJson(const json& doc) {
 MediationSettings MediationSettings::Load(const std::filesystem::path& file) {
     try {
         const std::optional<json> doc = engine::JsonText::ReadDocument(file);
-        return doc ? FromJson(*doc) : MediationSettings{};
+        if (!doc) return {};
+        return FromJson(*doc);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Mediation settings ignored: ") + e.what());
         return {};

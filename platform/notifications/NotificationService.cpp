@@ -10,8 +10,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Errors.h"
-#include "platform/engine/JsonText.h"
 #include "platform/engine/JsonNumber.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Runtime.h"
 
 namespace notifications {

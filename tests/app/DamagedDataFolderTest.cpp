@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -15,6 +15,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameLoop.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -28,7 +29,9 @@ std::string ReadText(const fs::path& p) {
     return s.str();
 }
 
-void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 struct Played {
     int exitCode = -1;
@@ -65,41 +68,49 @@ const std::vector<std::pair<std::string, std::string>> SETTINGS = {
 class DamagedDataFolderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string tmpl = (fs::temp_directory_path() / "zbgame-damage-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        seed_ = root_ / "seed";
+        root_ = std::make_unique<test::TempDir>("zbgame-damage");
+        seed_ = *root_ / "seed";
         for (int level = 0; level < 2; ++level) ASSERT_EQ(PlayOneLevel(seed_).exitCode, 0);
         for (const auto& [name, text] : SETTINGS) WriteText(seed_ / name, text);
         WriteText(seed_ / "consent_state.json", R"({"status": "Obtained", "choice": "Granted"})");
-        WriteText(seed_ / "ad_impression_log.json",
-                  R"({"firstStartTimestamp": 1700000000, "impressions": [], "registeredEvents": ["kept_event"]})");
-        const auto builtIn = nlohmann::json::parse(ReadText(
-            fs::path(test::World::DataPath("../../content")) / "Resources" / "GameConfig_zbgame_1.0.0.json"));
+        WriteText(
+            seed_ / "ad_impression_log.json",
+            R"({"firstStartTimestamp": 1700000000, "impressions": [], "registeredEvents": ["kept_event"]})");
+        const auto builtIn = nlohmann::json::parse(ReadText(fs::path(test::World::DataPath("../../content")) /
+                                                            "Resources" / "GameConfig_zbgame_1.0.0.json"));
         WriteText(seed_ / "GameConfig_zbgame_1.0.0", builtIn["text"].get<std::string>());
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() { root_.reset(); }
 
     static fs::path Copy(const std::string& name) {
-        const fs::path dir = root_ / name;
+        const fs::path dir = *root_ / name;
         fs::remove_all(dir);
         fs::copy(seed_, dir, fs::copy_options::recursive);
         return dir;
     }
 
-    static fs::path root_, seed_;
+    static std::unique_ptr<test::TempDir> root_;
+    static fs::path seed_;
 };
-fs::path DamagedDataFolderTest::root_, DamagedDataFolderTest::seed_;
+std::unique_ptr<test::TempDir> DamagedDataFolderTest::root_;
+fs::path DamagedDataFolderTest::seed_;
 
 enum class Damage { Truncated, Empty, RandomBytes, WrongTypes, Directory, ReadOnly };
 
 const char* Name(Damage d) {
     switch (d) {
-        case Damage::Truncated: return "truncated";
-        case Damage::Empty: return "empty";
-        case Damage::RandomBytes: return "random bytes";
-        case Damage::WrongTypes: return "wrong types";
-        case Damage::Directory: return "a directory";
-        case Damage::ReadOnly: return "read-only";
+        case Damage::Truncated:
+            return "truncated";
+        case Damage::Empty:
+            return "empty";
+        case Damage::RandomBytes:
+            return "random bytes";
+        case Damage::WrongTypes:
+            return "wrong types";
+        case Damage::Directory:
+            return "a directory";
+        case Damage::ReadOnly:
+            return "read-only";
     }
     return "";
 }
@@ -134,23 +145,25 @@ void Apply(Damage d, const fs::path& p) {
     }
 }
 
-// Whether the run must name the file. Some damage is no fault: an empty SQLite file or side file
-// is a new database, the journal's reader skips lines it cannot read, an empty cache is no cache.
+// Whether the run must name the file. Some damage is no fault: an empty SQLite file is a new
+// database, the journal's reader skips lines it cannot read, an empty cache is no cache.
 // A read-only file is not asserted on: the superuser, who runs the tests here, writes it anyway.
 // A level does not ask for a review, and nothing in the game reads the ad impression log yet.
 bool MustBeNamed(const std::string& file, Damage d) {
     if (d == Damage::ReadOnly || file == "review.json" || file == "ad_impression_log.json") return false;
     if (file == "analytics.jsonl") return d == Damage::Directory;
-    if (file == "prefs.sqlite-wal") return false;
-    if (file == "prefs.sqlite") return d != Damage::Empty;
+    // SQLite's side files are its own to mend; one it cannot open at all is a fault.
+    if (file == "prefs.sqlite-wal" || file == "prefs.sqlite-shm") return d == Damage::Directory;
+    // The journal is kept from run to run and holds the pages a truncated file lost.
+    if (file == "prefs.sqlite") return d != Damage::Empty && d != Damage::Truncated;
     if (file == "GameConfig_zbgame_1.0.0") return d != Damage::Empty;
     return true;
 }
 
 TEST_F(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOthersKeepTheirData) {
-    std::vector<std::string> files = {"prefs.sqlite",           "prefs.sqlite-wal",   "notifications.json",
-                                      "ad_impression_log.json", "consent_state.json", "PlinquoSettings.json",
-                                      "GameConfig_zbgame_1.0.0", "analytics.jsonl"};
+    std::vector<std::string> files = {"prefs.sqlite",         "prefs.sqlite-wal",        "prefs.sqlite-shm",
+                                      "notifications.json",   "ad_impression_log.json",  "consent_state.json",
+                                      "PlinquoSettings.json", "GameConfig_zbgame_1.0.0", "analytics.jsonl"};
     for (const auto& [name, text] : SETTINGS) files.push_back(name);
 
     const Played undamaged = PlayOneLevel(Copy("undamaged"));
@@ -171,7 +184,9 @@ TEST_F(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOth
             EXPECT_EQ(run.exitCode, 0);
             EXPECT_THAT(run.log, testing::HasSubstr("[autoplay] level completed"));
             if (MustBeNamed(file, damage)) {
-                EXPECT_THAT(run.log, testing::HasSubstr(file));
+                // The store's messages name its database for the side files too.
+                EXPECT_THAT(run.log,
+                            testing::HasSubstr(file.rfind("prefs.sqlite", 0) == 0 ? "prefs.sqlite" : file));
             }
             // The progress is in the preferences: unless they were the damaged file, they stand.
             if (file != "prefs.sqlite" || damage == Damage::ReadOnly) {
@@ -184,10 +199,12 @@ TEST_F(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOth
                 }
             }
             if (file != "GameConfig_zbgame_1.0.0") {
-                EXPECT_EQ(ReadText(dir / "GameConfig_zbgame_1.0.0"), ReadText(seed_ / "GameConfig_zbgame_1.0.0"));
+                EXPECT_EQ(ReadText(dir / "GameConfig_zbgame_1.0.0"),
+                          ReadText(seed_ / "GameConfig_zbgame_1.0.0"));
             }
             if (file != "analytics.jsonl") {
-                EXPECT_THAT(ReadText(dir / "analytics.jsonl"), testing::StartsWith(ReadText(seed_ / "analytics.jsonl")));
+                EXPECT_THAT(ReadText(dir / "analytics.jsonl"),
+                            testing::StartsWith(ReadText(seed_ / "analytics.jsonl")));
             }
             if (file != "PlinquoSettings.json") {
                 EXPECT_EQ(nlohmann::json::parse(ReadText(dir / "PlinquoSettings.json"))["deviceId"],

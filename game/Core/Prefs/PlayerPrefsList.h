@@ -46,8 +46,8 @@ public:
 
         // None for a JSON null; anything that does not parse raises.
         static std::optional<std::vector<U>> FromJson(const std::string& text) {
-            nlohmann::json node =
-                engine::JsonText::ParseOrThrow(std::string(JSON_PREFIX) + text + JSON_SUFFIX, "The stored list");
+            nlohmann::json node = engine::JsonText::ParseOrThrow(
+                std::string(JSON_PREFIX) + text + JSON_SUFFIX, "The stored list");
             if (!node.is_object()) throw engine::FormatException("expected a JSON object");
             auto it = node.find("a");
             if (it == node.end() || it->is_null()) return std::nullopt;

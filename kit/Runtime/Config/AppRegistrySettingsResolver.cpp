@@ -21,7 +21,8 @@ namespace {
 // One layer of settings read over the record: a member that does not convert keeps what the
 // layers below gave it, and is named in the log.
 void ReadLayer(const nlohmann::json& doc, AppRegistrySettings& settings, const std::string& source) {
-    const engine::Fields::MemberError onError = [&source](const std::string& member, const std::string& message) {
+    const engine::Fields::MemberError onError = [&source](const std::string& member,
+                                                          const std::string& message) {
         Ombrakit::Logger().LogWarning(
             AppRegistrySettingsResolver::LoggerOrigin,
             fmt::format("Build settings {0}: member \"{1}\" ignored ({2})", source, member, message));
@@ -55,16 +56,18 @@ AppRegistrySettings AppRegistrySettingsResolver::Load() {
     std::string error;
     const nlohmann::json doc = engine::JsonText::Parse(asset->text, &error);
     if (doc.is_discarded())
-        throw std::runtime_error(
-            fmt::format("Failed to load App Registry Settings : {0} is not valid JSON ({1})", ResourceName, error));
+        throw std::runtime_error(fmt::format(
+            "Failed to load App Registry Settings : {0} is not valid JSON ({1})", ResourceName, error));
     if (!doc.is_object())
         throw std::runtime_error(
             fmt::format("Failed to load App Registry Settings : {0} is not a JSON object", ResourceName));
     AppRegistrySettings settings;
     ReadLayer(doc, settings, ResourceName);
-    if (engine::Runtime* rt = engine::Runtime::Current()) ReadFile(settings, (rt->DataDir() / DataFileName).string());
+    if (engine::Runtime* rt = engine::Runtime::Current())
+        ReadFile(settings, (rt->DataDir() / DataFileName).string());
     if (const char* env = std::getenv(EnvironmentVariable); env && *env) ReadFile(settings, env);
-    Ombrakit::Logger().Log(LoggerOrigin, fmt::format("App Registry Settings [v{0}] loaded", settings.version));
+    Ombrakit::Logger().Log(LoggerOrigin,
+                           fmt::format("App Registry Settings [v{0}] loaded", settings.version));
     return settings;
 }
 

@@ -197,7 +197,8 @@ void PlinquoRemoteConfig::ApplyFullConfig(const std::string& text, const RemoteC
                                           const std::string& gameId) {
     State& s = Current();
     Plinquo::ClientState& client = Plinquo::Client();
-    PlinquoRemoteJSONConfig config = PlinquoRemoteJSONConfig::Parse(text, jsonSettings(), WithoutQuery(first.url));
+    PlinquoRemoteJSONConfig config =
+        PlinquoRemoteJSONConfig::Parse(text, jsonSettings(), WithoutQuery(first.url));
     s.remoteJsonConfig = config;
     PlinquoLocalization::Setup(Rows(config));
     client.remoteConfig = config.game_config;

@@ -167,7 +167,8 @@ PlinquoRemoteJSONConfig PlinquoRemoteJSONConfig::Parse(const std::string& text, 
         throw std::runtime_error(from + "The configuration is nested deeper than " +
                                  std::to_string(engine::JsonText::MaxDepth) + " levels");
     nlohmann::json j = engine::JsonText::Parse(text);
-    if (j.is_discarded()) throw std::runtime_error(from + "Unexpected character encountered while parsing value");
+    if (j.is_discarded())
+        throw std::runtime_error(from + "Unexpected character encountered while parsing value");
     if (!j.is_object()) throw std::runtime_error(from + "The configuration is not a JSON object");
     PlinquoRemoteJSONConfig c;
     const std::string path = "$";

@@ -26,7 +26,8 @@ engine::Routine PlinquoServerManager::GetServerTime(std::function<void(int64_t)>
     if (response.IsSuccess()) {
         try {
             result = engine::JsonNumber<int64_t>(
-                engine::JsonText::ParseOrThrow(response.body, "The server time answer").at("ts_int"), "ts_int");
+                engine::JsonText::ParseOrThrow(response.body, "The server time answer").at("ts_int"),
+                "ts_int");
         } catch (const std::exception& e) {
             Ombrakit::Logger().LogError(LoggerOrigin, std::string("Error parsing server response: ") + e.what());
             result = -1;

@@ -269,8 +269,9 @@ TEST(PlinquoRemoteConfigCacheTest, TheCacheIsUsedOnTheNextStartAndABrokenOneGive
         PointAt("http://127.0.0.1:" + std::to_string(test::LoopbackServer::RefusedPort()));
         AddBuiltIn(FullConfig("builtin-1"));
         ASSERT_TRUE(StartClient(w));
-        EXPECT_TRUE(w.HasLog("[PlinquoRemoteConfig] LoadLocalGameConfig exception: GameConfig_zbgame_1.0.0: "
-                             "The configuration is nested deeper than 64 levels"));
+        EXPECT_TRUE(
+            w.HasLog("[PlinquoRemoteConfig] LoadLocalGameConfig exception: GameConfig_zbgame_1.0.0: "
+                     "The configuration is nested deeper than 64 levels"));
         EXPECT_EQ(PlinquoRemoteConfig::version(), "builtin-1");
         EXPECT_TRUE(Plinquo::isLocalConfig());
     }

@@ -89,14 +89,16 @@ TEST(AndroidBridgeTest, DamagedSettingsFileIsNamedAndItsDefaultsStand) {
         const char* warning;       // after the path
         const char* installStore;  // from the file when it stands
     };
-    const auto text = [](std::string t) { return [t](const std::filesystem::path& p) { std::ofstream(p) << t; }; };
+    const auto text = [](std::string t) {
+        return [t](const std::filesystem::path& p) { std::ofstream(p) << t; };
+    };
     const AndroidBridge::Settings defaults;
     const std::vector<Case> cases = {
         {"empty", text(""), " is not valid JSON (malformed JSON at byte", nullptr},
-        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, " is a directory", nullptr},
-        {"an array", text("[1]"), " is not a JSON object", nullptr},
-        {"too deep", text("{\"a\":" + std::string(5000, '[')), " is not valid JSON (nested deeper",
+        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, " is a directory",
          nullptr},
+        {"an array", text("[1]"), " is not a JSON object", nullptr},
+        {"too deep", text("{\"a\":" + std::string(5000, '[')), " is not valid JSON (nested deeper", nullptr},
         {"a text for a number",
          text(R"({"advertisingIdFrames": "soon", "installStore": "com.amazon.venezia"})"),
          ": \"advertisingIdFrames\" expected a number; its default is kept", "com.amazon.venezia"},
@@ -112,7 +114,8 @@ TEST(AndroidBridgeTest, DamagedSettingsFileIsNamedAndItsDefaultsStand) {
         const auto path = world.rt().DataDir() / "broken.json";
         c.write(path);
         const AndroidBridge::Settings s = AndroidBridge::LoadSettings(path.string());
-        EXPECT_TRUE(world.HasLogContaining(path.string() + c.warning)) << testing::PrintToString(world.Logs());
+        EXPECT_TRUE(world.HasLogContaining(path.string() + c.warning))
+            << testing::PrintToString(world.Logs());
         EXPECT_EQ(s.installStore, c.installStore ? c.installStore : defaults.installStore);
         EXPECT_EQ(s.advertisingIdFrames, defaults.advertisingIdFrames);
         EXPECT_TRUE(s.failures.empty());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,7 +56,8 @@ TEST(AnalyticsJournalTest, AJournalThatCannotBeWrittenIsToldOnceAndTriedAgainAMi
          [](const auto& p) { std::filesystem::remove(p); }},
     };
     if (::geteuid() != 0)  // the superuser writes read-only files
-        cases.push_back({"read-only", [](const auto& p) { std::ofstream(p).flush(), ::chmod(p.c_str(), 0444); },
+        cases.push_back({"read-only",
+                         [](const auto& p) { std::ofstream(p).flush(), ::chmod(p.c_str(), 0444); },
                          [](const auto& p) { ::chmod(p.c_str(), 0644); }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Asset.h"
@@ -16,6 +17,8 @@
 #include "platform/engine/JsonText.h"
 #include "platform/engine/JsonValue.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Throws.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -58,24 +61,17 @@ TEST(JsonTextTest, DocumentsNestedPastTheBoundAreRefusedBeforeParsing) {
 }
 
 TEST(JsonTextTest, FailuresNameTheirSource) {
-    try {
-        JsonText::ParseOrThrow("{\"a\": ", "remote answer");
-        ADD_FAILURE() << "accepted";
-    } catch (const engine::FormatException& e) {
-        EXPECT_THAT(e.what(), testing::StartsWith("remote answer is not valid JSON (malformed JSON at byte"));
-    }
-    try {
-        JsonText::ParseOrThrow(Nested(100), "cache");
-        ADD_FAILURE() << "accepted";
-    } catch (const engine::FormatException& e) {
-        EXPECT_STREQ(e.what(), "cache is not valid JSON (nested deeper than 64 levels)");
-    }
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+        [] { JsonText::ParseOrThrow("{\"a\": ", "remote answer"); },
+        testing::StartsWith("remote answer is not valid JSON (malformed JSON at byte")));
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+        [] { JsonText::ParseOrThrow(Nested(100), "cache"); },
+        "cache is not valid JSON (nested deeper than 64 levels)"));
     EXPECT_TRUE(JsonText::Parse<nlohmann::ordered_json>(Nested(65)).is_discarded());
 }
 
 TEST(JsonTextTest, FilesAreReadOrNamedWithWhatIsWrong) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "jsontext-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+    const test::TempDir dir("jsontext");
     std::ofstream(dir / "good.json") << R"({"a": 1})";
     std::ofstream(dir / "empty.json");
     std::ofstream(dir / "locked.json") << "{}";
@@ -93,36 +89,29 @@ TEST(JsonTextTest, FilesAreReadOrNamedWithWhatIsWrong) {
     if (::geteuid() != 0) cases.push_back({"locked.json", "locked.json cannot be read"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        try {
-            JsonText::ReadDocument(dir / c.file);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatException& e) {
-            EXPECT_THAT(e.what(), HasSubstr((dir / c.message).string()));
-        }
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(
+            [&] { JsonText::ReadDocument(dir / c.file); }, HasSubstr((dir / c.message).string())));
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(JsonValueTest, ValuesAreReadStrictlyAndNumbersChecked) {
-    const auto bad = [](auto read) {
-        try {
-            read();
-        } catch (const engine::FormatException& e) {
-            return std::string(e.what());
-        }
-        return std::string("accepted");
-    };
     using nlohmann::json;
-    EXPECT_EQ(bad([] { engine::JsonValue<int>(json::parse("1e300")); }), "number out of range (1e+300)");
-    EXPECT_EQ(bad([] { engine::JsonValue<int32_t>(json(int64_t{1} << 40)); }), "number out of range (1099511627776)");
-    EXPECT_EQ(bad([] { engine::JsonValue<float>(json::parse("1e300")); }), "number out of range (1e+300)");
-    EXPECT_EQ(bad([] { engine::JsonValue<int>(json(true)); }), "expected a number");
-    EXPECT_EQ(bad([] { engine::JsonValue<bool>(json(1)); }), "expected a boolean");
-    EXPECT_EQ(bad([] { engine::JsonValue<std::string>(json(1)); }), "expected a string");
-    EXPECT_EQ(bad([] { engine::JsonValue<std::vector<int>>(json::parse("[1, 1e300]")); }),
-              "number out of range (1e+300)");
-    EXPECT_EQ(bad([] { engine::JsonValue<std::map<std::string, std::string>>(json::parse(R"({"a": 2})")); }),
-              "expected a string");
+    const std::pair<std::function<void()>, const char*> bad[] = {
+        {[] { engine::JsonValue<int>(json::parse("1e300")); }, "number out of range (1e+300)"},
+        {[] { engine::JsonValue<int32_t>(json(int64_t{1} << 40)); }, "number out of range (1099511627776)"},
+        {[] { engine::JsonValue<float>(json::parse("1e300")); }, "number out of range (1e+300)"},
+        {[] { engine::JsonValue<int>(json(true)); }, "expected a number"},
+        {[] { engine::JsonValue<bool>(json(1)); }, "expected a boolean"},
+        {[] { engine::JsonValue<std::string>(json(1)); }, "expected a string"},
+        {[] { engine::JsonValue<std::vector<int>>(json::parse("[1, 1e300]")); },
+         "number out of range (1e+300)"},
+        {[] { engine::JsonValue<std::map<std::string, std::string>>(json::parse(R"({"a": 2})")); },
+         "expected a string"},
+    };
+    for (const auto& [read, message] : bad) {
+        SCOPED_TRACE(message);
+        EXPECT_TRUE(test::ThrowsWithMessage<engine::FormatException>(read, message));
+    }
 
     EXPECT_EQ(engine::JsonValue<int>(json(7)), 7);
     EXPECT_EQ(engine::JsonValue<std::optional<int>>(json()), std::nullopt);
@@ -135,25 +124,18 @@ TEST(JsonValueTest, ValuesAreReadStrictlyAndNumbersChecked) {
 // Content goes through the same bound: a deep asset is a content error naming its file, before the
 // builder's copies of the document could recurse through it.
 TEST(JsonTextTest, ContentNestedTooDeepIsAContentErrorNamingTheFile) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "jsontext-content-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+    const test::TempDir dir("jsontext-content");
     std::filesystem::create_directories(dir / "Scenes");
     std::filesystem::create_directories(dir / "Resources");
     std::ofstream(dir / "Scenes" / "BuildSettings.json") << R"({"scenes": []})";
-    std::ofstream(dir / "Resources" / "Deep.json") << R"({"type": "text", "text": "x", "pad": )" << Nested(100000)
-                                                    << "}";
-    {
-        test::WorldOptions o;
-        o.contentDir = dir.string();
-        test::World world(o);
-        try {
-            engine::Resources::Load<engine::TextAsset>("Deep");
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::ContentException& e) {
-            EXPECT_STREQ(e.what(), ((dir / "Resources" / "Deep.json").string() + ": nested deeper than 64 levels").c_str());
-        }
-    }
-    std::filesystem::remove_all(dir);
+    std::ofstream(dir / "Resources" / "Deep.json")
+        << R"({"type": "text", "text": "x", "pad": )" << Nested(100000) << "}";
+    test::WorldOptions o;
+    o.contentDir = dir.String();
+    test::World world(o);
+    EXPECT_TRUE(test::ThrowsWithMessage<engine::ContentException>(
+        [] { engine::Resources::Load<engine::TextAsset>("Deep"); },
+        (dir / "Resources" / "Deep.json").string() + ": nested deeper than 64 levels"));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST(FirebaseSdkTest, SettingsFileSetsStatusFailuresAndCollection) {
     const FirebaseSdk::Settings read = FirebaseSdk::LoadSettings(bad.string());
     EXPECT_EQ(read.dependencyStatus, FirebaseSdk::Settings{}.dependencyStatus);
     EXPECT_FALSE(read.crashlyticsCollectionEnabled);
-    EXPECT_TRUE(world.HasLog(bad.string() + ": \"dependencyStatus\" has no value \"Maybe\"; its default is kept"));
+    EXPECT_TRUE(
+        world.HasLog(bad.string() + ": \"dependencyStatus\" has no value \"Maybe\"; its default is kept"));
 }
 
 TEST(FirebaseSdkTest, FaultedCheckAndRecords) {

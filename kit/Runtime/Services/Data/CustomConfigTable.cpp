@@ -4,9 +4,9 @@
 
 #include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Utils/TypeName.h"

@@ -11,7 +11,8 @@ std::string AtomicFile::Read(const std::filesystem::path& path) {
     std::string text, error;
     // A directory opens as a stream that reads as empty: it must fail like any unreadable file.
     if (engine::JsonText::ReadFile(path, text, error) != engine::JsonText::FileState::Read)
-        throw std::runtime_error("Could not read " + path.filename().string() + (error.empty() ? "" : ": " + error));
+        throw std::runtime_error("Could not read " + path.filename().string() +
+                                 (error.empty() ? "" : ": " + error));
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -42,7 +41,8 @@ struct SettingsContent {
 TEST(AppRegistrySettingsTest, AbsentOrUnreadableSettingsRaiseEveryTime) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "Failed to load App Registry Settings : not found"},
-        {"not json", "Failed to load App Registry Settings : OmbrakitSettings is not valid JSON (malformed JSON"},
+        {"not json",
+         "Failed to load App Registry Settings : OmbrakitSettings is not valid JSON (malformed JSON"},
         {"[1, 2]", "Failed to load App Registry Settings : OmbrakitSettings is not a JSON object"},
     };
     for (const auto& [text, message] : cases) {
@@ -75,7 +75,8 @@ TEST(AppRegistrySettingsTest, AWrongMemberIsNamedAndTheRestStands) {
           std::string("[OmbrakitSettings] Build settings OmbrakitSettings: member "
                       "\"config.android.googlePlay.adjustAppToken\" ignored"),
           "[OmbrakitSettings] Build settings " + file + ": member \"version\" ignored (number out of range",
-          "[OmbrakitSettings] Build settings " + file + ": member \"config.android.googlePlay.plinquoGameId\" ignored"})
+          "[OmbrakitSettings] Build settings " + file +
+              ": member \"config.android.googlePlay.plinquoGameId\" ignored"})
         EXPECT_TRUE(world.HasLogContaining(line)) << line;
 }
 
@@ -85,9 +86,12 @@ TEST(AppRegistrySettingsTest, ADamagedSettingsFileIsNamedAndIgnored) {
         std::function<void(const std::filesystem::path&)> write;
         const char* error;  // after the path
     };
-    const auto text = [](std::string t) { return [t](const std::filesystem::path& p) { std::ofstream(p) << t; }; };
+    const auto text = [](std::string t) {
+        return [t](const std::filesystem::path& p) { std::ofstream(p) << t; };
+    };
     const std::vector<Case> cases = {
-        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, " is a directory; ignored"},
+        {"a directory", [](const auto& p) { std::filesystem::create_directory(p); },
+         " is a directory; ignored"},
         {"empty", text(""), " is not valid JSON (malformed JSON at byte"},
         {"truncated", text(R"({"config": {"android")"), " is not valid JSON (malformed JSON at byte"},
         {"too deep", text("{\"config\":" + std::string(100000, '[')), " is not valid JSON (nested deeper"},
@@ -95,13 +99,15 @@ TEST(AppRegistrySettingsTest, ADamagedSettingsFileIsNamedAndIgnored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SettingsContent content(R"({"version": 3, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
+        SettingsContent content(
+            R"({"version": 3, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
         test::World world(content.Options());
         const auto path = world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName;
         c.write(path);
         EXPECT_EQ(Ombrakit::Settings().version, 3);
         EXPECT_EQ(Ombrakit::CurrentAppMarketConfig().plinquoGameId, "zb");
-        EXPECT_TRUE(world.HasLogContaining("[OmbrakitSettings] Build settings file " + path.string() + c.error))
+        EXPECT_TRUE(
+            world.HasLogContaining("[OmbrakitSettings] Build settings file " + path.string() + c.error))
             << testing::PrintToString(world.Logs());
     }
 }
