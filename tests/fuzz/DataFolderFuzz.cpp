@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path dir = rt->DataDir();
     const std::string cache =
         kit::PlinquoRemoteConfig::CacheFilePrefix + std::string("zbgame_") + engine::Application::version();
-    for (const std::string name :
+    for (const std::string& name :
          {std::string(firebase::FirebaseSdk::SETTINGS_FILE), std::string(android::AndroidBridge::SETTINGS_FILE),
           std::string(attribution::Adjust::SETTINGS_FILE), std::string(review::ReviewStore::SETTINGS_FILE),
           std::string(consent::ConsentSettings::FILE_NAME), std::string(mediation::MediationSettings::FILE_NAME),

@@ -12,7 +12,12 @@ GuardTask& GuardTask::AddChild(bt::TaskPtr child) {
     return *this;
 }
 
-std::string GuardTask::IconPath() const { return std::string(BehaviorTreeExtensions::ICON_PATH_ROOT) + "ShieldQuestion.png"; }
+std::string GuardTask::IconPath() const {
+    // Appended in place: g++ 12 sees a false out-of-bounds copy in the concatenation.
+    std::string path = BehaviorTreeExtensions::ICON_PATH_ROOT;
+    path += "ShieldQuestion.png";
+    return path;
+}
 
 bt::TaskStatus GuardTask::Update() {
     UpdateTicks();

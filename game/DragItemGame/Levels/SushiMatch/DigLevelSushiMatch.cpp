@@ -49,7 +49,7 @@ void DigLevelSushiMatch::Serialize(engine::Fields& f) {
 
 bt::TaskPtr DigLevelSushiMatch::PrepareScript() {
     auto place = [this](DraggableItem* item, DragTarget* target) {
-        return AwaitItemPlacement()->Items(item)->Targets(target);
+        return this->AwaitItemPlacement()->Items(item)->Targets(target);
     };
     auto serve = [this, place](DraggableItem* food, DragTarget* target, engine::Ref<audio::AudioClip> clip,
                                engine::Ref<engine::GameObject> decor) {
