@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -35,9 +34,12 @@ T WholeNumber(std::string_view option, const std::string& text, T min, T max) {
     const char* first = text.data();
     const char* last = first + text.size();
     const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    auto [end, ec] = digitsOnly ? std::from_chars(first, last, value) : std::from_chars_result{first, std::errc::invalid_argument};
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == last && (value < min || value > max)))
-        throw Bad(option, "out of range (" + std::to_string(min) + " to " + std::to_string(max) + "): " + text);
+    auto [end, ec] = digitsOnly ? std::from_chars(first, last, value)
+                                : std::from_chars_result{first, std::errc::invalid_argument};
+    if (ec == std::errc::result_out_of_range ||
+        (ec == std::errc() && end == last && (value < min || value > max)))
+        throw Bad(option,
+                  "out of range (" + std::to_string(min) + " to " + std::to_string(max) + "): " + text);
     if (ec != std::errc() || end != last) throw Bad(option, "not a whole number: " + text);
     return value;
 }
@@ -51,7 +53,8 @@ float Seconds(std::string_view option, const std::string& text) {
     auto [end, ec] = plain ? std::from_chars(text.data(), last, value, std::chars_format::general)
                            : std::from_chars_result{text.data(), std::errc::invalid_argument};
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == last && !(value <= MAX_SECONDS)))
-        throw Bad(option, "out of range (0 to " + std::to_string(static_cast<int>(MAX_SECONDS)) + "): " + text);
+        throw Bad(option,
+                  "out of range (0 to " + std::to_string(static_cast<int>(MAX_SECONDS)) + "): " + text);
     if (ec != std::errc() || end != last || !std::isfinite(value)) throw Bad(option, "not a number: " + text);
     return static_cast<float>(value);
 }
@@ -104,7 +107,8 @@ const char* Usage() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zbgame";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zbgame";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/zbgame";
     return ".zbgame";
 }
 
@@ -117,22 +121,31 @@ AppOptions ParseOptions(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(std::string(a) + " needs a value");
             return argv[++i];
         };
-        if (a == "--content") o.contentDir = value();
+        if (a == "--content")
+            o.contentDir = value();
         else if (a == "--data-dir") {
             o.dataDir = value();
             dataDirGiven = true;
             if (o.dataDir.empty()) throw Bad(a, "needs a folder, not an empty name");
-        } else if (a == "--seconds") o.seconds = Seconds(a, value());
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--realtime") o.realtime = true;
-        else if (a == "--dev") o.dev = true;
+        } else if (a == "--seconds")
+            o.seconds = Seconds(a, value());
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--realtime")
+            o.realtime = true;
+        else if (a == "--dev")
+            o.dev = true;
         else if (a == "--scene") {
             o.scene = value();
             if (o.scene.empty()) throw Bad(a, "needs a scene name");
-        } else if (a == "--seed") o.seed = WholeNumber<uint32_t>(a, value(), 0, UINT32_MAX);
-        else if (a == "--levels") o.levels = WholeNumber<int>(a, value(), 0, INT32_MAX);
-        else if (a == "--help" || a == "-h") o.help = true;
-        else throw std::invalid_argument("unknown option " + std::string(a));
+        } else if (a == "--seed")
+            o.seed = WholeNumber<uint32_t>(a, value(), 0, UINT32_MAX);
+        else if (a == "--levels")
+            o.levels = WholeNumber<int>(a, value(), 0, INT32_MAX);
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else
+            throw std::invalid_argument("unknown option " + std::string(a));
     }
     if (o.help) return o;
     if (!o.scene.empty() && !o.dev) throw std::invalid_argument("--scene needs --dev");

@@ -8,14 +8,14 @@ namespace app {
 
 struct AppOptions {
     std::string contentDir = "content";
-    std::string dataDir;          // empty: ~/.local/share/zbgame
+    std::string dataDir;           // empty: ~/.local/share/zbgame
     std::optional<float> seconds;  // simulated seconds to run, then exit
-    bool autoplay = false;        // a scripted player plays; never reads the terminal
-    bool realtime = false;        // pace frames on the wall clock
-    bool dev = false;             // development mode (as inside the editor)
-    std::string scene;            // with --dev: open this scene first, as the editor plays any scene
+    bool autoplay = false;         // a scripted player plays; never reads the terminal
+    bool realtime = false;         // pace frames on the wall clock
+    bool dev = false;              // development mode (as inside the editor)
+    std::string scene;             // with --dev: open this scene first, as the editor plays any scene
     uint32_t seed = 0;
-    int levels = -1;              // autoplay: stop after this many levels
+    int levels = -1;  // autoplay: stop after this many levels
     bool help = false;
 };
 

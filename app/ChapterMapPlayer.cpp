@@ -10,7 +10,9 @@
 namespace app {
 
 namespace {
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 size_t Indent(const std::string& line) {
     const size_t n = line.find_first_not_of(' ');
     return n == std::string::npos ? line.size() : n;
@@ -56,10 +58,12 @@ void ChapterMapPlayer::Scroll() {
     // Alternately towards the top and the bottom, so that one end's indicator unfolds.
     const float dy = (scrolls_++ % 2 == 0) ? -SCROLL_DISTANCE : SCROLL_DISTANCE;
     const engine::Vector2 a{100, 960};
-    engine::Debug::Log(fmt::format("[autoplay] chapter map: scroll {}", dy < 0 ? "up the map" : "down the map"));
+    engine::Debug::Log(
+        fmt::format("[autoplay] chapter map: scroll {}", dy < 0 ? "up the map" : "down the map"));
     pending_.push_back({POINTER_ID, engine::PointerPhase::Down, a});
     for (int i = 1; i <= 6; ++i)
-        pending_.push_back({POINTER_ID, engine::PointerPhase::Drag, {a.x, a.y + dy * static_cast<float>(i) / 6}});
+        pending_.push_back(
+            {POINTER_ID, engine::PointerPhase::Drag, {a.x, a.y + dy * static_cast<float>(i) / 6}});
     pending_.push_back({POINTER_ID, engine::PointerPhase::Up, {a.x, a.y + dy}});
 }
 
@@ -95,7 +99,8 @@ bool ChapterMapPlayer::Act(const std::string& screen, const std::vector<ui::UiTe
         return true;
     }
     startedLevel_ = best->level;
-    engine::Debug::Log(fmt::format("[autoplay] chapter map: start level {} from its pin [{}]", best->level, best->number));
+    engine::Debug::Log(
+        fmt::format("[autoplay] chapter map: start level {} from its pin [{}]", best->level, best->number));
     renderer.QueueTap(best->number);
     return true;
 }

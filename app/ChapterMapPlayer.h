@@ -14,7 +14,7 @@
 namespace app {
 
 class ChapterMapPlayer {
-  public:
+public:
     static constexpr int POINTER_ID = 0;
     static constexpr int CHAPTER_MOVES = 1;  // neighbouring chapters visited before a level starts
     static constexpr float SCROLL_DISTANCE = 900.f;
@@ -40,7 +40,7 @@ class ChapterMapPlayer {
     int ChapterMoves() const { return moves_; }
     std::optional<int> StartedLevel() const { return startedLevel_; }
 
-  private:
+private:
     void Scroll();
 
     engine::Runtime& rt_;

@@ -10,8 +10,8 @@ namespace app {
 namespace {
 
 struct Sense {
-    std::string_view thought;                // a word of the clue
-    std::array<std::string_view, 3> fits;    // things that answer it; the rest empty
+    std::string_view thought;              // a word of the clue
+    std::array<std::string_view, 3> fits;  // things that answer it; the rest empty
 };
 
 // Everyday associations, the kind a riddle of pictures leans on.

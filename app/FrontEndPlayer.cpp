@@ -19,7 +19,8 @@ const FrontEndPlayer::Tappable* Find(const std::vector<const FrontEndPlayer::Tap
 }
 }  // namespace
 
-FrontEndPlayer::FrontEndPlayer(uint32_t seed, bool toTheEnd) : random_(seed ^ 0x5eedf00du), toTheEnd_(toTheEnd) {}
+FrontEndPlayer::FrontEndPlayer(uint32_t seed, bool toTheEnd)
+    : random_(seed ^ 0x5eedf00du), toTheEnd_(toTheEnd) {}
 
 bool FrontEndPlayer::IsRecapScreen(const std::string& screen) {
     return Contains(screen, "\"Watch the fail?\"") || Contains(screen, "image (ProgressBar)") ||

@@ -34,7 +34,8 @@ public:
     bool ActOnLevelCompleted(const std::vector<const Tappable*>& usable, bool nextShown, const Press& press);
     // The mystery box a level's end hands over: opened, which costs an ad; its reward's Next is
     // the level-completed dialog's own way on. True when it pressed something.
-    bool ActOnMysteryBox(const std::string& screen, const std::vector<const Tappable*>& usable, const Press& press);
+    bool ActOnMysteryBox(const std::string& screen, const std::vector<const Tappable*>& usable,
+                         const Press& press);
     // The lobby, the end screen, the settings menu and the lobby button of a level's start.
     bool ActOnScreens(const std::string& screen, const std::vector<const Tappable*>& usable,
                       const Press& press);

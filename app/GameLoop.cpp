@@ -79,12 +79,14 @@ int RunGame(const AppOptions& options, bool interactive) {
     bool paced = false;
     while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && !(player && player->Done()) &&
            (limit < 0 || simulated < limit)) {
-        const int fps = rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
+        const int fps =
+            rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
         const float dt = 1.f / static_cast<float>(fps);
         const bool waiting = WaitingOnRealClock(rt);
         if (options.realtime || interactive || waiting) {
             if (!paced) next = std::chrono::steady_clock::now();
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(dt));
             std::this_thread::sleep_until(next);
         }
         paced = options.realtime || interactive || waiting;
@@ -94,11 +96,14 @@ int RunGame(const AppOptions& options, bool interactive) {
         if (player) player->AfterFrame();
     }
     int code = 0;
-    const bool ended = rt.QuitRequested() || (terminal && terminal->QuitAsked()) || (player && player->Done());
+    const bool ended =
+        rt.QuitRequested() || (terminal && terminal->QuitAsked()) || (player && player->Done());
     if (!ended) {
         const bool fewer = player && options.levels >= 0 && player->CompletedLevels() < options.levels;
-        std::fprintf(stderr, "zbgame: stopped at the limit of %g simulated seconds", static_cast<double>(limit));
-        if (fewer) std::fprintf(stderr, " with %d of %d levels played", player->CompletedLevels(), options.levels);
+        std::fprintf(stderr, "zbgame: stopped at the limit of %g simulated seconds",
+                     static_cast<double>(limit));
+        if (fewer)
+            std::fprintf(stderr, " with %d of %d levels played", player->CompletedLevels(), options.levels);
         std::fputc('\n', stderr);
         if (fewer) code = 1;
     }

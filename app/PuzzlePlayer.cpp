@@ -82,8 +82,8 @@ std::vector<PuzzlePlayer::Seen> PuzzlePlayer::Parse(const std::string& screen, c
     return out;
 }
 
-std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::TapLabel(const std::vector<ui::UiTextRenderer::Tappable>& taps,
-                                                            const std::string& prefix) {
+std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::TapLabel(
+    const std::vector<ui::UiTextRenderer::Tappable>& taps, const std::string& prefix) {
     for (const auto& t : taps)
         if (t.interactable && t.reachable && t.label.rfind(fmt::format("\"{}", prefix), 0) == 0)
             return Gesture{Gesture::Kind::Tap, t.point, t.point, fmt::format("tap {}", prefix)};
@@ -92,7 +92,8 @@ std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::TapLabel(const std::vector<ui
 
 void PuzzlePlayer::Observe(const std::string& screen, const std::vector<Seen>& items) {
     if (lastItem_.empty()) return;
-    const bool gone = std::none_of(items.begin(), items.end(), [&](const Seen& s) { return s.name == lastItem_; });
+    const bool gone =
+        std::none_of(items.begin(), items.end(), [&](const Seen& s) { return s.name == lastItem_; });
     // A tool the puzzle keeps stays in place: the screen's drop line tells that it was taken.
     const std::string taken = lastKind_ == Last::Discard
                                   ? fmt::format(" threw away {}: taken\n", lastItem_)
@@ -110,8 +111,8 @@ void PuzzlePlayer::Observe(const std::string& screen, const std::vector<Seen>& i
     lastItem_.clear();
 }
 
-std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::Next(const std::string& screen,
-                                                        const std::vector<ui::UiTextRenderer::Tappable>& taps) {
+std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::Next(
+    const std::string& screen, const std::vector<ui::UiTextRenderer::Tappable>& taps) {
     if (auto g = TapLabel(taps, "Continue")) return g;
     const std::vector<Seen> shown = Parse(screen, "item");
     Observe(screen, shown);
@@ -144,7 +145,8 @@ std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::Next(const std::string& scree
         lastItem_ = item->name;
         lastTarget_ = target->name;
         lastKind_ = Last::Target;
-        return Gesture{Gesture::Kind::Drag, item->at, onto(target->at), fmt::format("drag {} onto {}", item->name, target->name)};
+        return Gesture{Gesture::Kind::Drag, item->at, onto(target->at),
+                       fmt::format("drag {} onto {}", item->name, target->name)};
     }
     for (const Seen& item : items) {
         if (discardTried_.count(item.name)) continue;
@@ -152,7 +154,10 @@ std::optional<PuzzlePlayer::Gesture> PuzzlePlayer::Next(const std::string& scree
         lastKind_ = Last::Discard;
         // Far from its place, towards the nearer side of the screen.
         const float dx = item.at.x < 540 ? -420.f : 420.f;
-        return Gesture{Gesture::Kind::Drag, item.at, {item.at.x + dx, item.at.y - 400}, fmt::format("throw away {}", item.name)};
+        return Gesture{Gesture::Kind::Drag,
+                       item.at,
+                       {item.at.x + dx, item.at.y - 400},
+                       fmt::format("throw away {}", item.name)};
     }
     // Everything refused: ask for a hint (free or for an ad) and try all over again.
     tried_.clear();

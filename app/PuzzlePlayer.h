@@ -33,17 +33,20 @@ public:
         bool usable = true;  // false: "(fixed)" item or "(closed)" target
     };
 
-    explicit PuzzlePlayer(uint32_t seed = 0, double mistakeChance = 0.2) : rng_(seed), mistakeChance_(mistakeChance) {}
+    explicit PuzzlePlayer(uint32_t seed = 0, double mistakeChance = 0.2)
+        : rng_(seed), mistakeChance_(mistakeChance) {}
 
     // Whether the screen shows a puzzle.
     static bool Recognizes(const std::string& screen);
     static std::vector<Seen> Parse(const std::string& screen, const std::string& kind);
 
     // The next gesture for this screen (its text and tappable elements), or none to wait.
-    std::optional<Gesture> Next(const std::string& screen, const std::vector<ui::UiTextRenderer::Tappable>& taps);
+    std::optional<Gesture> Next(const std::string& screen,
+                                const std::vector<ui::UiTextRenderer::Tappable>& taps);
 
 private:
-    std::optional<Gesture> TapLabel(const std::vector<ui::UiTextRenderer::Tappable>& taps, const std::string& prefix);
+    std::optional<Gesture> TapLabel(const std::vector<ui::UiTextRenderer::Tappable>& taps,
+                                    const std::string& prefix);
     // Learns from the screen what the last drop did: the item went, or the drop line says taken.
     void Observe(const std::string& screen, const std::vector<Seen>& items);
 

@@ -9,7 +9,8 @@
 
 namespace app {
 
-ScriptedDuelPlayer::ScriptedDuelPlayer(engine::Runtime& rt, uint32_t seed) : rt_(rt), random_(seed ^ 0x9e3779b9u) {}
+ScriptedDuelPlayer::ScriptedDuelPlayer(engine::Runtime& rt, uint32_t seed)
+    : rt_(rt), random_(seed ^ 0x9e3779b9u) {}
 
 void ScriptedDuelPlayer::Queue(engine::PointerPhase phase, engine::Vector2 p) {
     pending_.push_back({POINTER_ID, phase, p});
@@ -60,7 +61,8 @@ bool ScriptedDuelPlayer::TuneInDebugMenu(const std::string& screen,
             if (ends != std::string::npos &&
                 std::sscanf(screen.c_str() + ends, " min at %f,%f max at %f,%f", &x0, &y0, &x1, &y1) == 4) {
                 const float f = std::uniform_real_distribution<float>(0.2f, 0.4f)(random_);
-                engine::Debug::Log(fmt::format("[autoplay] set the player goal slider {:.0f}% along", f * 100));
+                engine::Debug::Log(
+                    fmt::format("[autoplay] set the player goal slider {:.0f}% along", f * 100));
                 QueueTap({x0 + (x1 - x0) * f, y0 + (y1 - y0) * f});
             }
             menuStep_ = MenuStep::SetGoal;
@@ -109,8 +111,10 @@ bool ScriptedDuelPlayer::Act(const std::string& screen, const std::vector<ui::Ui
     if (!inDuel_) {
         inDuel_ = true;
         ++duels_;
-        tapsPerSecond_ = std::uniform_real_distribution<float>(MIN_TAPS_PER_SECOND, MAX_TAPS_PER_SECOND)(random_);
-        engine::Debug::Log(fmt::format("[autoplay] duel {}: tapping at {:.1f} taps a second", duels_, tapsPerSecond_));
+        tapsPerSecond_ =
+            std::uniform_real_distribution<float>(MIN_TAPS_PER_SECOND, MAX_TAPS_PER_SECOND)(random_);
+        engine::Debug::Log(
+            fmt::format("[autoplay] duel {}: tapping at {:.1f} taps a second", duels_, tapsPerSecond_));
         nextTapAt_ = now;
     }
     if (now < nextTapAt_ || !pending_.empty()) return true;

@@ -17,7 +17,7 @@
 namespace app {
 
 class ScriptedDuelPlayer {
-  public:
+public:
     static constexpr float MIN_TAPS_PER_SECOND = 1.5f;
     static constexpr float MAX_TAPS_PER_SECOND = 4.5f;
     static constexpr float DRAG_CHANCE = 0.1f;
@@ -33,7 +33,7 @@ class ScriptedDuelPlayer {
     int Duels() const { return duels_; }
     bool TunedInDebugMenu() const { return menuStep_ == MenuStep::Done; }
 
-  private:
+private:
     enum class MenuStep { Closed, Opening, SetGoal, Closing, Done };
     static constexpr double MENU_PATIENCE = 2.0;  // seconds a step may wait for the screen
     static constexpr const char* MENU_TITLE = "\"Dance debug\"";

@@ -20,10 +20,17 @@ constexpr const char* OFFER_LABEL = "\"Watch a video\"";
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& rt, Options options)
-    : rt_(rt), options_(options), random_(options.seed), duel_(rt, options.seed),
-      frontEnd_(options.seed, options.levels < 0), puzzle_(options.seed), chapterMap_(rt) {}
+    : rt_(rt),
+      options_(options),
+      random_(options.seed),
+      duel_(rt, options.seed),
+      frontEnd_(options.seed, options.levels < 0),
+      puzzle_(options.seed),
+      chapterMap_(rt) {}
 
-bool ScriptedPlayer::Chance(float p) { return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p; }
+bool ScriptedPlayer::Chance(float p) {
+    return std::uniform_real_distribution<float>(0.f, 1.f)(random_) < p;
+}
 
 void ScriptedPlayer::Press(const Tappable& t, const std::string& why) {
     engine::Debug::Log(fmt::format("[autoplay] {} : [{}] {} {}", why, t.number, t.kind, t.label));
@@ -81,7 +88,8 @@ bool ScriptedPlayer::PlayPuzzle(const std::string& screen, double now) {
         for (int i = 1; i <= DRAG_STEPS; ++i)
             gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Drag,
                                 engine::Vector2::Lerp(g->from, g->to, static_cast<float>(i) / DRAG_STEPS)});
-    gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Up, g->kind == PuzzlePlayer::Gesture::Kind::Drag ? g->to : g->from});
+    gesture_.push_back({PUZZLE_POINTER_ID, engine::PointerPhase::Up,
+                        g->kind == PuzzlePlayer::Gesture::Kind::Drag ? g->to : g->from});
     lastActionAt_ = now;
     return true;
 }
@@ -99,7 +107,8 @@ void ScriptedPlayer::RememberOutcome(const std::string& screen) {
 void ScriptedPlayer::RememberClue(const std::string& screen) {
     for (size_t at = 0, end; at < screen.size(); at = end + 1) {
         end = std::min(screen.find('\n', at), screen.size());
-        if (std::string clue = ClueSense::ClueOn(screen.substr(at, end - at)); !clue.empty()) clue_ = std::move(clue);
+        if (std::string clue = ClueSense::ClueOn(screen.substr(at, end - at)); !clue.empty())
+            clue_ = std::move(clue);
     }
 }
 
@@ -190,12 +199,14 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         const Tappable* cancel = find([](const Tappable& t) { return t.label == "\"No thanks\""; });
         if (revive && (Chance(options_.reviveChance) || !cancel)) {
             ++revivesTaken_;
-            Press(*revive, fmt::format("take the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
+            Press(*revive,
+                  fmt::format("take the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
             return true;
         }
         if (cancel) {
             ++revivesDeclined_;
-            Press(*cancel, fmt::format("decline the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
+            Press(*cancel,
+                  fmt::format("decline the revive ({} taken, {} declined)", revivesTaken_, revivesDeclined_));
             return true;
         }
     }
@@ -224,7 +235,8 @@ bool ScriptedPlayer::Act(const std::string& screen, const std::vector<Tappable>&
         PickOption(options, offer);
         return true;
     }
-    if (const Tappable* tap = find([](const Tappable& t) { return t.kind == "tap" && t.label == "TapToPlayScreen"; })) {
+    if (const Tappable* tap =
+            find([](const Tappable& t) { return t.kind == "tap" && t.label == "TapToPlayScreen"; })) {
         Press(*tap, "tap to play");
         return true;
     }

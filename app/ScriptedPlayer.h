@@ -3,8 +3,8 @@
 // front end the terminal shows and presses what it sees, never the game's own objects. At a
 // choice it goes by what it saw before: the marks after earlier picks and the clue the intro's
 // thought bubble gave, which the picture that fits answers; now and then it picks without regard
-// to either (seeded), or takes the offer that costs an ad. It taps to play, accepts or declines revives, closes notices and goes on from
-// the level-completed dialog, opening the mystery boxes it hands over.
+// to either (seeded), or takes the offer that costs an ad. It taps to play, accepts or declines revives,
+// closes notices and goes on from the level-completed dialog, opening the mystery boxes it hands over.
 #include <cstdint>
 #include <map>
 #include <random>
@@ -22,7 +22,7 @@
 namespace app {
 
 class ScriptedPlayer {
-  public:
+public:
     struct Options {
         uint32_t seed = 0;
         int levels = -1;             // stop after this many completed levels; below 0: never
@@ -43,7 +43,7 @@ class ScriptedPlayer {
     int RevivesTaken() const { return revivesTaken_; }
     int RevivesDeclined() const { return revivesDeclined_; }
 
-  private:
+private:
     static constexpr double SETTLE_SECONDS = 0.3;  // a screen's shape must hold this long before acting
     static constexpr double ACTION_GAP = 0.3;      // and this long after the last press
 
@@ -68,8 +68,8 @@ class ScriptedPlayer {
     double lastActionAt_ = -1e9;
     double lastLookAt_ = -1e9;
     std::map<std::string, bool> knownOutcomes_;  // option label -> was it right
-    std::string pendingPick_;                     // the label whose mark it waits for
-    std::string clue_;                            // the last thought seen in an intro
+    std::string pendingPick_;                    // the label whose mark it waits for
+    std::string clue_;                           // the last thought seen in an intro
     int completedLevels_ = 0;
     int choices_ = 0;
     int revivesTaken_ = 0;

@@ -3,7 +3,8 @@
 namespace app {
 
 namespace {
-const ScriptedPromptPlayer::Tappable* Find(const std::vector<ScriptedPromptPlayer::Tappable>& taps, const char* label) {
+const ScriptedPromptPlayer::Tappable* Find(const std::vector<ScriptedPromptPlayer::Tappable>& taps,
+                                           const char* label) {
     for (const auto& t : taps)
         if (t.kind == "button" && t.label == label && t.interactable && t.reachable) return &t;
     return nullptr;

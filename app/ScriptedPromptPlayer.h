@@ -9,7 +9,7 @@
 namespace app {
 
 class ScriptedPromptPlayer {
-  public:
+public:
     using Tappable = ui::UiTextRenderer::Tappable;
     struct Press {
         const Tappable* target = nullptr;

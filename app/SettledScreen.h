@@ -7,7 +7,7 @@
 namespace app {
 
 class SettledScreen {
-  public:
+public:
     explicit SettledScreen(double settleSeconds) : settleSeconds_(settleSeconds) {}
 
     // Feeds the shape seen at `now`; true once it has held for the settle time.
@@ -15,7 +15,7 @@ class SettledScreen {
     // Starts over: the next shape fed waits the whole settle time.
     void Forget() { seen_ = false; }
 
-  private:
+private:
     double settleSeconds_;
     std::string shape_;
     double since_ = 0;

@@ -1,17 +1,19 @@
 #include "app/TerminalFrontEnd.h"
 
-#include <algorithm>
-
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 namespace app {
 
-TerminalFrontEnd::TerminalFrontEnd(engine::Runtime& rt, std::FILE* out, int in) : rt_(rt), out_(out), in_(in) {
-    std::fprintf(out_, "Type a button number ('N K' taps it K times), 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' to quit.\n");
+TerminalFrontEnd::TerminalFrontEnd(engine::Runtime& rt, std::FILE* out, int in)
+    : rt_(rt), out_(out), in_(in) {
+    std::fprintf(out_,
+                 "Type a button number ('N K' taps it K times), 't X Y' to tap, 'd X1 Y1 X2 Y2' to drag, 'q' "
+                 "to quit.\n");
 }
 
 void TerminalFrontEnd::AfterFrame() {
@@ -60,7 +62,9 @@ void TerminalFrontEnd::ReadInput() {
     }
 }
 
-void TerminalFrontEnd::Schedule(engine::PointerPhase phase, engine::Vector2 p) { scheduled_.push_back({0, phase, p}); }
+void TerminalFrontEnd::Schedule(engine::PointerPhase phase, engine::Vector2 p) {
+    scheduled_.push_back({0, phase, p});
+}
 
 std::string TerminalFrontEnd::Command(const std::string& line) {
     std::istringstream in(line);
@@ -97,7 +101,8 @@ std::string TerminalFrontEnd::Command(const std::string& line) {
         const engine::Vector2 a{x1, y1}, b{x2, y2};
         Schedule(engine::PointerPhase::Down, a);
         for (int i = 1; i <= DRAG_STEPS; ++i)
-            Schedule(engine::PointerPhase::Drag, engine::Vector2::Lerp(a, b, static_cast<float>(i) / DRAG_STEPS));
+            Schedule(engine::PointerPhase::Drag,
+                     engine::Vector2::Lerp(a, b, static_cast<float>(i) / DRAG_STEPS));
         Schedule(engine::PointerPhase::Up, b);
         return {};
     }

@@ -46,7 +46,10 @@ void BM_TrackLevelEventThroughEverySink(benchmark::State& state) {
     state.counters["allocs_per_event"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_TrackLevelEventThroughEverySink)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TrackLevelEventThroughEverySink)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Queue10000ThenDrain(benchmark::State& state) {
     constexpr int EVENTS = 10000;

@@ -66,8 +66,10 @@ void BM_ChapterMapPathAnimationFrame(benchmark::State& state) {
         allocFrames += made > 0;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
-    state.counters["alloc_frames"] = static_cast<double>(allocFrames) / static_cast<double>(frames ? frames : 1);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
+    state.counters["alloc_frames"] =
+        static_cast<double>(allocFrames) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_ChapterMapPathAnimationFrame)->Unit(benchmark::kMicrosecond);
 

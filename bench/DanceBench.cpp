@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 
 game::StageDuelDanceState* Duel() {
     auto* scene = engine::FindObjectOfType<game::DanceGameScene>();
-    return scene ? dynamic_cast<game::StageDuelDanceState*>(scene->GetDanceStateManager().GetCurrentState()) : nullptr;
+    return scene ? dynamic_cast<game::StageDuelDanceState*>(scene->GetDanceStateManager().GetCurrentState())
+                 : nullptr;
 }
 
 void BM_DanceDuelFrameWithATapEachFrame(benchmark::State& state) {

@@ -76,7 +76,8 @@ struct PuzzleBenchWorld {
     game::DragItemGameController* Open(game::DragItemBaseLevel* level) {
         auto* screen = engine::Resources::Load<engine::Prefab>("DragItemGame/DragItemGameScreen");
         if (!screen || !level) return nullptr;
-        auto* controller = engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
+        auto* controller =
+            engine::Instantiate(screen->Root()->GetComponent<game::DragItemGameController>(), canvas, false);
         controller->InitLevel(level, {}, {});
         return controller;
     }
@@ -132,8 +133,9 @@ void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
     int owner = 0;
     for (int i = 0; i < 15; ++i) {
         auto* t = controller->LevelInstance()->transform();
-        controller->ActivatePlacement(&owner, t->Find("Target" + std::to_string(i))->gameObject()->GetComponent<game::DragTarget>(),
-                                      t->Find("Item" + std::to_string(i))->gameObject()->GetComponent<game::DraggableItem>(), true);
+        controller->ActivatePlacement(
+            &owner, t->Find("Target" + std::to_string(i))->gameObject()->GetComponent<game::DragTarget>(),
+            t->Find("Item" + std::to_string(i))->gameObject()->GetComponent<game::DraggableItem>(), true);
     }
     engine::Time::SetTimeScale(0);  // the story is paused under a puzzle
     w.rt.Step(1.f / 60);
@@ -144,7 +146,10 @@ void BM_PuzzleFrameWhileDragging(benchmark::State& state) {
     int64_t judged = 0;
     int hits = 0;
     w.DragEveryFrame(
-        state, [](int64_t frame) { return Vector2{60 + 64.f * static_cast<float>(6 + frame % 3), 360}; },
+        state,
+        [](int64_t frame) {
+            return Vector2{60 + 64.f * static_cast<float>(6 + frame % 3), 360};
+        },
         [&] {
             physics2d::Physics2D::Simulate(0);
             for (game::IDragTarget* t : controller->GetDragTargets())
@@ -172,7 +177,11 @@ void BM_PresentPuzzleFrameWhileDragging(benchmark::State& state) {
     // The hand stands at (140, 1510) on the 1080 x 1920 screen; the box sides lie below it.
     w.PickAndWarm({140, 1510});
     w.DragEveryFrame(
-        state, [](int64_t frame) { return Vector2{140 + 200.f * static_cast<float>(frame % 3), 700}; }, [] {});
+        state,
+        [](int64_t frame) {
+            return Vector2{140 + 200.f * static_cast<float>(frame % 3), 700};
+        },
+        [] {});
     state.counters["dragging"] = controller->dragInteractionHandler->CurrentItem() != nullptr;
 }
 BENCHMARK(BM_PresentPuzzleFrameWhileDragging);
@@ -205,7 +214,11 @@ void BM_SushiPuzzleFrameWhileDragging(benchmark::State& state) {
     // The knife lies at (915, 310) on the 1080 x 1920 screen; the boards stand at y 1110.
     w.PickAndWarm({915, 310});
     w.DragEveryFrame(
-        state, [](int64_t frame) { return Vector2{210 + 330.f * static_cast<float>(frame % 3), 960}; }, [] {});
+        state,
+        [](int64_t frame) {
+            return Vector2{210 + 330.f * static_cast<float>(frame % 3), 960};
+        },
+        [] {});
     state.counters["tree_tasks"] = static_cast<double>(TreeTasks(level->BehaviorTree()->Root()));
     state.counters["dragging"] = controller->dragInteractionHandler->CurrentItem() != nullptr;
 }

@@ -41,10 +41,14 @@ void BM_SteadyFrame(benchmark::State& state) {
     rt.Types().RegisterComponent<Spinner>("Spinner");
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 1000; ++i) {
-        auto* go = GameObject::Create("s" + std::to_string(i), i % 10 ? spinners[static_cast<size_t>(i / 10 * 10)]->transform() : nullptr);
+        auto* go =
+            GameObject::Create("s" + std::to_string(i),
+                               i % 10 ? spinners[static_cast<size_t>(i / 10 * 10)]->transform() : nullptr);
         spinners.push_back(go->AddComponent<Spinner>());
     }
-    for (int i = 0; i < 200; ++i) spinners[static_cast<size_t>(i * 5)]->StartRoutine(spinners[static_cast<size_t>(i * 5)]->Tick(0.05f + 0.01f * (i % 7)));
+    for (int i = 0; i < 200; ++i)
+        spinners[static_cast<size_t>(i * 5)]->StartRoutine(
+            spinners[static_cast<size_t>(i * 5)]->Tick(0.05f + 0.01f * (i % 7)));
     for (int i = 0; i < 120; ++i) rt.Step(1.f / 60);  // warm: capacities settle
     uint64_t allocs = 0;
     int64_t frames = 0;

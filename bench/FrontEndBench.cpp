@@ -61,7 +61,8 @@ struct FrontEnd {
 
 void BM_LevelCompletedDialogInstantiate(benchmark::State& state) {
     FrontEnd fe;
-    auto* original = FrontEnd::Template<game::LevelCompletedDialog>("UI/LevelCompleted/LevelCompletedDialogZb");
+    auto* original =
+        FrontEnd::Template<game::LevelCompletedDialog>("UI/LevelCompleted/LevelCompletedDialogZb");
     uint64_t allocs = 0;
     for (auto _ : state) {
         const uint64_t before = bench::AllocationCount();
@@ -79,7 +80,8 @@ BENCHMARK(BM_LevelCompletedDialogInstantiate)->Unit(benchmark::kMicrosecond);
 void BM_LevelCompletedSequenceFrame(benchmark::State& state) {
     FrontEnd fe;
     auto* dialog = engine::Instantiate(
-        FrontEnd::Template<game::LevelCompletedDialog>("UI/LevelCompleted/LevelCompletedDialogZb"), fe.canvas);
+        FrontEnd::Template<game::LevelCompletedDialog>("UI/LevelCompleted/LevelCompletedDialogZb"),
+        fe.canvas);
     dialog->Init(nullptr, nullptr, 0);
     const bool atTheEnd = state.range(0) != 0;
     for (int i = 0; i < (atTheEnd ? 360 : 10); ++i) fe.rt->Step(1.f / 60);
@@ -99,8 +101,8 @@ BENCHMARK(BM_LevelCompletedSequenceFrame)->Arg(0)->Arg(1);
 // The roster's grid with 200 cells, scrolled a little every frame.
 void BM_FailRosterScrolling(benchmark::State& state) {
     FrontEnd fe;
-    auto* popup = engine::Instantiate(FrontEnd::Template<game::FailRecapRosterPopup>("UI/FailRecapRosterPopup"),
-                                      fe.canvas);
+    auto* popup = engine::Instantiate(
+        FrontEnd::Template<game::FailRecapRosterPopup>("UI/FailRecapRosterPopup"), fe.canvas);
     for (int i = 0; i < 200; ++i) {
         auto* cell = engine::Instantiate(popup->failItemPrefab.Get(), popup->failItemGroup->transform());
         cell->Initialize({0, 0, i % 3 == 0});

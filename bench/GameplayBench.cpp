@@ -23,11 +23,11 @@
 #include "game/Model/ModelController.h"
 #include "game/Scenes/Gameplay/GameplayScene.h"
 #include "game/ThoughtBubbles/ThoughtBubbleController.h"
-#include "platform/skeleton/SkeletonComponent.h"
-#include "platform/timeline/PlayableDirector.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "platform/timeline/PlayableDirector.h"
 #include "support/AllocCounter.h"
 #include "support/ContentDir.h"
 
@@ -55,7 +55,8 @@ struct Game {
         if (!game::ModelController::IsInitialized()) game::ModelController::Initialize();
         levelIndex = LargestStoryLevel();
         game::ModelController::Instance().GameData().SetCurrentLevelIndex(levelIndex, false);
-        game::GameplayScene::ShowScene(game::GameplayScene::SceneParams::ForLevel(levelIndex).SkipTapToPlay(true));
+        game::GameplayScene::ShowScene(
+            game::GameplayScene::SceneParams::ForLevel(levelIndex).SkipTapToPlay(true));
         for (int i = 0; i < 5; ++i) rt->Step(FRAME);
     }
 
@@ -65,7 +66,8 @@ struct Game {
         int best = 0;
         size_t stages = 0;
         for (const auto& level : levels) {
-            if (level.levelRef->LevelGameplayType() != game::LevelAssetRef::GameplayType::StoryChoice) continue;
+            if (level.levelRef->LevelGameplayType() != game::LevelAssetRef::GameplayType::StoryChoice)
+                continue;
             if (level.levelRef->Stages().size() > stages) {
                 stages = level.levelRef->Stages().size();
                 best = level.globalLevelIndex;
@@ -80,7 +82,8 @@ struct Game {
     // where the intro ends and the option panel is built).
     bool InsideIntro(game::GameplayScene* scene) const {
         auto* director = scene->PlaybackDirector();
-        const game::StagePhaseDef intro(scene->LiveData()->CurrentStageIndex(), game::StagePhaseType::StageIntro);
+        const game::StagePhaseDef intro(scene->LiveData()->CurrentStageIndex(),
+                                        game::StagePhaseType::StageIntro);
         const auto& phase = director->LevelStageRegistry().FindStagePhaseInfoOrThrow(intro);
         const double time = director->PlayableDirector().time();
         return time >= phase.startTime && time < phase.endTime - 0.25;
@@ -146,8 +149,8 @@ void BM_GameplayFrameWithOverlays(benchmark::State& state) {
     std::vector<game::CensorRectController::CensorRectNodePtr> liveRects;
     for (auto* skel : engine::FindObjectsOfType<skeleton::SkeletonComponent>()) {
         liveBubbles.push_back(bubbles.CreateBubble({}, skel, "head", {0.5f, 1.5f}));
-        liveBubbles.push_back(bubbles.CreateBubble({game::ThoughtBubbleController::BubbleType::Picture, nullptr, true},
-                                                   skel, "hip", {-0.5f, 2.f}));
+        liveBubbles.push_back(bubbles.CreateBubble(
+            {game::ThoughtBubbleController::BubbleType::Picture, nullptr, true}, skel, "hip", {-0.5f, 2.f}));
         liveRects.push_back(rects.CreateRect({1.6f, 0.8f}, skel, "head", {0, 0}));
         liveRects.push_back(rects.CreateRect({1.2f, 0.6f}, skel->transform(), {0, -1}));
     }
@@ -185,14 +188,19 @@ std::string StoryScreen() {
     std::string s = "screen 1080x1920\ncanvas Hud (order 0)\n  \"1\"\n";
     for (int i = 0; i < 12; ++i) s += "  image segment_middle\n  image (LevelProgressSeparator(Clone))\n";
     s += "  \"2\"\ncanvas Options (order 10)\n";
-    for (int i = 0; i < 3; ++i) s += "  [" + std::to_string(i + 1) + "] button <opt_ny_rooftop_date_" + std::to_string(i) + "_win>\n";
+    for (int i = 0; i < 3; ++i)
+        s += "  [" + std::to_string(i + 1) + "] button <opt_ny_rooftop_date_" + std::to_string(i) + "_win>\n";
     return s;
 }
 std::string PuzzleScreen() {
     std::string s = StoryScreen() + "canvas DragItemGameScreen(Clone) (order 40)\n  image (Backdrop)\n";
-    for (int i = 0; i < 6; ++i) s += "  target (closed) Plate" + std::to_string(i) + " (" + std::to_string(165 + 150 * i) + ", 1560)\n";
-    for (int i = 0; i < 8; ++i) s += "  item Fish" + std::to_string(i) + " (" + std::to_string(140 + 100 * i) + ", 480)\n";
-    s += "  [4] tap DragSurface\n  \"Serve every plate.\"\n  dropped Fish1 onto Plate2: refused\n  [5] button \"Hint AD\"\n";
+    for (int i = 0; i < 6; ++i)
+        s += "  target (closed) Plate" + std::to_string(i) + " (" + std::to_string(165 + 150 * i) +
+             ", 1560)\n";
+    for (int i = 0; i < 8; ++i)
+        s += "  item Fish" + std::to_string(i) + " (" + std::to_string(140 + 100 * i) + ", 480)\n";
+    s += "  [4] tap DragSurface\n  \"Serve every plate.\"\n  dropped Fish1 onto Plate2: refused\n  [5] "
+         "button \"Hint AD\"\n";
     return s;
 }
 
@@ -201,7 +209,8 @@ void BM_PuzzlePlayerReadsTheScreen(benchmark::State& state) {
     size_t seen = 0;
     for (auto _ : state) {
         if (app::PuzzlePlayer::Recognizes(screen))
-            seen += app::PuzzlePlayer::Parse(screen, "item").size() + app::PuzzlePlayer::Parse(screen, "target").size();
+            seen += app::PuzzlePlayer::Parse(screen, "item").size() +
+                    app::PuzzlePlayer::Parse(screen, "target").size();
         benchmark::DoNotOptimize(seen);
     }
 }

@@ -138,8 +138,8 @@ void BM_LevelStageRegistryFromGraph(benchmark::State& state) {
     auto* config = root->GetComponent<game::LevelConfiguration>();
     game::LevelPlaybackDirector director(*config);
     for (auto _ : state) {
-        game::LevelStageRegistry registry =
-            game::LevelStageRegistryProducer::ProduceFromPlayableGraph(director.PlayableDirector().playableGraph());
+        game::LevelStageRegistry registry = game::LevelStageRegistryProducer::ProduceFromPlayableGraph(
+            director.PlayableDirector().playableGraph());
         benchmark::DoNotOptimize(registry.Stages().data());
     }
     engine::DestroyImmediate(root);

@@ -21,8 +21,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/mediation/MediationSimulation.h"
-#include "support/FrameLoop.h"
 #include "support/ContentDir.h"
+#include "support/FrameLoop.h"
 
 namespace {
 
@@ -98,13 +98,14 @@ void SteadyAdsFrame(benchmark::State& state) {
     data.Remote().setCmp(cmp);
     QuietAnalytics analytics;
     kit::LazyAdsService front;
-    kit::OmbrakitBaseServices services{&kit::Ombrakit::Logger(), nullptr, &data, &analytics, &front,
+    kit::OmbrakitBaseServices services{&kit::Ombrakit::Logger(),    nullptr, &data, &analytics, &front,
                                        &kit::Ombrakit::Threading(), nullptr, {}};
     kit::AppMarketConfig market;
     market.applovin = {"", "banner-unit", "inter-unit", "reward-unit", "mrec-unit"};
     kit::AdsServiceInitializer init(kit::AdsServiceInitializerContext{services, &front, market});
     bool checked = false;
-    engine::GameObject::Create("Host")->AddComponent<Host>()->StartRoutine(Host::Run(&init, &front, &checked));
+    engine::GameObject::Create("Host")->AddComponent<Host>()->StartRoutine(
+        Host::Run(&init, &front, &checked));
     for (int i = 0; i < 60 * 50 && !front.IsInitialized(); ++i) rt.Step(1.f / 60);
     front.ShowBanner();
     for (int i = 0; i < 60 * 50; ++i) rt.Step(1.f / 60);  // past the pacing's first refusals

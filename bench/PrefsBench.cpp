@@ -53,11 +53,13 @@ double BareSyncMicros(const fs::path& dir, int rounds) {
     std::vector<char> page(4096, 'x');
     std::vector<double> samples;
     // The first write gives the file its size, so the measured syncs carry data only.
-    bool ok = ::pwrite(fd, page.data(), page.size(), 0) == static_cast<ssize_t>(page.size()) && ::fsync(fd) == 0;
+    bool ok =
+        ::pwrite(fd, page.data(), page.size(), 0) == static_cast<ssize_t>(page.size()) && ::fsync(fd) == 0;
     for (int i = 0; ok && i < rounds; ++i) {
         page[0] = static_cast<char>('a' + i % 26);
         const auto start = Clock::now();
-        ok = ::pwrite(fd, page.data(), page.size(), 0) == static_cast<ssize_t>(page.size()) && ::fdatasync(fd) == 0;
+        ok = ::pwrite(fd, page.data(), page.size(), 0) == static_cast<ssize_t>(page.size()) &&
+             ::fdatasync(fd) == 0;
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     ::close(fd);
@@ -92,7 +94,8 @@ void BM_SetIntSave(benchmark::State& state) {
     if (store->HasUnsavedChanges()) state.SkipWithError("save failed");
     const uint64_t allocs = bench::AllocationCount() - allocsBefore;
     const double saveMicros = MedianMicros(saves);
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     state.counters["save_median_us"] = saveMicros;
     state.counters["sync_median_us"] = syncMicros;
     // How many bare syncs one save costs; the goal is at most 1.5.

@@ -28,7 +28,7 @@ constexpr double FRAME = 1.0 / 60.0;
 
 // A clip template as the game's tracks carry them.
 class BenchBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     float level = 1;
     void Serialize(engine::Fields& f) { f("level", level); }
 };
@@ -37,7 +37,7 @@ class BenchAsset : public timeline::TemplateAsset<BenchBehaviour> {};
 
 // Reads every input's weight, local time and behaviour each frame, as the game's mixers do.
 class SumMixer : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData&, engine::Object*) override {
         double sum = 0;
         for (int i = 0; i < playable.GetInputCount(); ++i) {
@@ -51,7 +51,7 @@ class SumMixer : public timeline::PlayableBehaviour {
 };
 
 class SumTrack : public timeline::TrackAsset {
-  public:
+public:
     std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(
         timeline::PlayableGraph&, engine::GameObject*, std::span<timeline::TimelineClip* const>) override {
         return std::make_unique<SumMixer>();
@@ -59,7 +59,7 @@ class SumTrack : public timeline::TrackAsset {
 };
 
 class CountingReceiver : public engine::Behaviour, public timeline::INotificationReceiver {
-  public:
+public:
     void OnNotify(const timeline::Notification&) override { ++heard; }
     long heard = 0;
 };

@@ -62,7 +62,7 @@ struct Scene200 {
         }
     }
 
-  private:
+private:
     float sink_ = 0;
 };
 

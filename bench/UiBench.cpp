@@ -121,8 +121,11 @@ void BM_UiFrameWithOneTextChanging(benchmark::State& state) {
     ui::RegisterTypes(rt.Types());
     Screen s = Build();
     // The label sizes its row, which the column sizes: a change of text is a change of layout.
-    s.changing->rectTransform()->parent()->gameObject()->AddComponent<ui::VerticalLayoutGroup>()->childControlHeight =
-        true;
+    s.changing->rectTransform()
+        ->parent()
+        ->gameObject()
+        ->AddComponent<ui::VerticalLayoutGroup>()
+        ->childControlHeight = true;
     for (int i = 0; i < 10; ++i) rt.Step(1.f / 60);
     s.targetPoint = s.target->rectTransform()->WorldRect().center();
     static constexpr const char* TEXTS[2] = {"Row seven", "Row 7 (new)"};

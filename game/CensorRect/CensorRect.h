@@ -20,7 +20,7 @@ class Image;
 namespace game {
 
 class CensorRect : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CensorRect";
 
     engine::Ref<ui::CanvasGroup> groupContent;
@@ -39,7 +39,7 @@ class CensorRect : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override { RefreshSize(); }
     void Update() override { RefreshSize(); }
 };

@@ -6,7 +6,7 @@
 namespace game {
 
 class CensorRectAsset : public timeline::TemplateAsset<CensorRectBehavior> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CensorRectAsset";
 };
 

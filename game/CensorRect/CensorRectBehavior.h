@@ -12,7 +12,7 @@ class Fields;
 namespace game {
 
 class CensorRectBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     bool hideInstant = false;
     std::string anchoredBone = "head";
     engine::Vector2 size{2, 1};

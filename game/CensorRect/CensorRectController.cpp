@@ -74,12 +74,12 @@ CensorRectController::CensorRectNodePtr CensorRectController::CreateRect(const R
     return rectNodes_.Add(view, std::make_unique<TransformBoundRectPositionController>(anchor, offset));
 }
 
-CensorRectController::CensorRectNodePtr CensorRectController::CreateRect(const RectParams& rectParams,
-                                                                         skeleton::SkeletonComponent* skelAnim,
-                                                                         const std::string& boneName,
-                                                                         engine::Vector2 offset) {
+CensorRectController::CensorRectNodePtr CensorRectController::CreateRect(
+    const RectParams& rectParams, skeleton::SkeletonComponent* skelAnim, const std::string& boneName,
+    engine::Vector2 offset) {
     CensorRect* view = CreateView(rectParams);
-    return rectNodes_.Add(view, std::make_unique<SkelBoundRectPositionController>(skelAnim, boneName, offset));
+    return rectNodes_.Add(view,
+                          std::make_unique<SkelBoundRectPositionController>(skelAnim, boneName, offset));
 }
 
 bool CensorRectController::TryDestroyRect(const CensorRectNodePtr& censorRectNode, bool animate) {

@@ -19,7 +19,7 @@ class RectTransform;
 namespace game {
 
 class CensorRectController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CensorRectController";
 
     struct RectParams {
@@ -42,7 +42,8 @@ class CensorRectController : public engine::Behaviour {
     engine::Ref<ui::RectTransform> rectHost;
 
     CensorRectNodePtr CreateRect(const RectParams& rectParams, engine::Vector2 position);
-    CensorRectNodePtr CreateRect(const RectParams& rectParams, engine::Transform* anchor, engine::Vector2 offset);
+    CensorRectNodePtr CreateRect(const RectParams& rectParams, engine::Transform* anchor,
+                                 engine::Vector2 offset);
     CensorRectNodePtr CreateRect(const RectParams& rectParams, skeleton::SkeletonComponent* skelAnim,
                                  const std::string& boneName, engine::Vector2 offset);
     bool TryDestroyRect(const CensorRectNodePtr& censorRectNode, bool animate);
@@ -52,12 +53,12 @@ class CensorRectController : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     CensorRect* CreateView(const RectParams& rectParams);
 
     AnchoredViewList<CensorRect> rectNodes_;

@@ -6,9 +6,9 @@
 
 namespace game {
 
-class CensorRectMixerBehaviour
-    : public ClipSpawnMixer<CensorRectMixerBehaviour, CensorRectBehavior, CensorRectController::CensorRectNode> {
-  public:
+class CensorRectMixerBehaviour : public ClipSpawnMixer<CensorRectMixerBehaviour, CensorRectBehavior,
+                                                       CensorRectController::CensorRectNode> {
+public:
     static constexpr const char* DESTROYED_ERROR =
         "The CensorRectMixerBehaviour was destroyed, but the coroutine wasn't canceled.";
 

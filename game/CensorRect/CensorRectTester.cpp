@@ -7,7 +7,8 @@ namespace game {
 
 void CensorRectTester::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("rectOffset", rectOffset)("rectSize", rectSize)("skeletonName", skeletonName)("skeletonBone", skeletonBone);
+    f("rectOffset", rectOffset)("rectSize", rectSize)("skeletonName", skeletonName)("skeletonBone",
+                                                                                    skeletonBone);
 }
 
 void CensorRectTester::Start() {

@@ -15,7 +15,7 @@ class Fields;
 namespace game {
 
 class CensorRectTester : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CensorRectTester";
 
     engine::Vector2 rectOffset{};
@@ -29,10 +29,10 @@ class CensorRectTester : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     engine::Ref<CensorRectController> controller_;
     CensorRectController::CensorRectNodePtr rect_;
 };

@@ -13,7 +13,7 @@
 namespace game {
 
 class CharacterSkinDef : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CharacterSkinDef";
 
     struct AttachSetEntry {

@@ -13,7 +13,8 @@ namespace game {
 
 using SkinChange = CharacterSkinModel::SelectedSkinChangeEvent;
 
-std::vector<SkinnableSkeleton*> CharacterSkinManager::FindSkinnableCharacters(engine::Transform& rootTransform) {
+std::vector<SkinnableSkeleton*> CharacterSkinManager::FindSkinnableCharacters(
+    engine::Transform& rootTransform) {
     return rootTransform.gameObject()->GetComponentsInChildren<SkinnableSkeleton>(true);
 }
 
@@ -23,14 +24,16 @@ CharacterSkinManager::CharacterSkinManager(engine::Transform& rootTransform)
 CharacterSkinManager::CharacterSkinManager(std::vector<SkinnableSkeleton*> skinnableCharacters) {
     if (!skinnableCharacters.empty()) {
         std::string names;
-        for (SkinnableSkeleton* s : skinnableCharacters) names += (names.empty() ? "" : ", ") + s->gameObject()->name();
+        for (SkinnableSkeleton* s : skinnableCharacters)
+            names += (names.empty() ? "" : ", ") + s->gameObject()->name();
         engine::Debug::Log("Skinnable character objects: " + names);
     }
     for (SkinnableSkeleton* s : skinnableCharacters) {
         engine::GameObject* go = s->gameObject();
         if (go->activeInHierarchy()) continue;
         if (go->activeSelf())
-            throw std::runtime_error("Skeleton " + go->name() + " has a disabled parent object and thus cannot be initialized.");
+            throw std::runtime_error("Skeleton " + go->name() +
+                                     " has a disabled parent object and thus cannot be initialized.");
         // Waking the object once finds its skeleton before any skin reaches it.
         go->SetActive(true);
         go->SetActive(false);
@@ -40,7 +43,9 @@ CharacterSkinManager::CharacterSkinManager(std::vector<SkinnableSkeleton*> skinn
     subscribed_ = true;
 }
 
-CharacterSkinManager::~CharacterSkinManager() { Dispose(); }
+CharacterSkinManager::~CharacterSkinManager() {
+    Dispose();
+}
 
 void CharacterSkinManager::Dispose() {
     if (!subscribed_) return;
@@ -48,7 +53,8 @@ void CharacterSkinManager::Dispose() {
     Messenger::Unsubscribe<SkinChange>(this);
 }
 
-PlayableCharacterDef::Type CharacterSkinManager::ResolveCharacterType(SkeletonAttachSet::SkeletonType skelType) {
+PlayableCharacterDef::Type CharacterSkinManager::ResolveCharacterType(
+    SkeletonAttachSet::SkeletonType skelType) {
     switch (skelType) {
         case SkeletonAttachSet::SkeletonType::Zumbleroo:
             return PlayableCharacterDef::Type::Zumbleroo;
@@ -59,7 +65,8 @@ PlayableCharacterDef::Type CharacterSkinManager::ResolveCharacterType(SkeletonAt
     throw engine::ArgumentOutOfRangeException("skelType", "Unexpected skeleton type: " + ToString(skelType));
 }
 
-void CharacterSkinManager::ApplyCharacterSkin(SkinnableSkeleton& character, CharacterSkinModel::SkinEntry* skin,
+void CharacterSkinManager::ApplyCharacterSkin(SkinnableSkeleton& character,
+                                              CharacterSkinModel::SkinEntry* skin,
                                               SkinnableSkeleton::SkinPart skinPart) {
     if (!skin || !skin->SkinDef()) return;
     if (SkeletonAttachSet* set = skin->SkinDef()->RetrieveAttachSet(character.SkeletonType()))
@@ -70,7 +77,8 @@ void CharacterSkinManager::UseUserSkins() {
     CharacterSkinModel& model = ModelController::Instance().CharacterSkinModel();
     for (auto& character : skinnableCharacters_)
         if (character)
-            ApplyCharacterSkin(*character, model.GetCurrentSkin(ResolveCharacterType(character->SkeletonType())),
+            ApplyCharacterSkin(*character,
+                               model.GetCurrentSkin(ResolveCharacterType(character->SkeletonType())),
                                SkinnableSkeleton::SkinPart::BOTH);
 }
 
@@ -85,7 +93,8 @@ void CharacterSkinManager::UseRandomSkins() {
     }
 }
 
-void CharacterSkinManager::UseSkin(CharacterSkinModel::SkinEntry* characterSkin, SkinnableSkeleton::SkinPart skinPart) {
+void CharacterSkinManager::UseSkin(CharacterSkinModel::SkinEntry* characterSkin,
+                                   SkinnableSkeleton::SkinPart skinPart) {
     for (auto& character : skinnableCharacters_)
         if (character) ApplyCharacterSkin(*character, characterSkin, skinPart);
 }

@@ -12,7 +12,7 @@
 namespace game {
 
 class CharacterSkinManager : public IMessageListener<CharacterSkinModel::SelectedSkinChangeEvent> {
-  public:
+public:
     // Every skinnable skeleton under the root, inactive ones included, in hierarchy order.
     explicit CharacterSkinManager(engine::Transform& rootTransform);
     // A skeleton under an inactive ancestor raises; the manager is then not made.
@@ -36,9 +36,11 @@ class CharacterSkinManager : public IMessageListener<CharacterSkinModel::Selecte
                                    SkinnableSkeleton::SkinPart skinPart);
     static PlayableCharacterDef::Type ResolveCharacterType(SkeletonAttachSet::SkeletonType skelType);
 
-    const std::vector<engine::Ref<SkinnableSkeleton>>& SkinnableCharacters() const { return skinnableCharacters_; }
+    const std::vector<engine::Ref<SkinnableSkeleton>>& SkinnableCharacters() const {
+        return skinnableCharacters_;
+    }
 
-  private:
+private:
     std::vector<engine::Ref<SkinnableSkeleton>> skinnableCharacters_;
     bool autoSyncWithCurrentModelSkin_ = false;
     bool subscribed_ = false;

@@ -12,7 +12,7 @@
 namespace game {
 
 class CharacterSkinRegistry : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CharacterSkinRegistry";
     static constexpr const char* RESOURCE_PATH = "CharacterSkins/CharacterSkinRegistry";
 

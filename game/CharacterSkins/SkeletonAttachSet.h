@@ -11,7 +11,7 @@
 namespace game {
 
 class SkeletonAttachSet : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SkeletonAttachSet";
 
     // The second character has a front and a back skeleton, each with its own sets.

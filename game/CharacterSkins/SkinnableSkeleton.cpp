@@ -22,19 +22,25 @@ using Type = SkeletonAttachSet::SkeletonType;
 
 namespace {
 constexpr std::array<std::string_view, 6> ZUMBLEROO_TOP = {
-    "zumbleroo/outfit/default/body_back", "zumbleroo/outfit/default/body_front", "zumbleroo/outfit/default/arm_l",
-    "zumbleroo/outfit/default/forearm_l", "zumbleroo/outfit/default/arm_r",      "zumbleroo/outfit/default/forearm_r",
+    "zumbleroo/outfit/default/body_back", "zumbleroo/outfit/default/body_front",
+    "zumbleroo/outfit/default/arm_l",     "zumbleroo/outfit/default/forearm_l",
+    "zumbleroo/outfit/default/arm_r",     "zumbleroo/outfit/default/forearm_r",
 };
 constexpr std::array<std::string_view, 8> GLIMMERJAY_FRONT_TOP = {
-    "jay/outfit/yellow/neck",      "jay/outfit/yellow/arm_l",     "jay/outfit/yellow/arm_r",
-    "jay/outfit/yellow/body",      "jay/outfit/yellow/forearm_l", "jay/outfit/yellow/forearm_r",
-    "jay/outfit/yellow/breast_l",  "jay/outfit/yellow/breast_r",
+    "jay/outfit/yellow/neck",     "jay/outfit/yellow/arm_l",     "jay/outfit/yellow/arm_r",
+    "jay/outfit/yellow/body",     "jay/outfit/yellow/forearm_l", "jay/outfit/yellow/forearm_r",
+    "jay/outfit/yellow/breast_l", "jay/outfit/yellow/breast_r",
 };
 // The back view counts the whole body panel, below the waist too, as upper body.
 constexpr std::array<std::string_view, 8> GLIMMERJAY_BACK_TOP = {
-    "jay_back/outfit/yellow/neck",      "jay_back/outfit/yellow/arm_l",           "jay_back/outfit/yellow/arm_r",
-    "jay_back/outfit/yellow/forearm_l", "jay_back/outfit/yellow/forearm_r",       "jay_back/outfit/yellow/breast",
-    "jay_back/outfit/yellow/body_above_butt", "jay_back/outfit/yellow/body_below_butt",
+    "jay_back/outfit/yellow/neck",
+    "jay_back/outfit/yellow/arm_l",
+    "jay_back/outfit/yellow/arm_r",
+    "jay_back/outfit/yellow/forearm_l",
+    "jay_back/outfit/yellow/forearm_r",
+    "jay_back/outfit/yellow/breast",
+    "jay_back/outfit/yellow/body_above_butt",
+    "jay_back/outfit/yellow/body_below_butt",
 };
 
 template <size_t N>
@@ -57,7 +63,8 @@ SkeletonAttachSet::SkeletonType SkinnableSkeleton::TryResolveCharacterType(const
     return has("Back") || has("back") ? Type::GlimmerjayBack : Type::GlimmerjayFront;
 }
 
-bool SkinnableSkeleton::CheckTopPart(SkeletonAttachSet::SkeletonType skelType, const std::string& regionPath) {
+bool SkinnableSkeleton::CheckTopPart(SkeletonAttachSet::SkeletonType skelType,
+                                     const std::string& regionPath) {
     switch (skelType) {
         case Type::Zumbleroo:
             return Contains(ZUMBLEROO_TOP, regionPath);
@@ -77,8 +84,9 @@ void SkinnableSkeleton::Awake() {
     }
     skelComp_ = gameObject()->GetComponent<skeleton::SkeletonComponent>();
     if (!skelComp_)
-        throw engine::InvalidOperationException("No compatible skeleton animation component found on the object \"" +
-                                                gameObject()->name() + "\"");
+        throw engine::InvalidOperationException(
+            "No compatible skeleton animation component found on the object \"" + gameObject()->name() +
+            "\"");
     EnsureOwnSkeletonData();
 }
 
@@ -102,8 +110,8 @@ void SkinnableSkeleton::ApplySkin(SkeletonAttachSet* skeletonAttachSet, SkinPart
     CoroutineUtils::InvokeNextFrame(this, [self, set, skinPart] {
         if (!self || !set) return;
         if (!self->skelComp_ || !self->skelComp_->GetSkeleton()) {
-            engine::Debug::LogWarning("Skeleton " + self->gameObject()->name() + " is still not built; skin " +
-                                      set->name() + " is not applied.");
+            engine::Debug::LogWarning("Skeleton " + self->gameObject()->name() +
+                                      " is still not built; skin " + set->name() + " is not applied.");
             return;
         }
         self->ApplySkinInternal(*set, skinPart);
@@ -112,10 +120,10 @@ void SkinnableSkeleton::ApplySkin(SkeletonAttachSet* skeletonAttachSet, SkinPart
 
 void SkinnableSkeleton::ApplySkinInternal(SkeletonAttachSet& set, SkinPart skinPart) {
     if (set.skeletonType != skeletonType)
-        throw std::runtime_error(fmt::format("Cannot apply skin due to character type mismatch. Skeleton type: {0}, "
-                                             "skin type: {1}. Object name: {2}",
-                                             game::ToString(skeletonType), game::ToString(set.skeletonType),
-                                             gameObject()->name()));
+        throw std::runtime_error(fmt::format(
+            "Cannot apply skin due to character type mismatch. Skeleton type: {0}, "
+            "skin type: {1}. Object name: {2}",
+            game::ToString(skeletonType), game::ToString(set.skeletonType), gameObject()->name()));
     EnsureOwnSkeletonData();
     currentSkin_ = &set;
     skeleton::Skeleton& skel = *skelComp_->GetSkeleton();
@@ -126,7 +134,8 @@ void SkinnableSkeleton::ApplySkinInternal(SkeletonAttachSet& set, SkinPart skinP
             auto* textured = dynamic_cast<skeleton::TexturedAttachment*>(entry.attachment.get());
             if (!textured) continue;
             const std::string& path = textured->Path();
-            if (skinPart != SkinPart::BOTH && CheckTopPart(skeletonType, path) != (skinPart == SkinPart::TOP)) continue;
+            if (skinPart != SkinPart::BOTH && CheckTopPart(skeletonType, path) != (skinPart == SkinPart::TOP))
+                continue;
             auto match = std::find_if(set.attachList.begin(), set.attachList.end(), [&](const auto& e) {
                 return std::find(e.texturePaths.begin(), e.texturePaths.end(), path) != e.texturePaths.end();
             });
@@ -137,8 +146,9 @@ void SkinnableSkeleton::ApplySkinInternal(SkeletonAttachSet& set, SkinPart skinP
                                         "\" is not in its atlas");
                 continue;
             }
-            skin->SetAttachment(entry.slotIndex, entry.name,
-                                textured->GetRemappedClone(region, true, skeleton::TexturedAttachment::DEFAULT_REMAP_SCALE));
+            skin->SetAttachment(
+                entry.slotIndex, entry.name,
+                textured->GetRemappedClone(region, true, skeleton::TexturedAttachment::DEFAULT_REMAP_SCALE));
         }
     }
     skel.SetSlotsToSetupPose();

@@ -14,7 +14,7 @@
 namespace game {
 
 class SkinnableSkeleton : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SkinnableSkeleton";
 
     enum class SkinPart { TOP = 0, BOTTOM = 1, BOTH = 2 };
@@ -38,10 +38,10 @@ class SkinnableSkeleton : public engine::Behaviour {
     // Whether a texture path is upper body for that skeleton type; other types raise.
     static bool CheckTopPart(SkeletonAttachSet::SkeletonType skelType, const std::string& regionPath);
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void ApplySkinInternal(SkeletonAttachSet& skeletonAttachSet, SkinPart skinPart);
     // Moves the skeleton onto a copy of its data made for this component alone.
     void EnsureOwnSkeletonData();

@@ -9,7 +9,7 @@
 namespace game {
 
 class LevelSceneResolver {
-  public:
+public:
     // The routing request. The builders change the record they are called on and return it (a
     // copy when called on a temporary).
     struct SceneParams {
@@ -42,7 +42,7 @@ class LevelSceneResolver {
         ShowScene(sceneTransitions, sceneParams);
     }
 
-  private:
+private:
     static GameplayScene::SceneParams ToGameplayParams(const SceneParams& sceneParams);
     static DanceGameScene::SceneParams ToDanceGameParams(const SceneParams& sceneParams);
 };

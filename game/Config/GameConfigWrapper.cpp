@@ -21,9 +21,13 @@ GameConfigWrapper& GameConfigWrapper::Instance() {
     return *holder.instance;
 }
 
-GameConfig& GameConfigWrapper::GetConfig() { return Instance().Config(); }
+GameConfig& GameConfigWrapper::GetConfig() {
+    return Instance().Config();
+}
 
-const std::string& GameConfigWrapper::GetVersion() { return Instance().Version(); }
+const std::string& GameConfigWrapper::GetVersion() {
+    return Instance().Version();
+}
 
 std::unique_ptr<GameConfigWrapper> GameConfigWrapper::PrepareGameConfig() {
     if (kit::Ombrakit::Initialized()) {

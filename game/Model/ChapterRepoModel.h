@@ -11,7 +11,7 @@ namespace game {
 class GameData;
 
 class ChapterRepoModel {
-  public:
+public:
     struct ChapterInfo {
         std::string title;
         int chapterIndex = 0;
@@ -28,7 +28,7 @@ class ChapterRepoModel {
     void ValidateChapterIndex(int chapterIndex) const;
     int ClampChapterIndex(int chapterIndex) const;
 
-  private:
+private:
     LevelRepoModel& levelRepo_;
     GameData& gameData_;  // held for the chapter map's sake, not read here
     std::vector<ChapterInfo> chapters_;

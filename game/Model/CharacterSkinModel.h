@@ -15,12 +15,12 @@ class CharacterSkinRegistry;
 class GameConfig;
 
 class CharacterSkinModel {
-  public:
+public:
     static constexpr const char* SKIN_DEFAULT_ZB = "ZbNakedUnderwear";
     static constexpr const char* SKIN_DEFAULT_GJ = "GjYellowTracksuit";
 
     class SkinEntry {
-      public:
+    public:
         explicit SkinEntry(CharacterSkinDef* skinDef, bool isUserReceived)
             : skinDef_(skinDef), isUserReceived_(isUserReceived) {}
 
@@ -30,21 +30,21 @@ class CharacterSkinModel {
         // The flag in memory only.
         bool SetUserReceivedInternal(bool isReceived) { return isUserReceived_ = isReceived; }
 
-      private:
+    private:
         CharacterSkinDef* skinDef_;  // an asset of the registry; lives as long as the runtime
         bool isUserReceived_;
     };
 
     // Sent on the message bus whenever a character's current skin is set or cleared.
     class SelectedSkinChangeEvent : public IMessage {
-      public:
+    public:
         SelectedSkinChangeEvent() = default;
         explicit SelectedSkinChangeEvent(SkinEntry* entry) : skinEntry(entry) {}
         SkinEntry* skinEntry = nullptr;  // none: the skin was cleared
     };
 
     class DataPersistenceHelper {
-      public:
+    public:
         static std::string EvalPrefKeySkinReceived(const std::string& skinId);
         static bool LoadSkinReceived(const std::string& skinId);
         static void SaveSkinReceived(const std::string& skinId, bool isReceived);
@@ -77,7 +77,7 @@ class CharacterSkinModel {
     void SetSkinAsUserReceived(SkinEntry& skin);
     void SetSkinAsUserReceived(const std::string& skinId);
 
-  private:
+private:
     void EnsureCurrentSkin(PlayableCharacterDef::Type characterType,
                            const std::optional<std::string>& configured, const char* fallback);
 

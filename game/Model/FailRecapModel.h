@@ -16,7 +16,7 @@ class GameData;
 class LevelRepoModel;
 
 class FailRecapModel {
-  public:
+public:
     static constexpr const char* PREF_KEY_LEVEL_DATA_PREFIX = "FailRecapModel.Level.";
     static constexpr const char* PREF_KEY_WAS_TEASED = "FailRecapModel.WasTeased";
     static constexpr const char* PREF_KEY_FALL_COMPLETED_CHAPTERS = "FailRecapModel.FallCompletedChapters";
@@ -42,7 +42,7 @@ class FailRecapModel {
 
     // Store access for the per-level watched lists and the tease flag.
     class DataAccessUtils {
-      public:
+    public:
         static std::string EvalLevelDataPrefKey(const std::string& levelId);
         // Ascending. A stored text that is not a JSON array of 32-bit integers is logged as an
         // error and reads as nothing watched; the next write replaces it.
@@ -85,7 +85,7 @@ class FailRecapModel {
     // Sets the chapter's fail-completed flag first.
     void SetFailCompletionBadgeClaimed(int chapterIndex);
 
-  private:
+private:
     static std::unique_ptr<PlayerPrefsBoolList> LoadChapterFlags(const char* key);
 
     GameData& gameData_;

@@ -12,7 +12,7 @@ class GameConfig;
 class LevelRepoModel;
 
 class GameData {
-  public:
+public:
     static constexpr const char* PREF_KEY_CURRENT_LEVEL_INDEX = "GameData.CurrentLevelIndex";
     static constexpr const char* PREF_KEY_MAX_UNLOCKED_LEVEL_INDEX = "GameData.MaxUnlockedLevelIndex";
     static constexpr const char* PREF_KEY_MAX_COMPLETED_LEVEL_INDEX = "GameData.MaxCompletedLevelIndex";
@@ -54,7 +54,7 @@ class GameData {
 
     LevelRepoModel& LevelRepo() const { return levelRepo_; }
 
-  private:
+private:
     int ResolveLevelIndex(int levelIndex, bool skipDisabled) const;
 
     PlayerPrefsNonNegativeIntValue currentLevelIndex_;

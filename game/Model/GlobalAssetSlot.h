@@ -14,7 +14,7 @@ namespace game {
 
 template <typename T>
 class GlobalAssetSlot {
-  public:
+public:
     // `validate(T&)` runs once after the load; what it raises counts as a failed load.
     template <typename Validate>
     static T& Get(const std::string& resourcePath, const char* typeName, Validate&& validate) {
@@ -39,7 +39,7 @@ class GlobalAssetSlot {
         return Get(resourcePath, typeName, [](T&) {});
     }
 
-  private:
+private:
     T* asset_ = nullptr;
     std::exception_ptr failure_;
 };

@@ -42,7 +42,8 @@ LevelRepoModel::LevelRepoModel(BuildLevelIndex& buildLevelIndex, BuildDanceLevel
                           useDisables ? config.disabledGlobalStages : noStages);
     if (!remoteShaped || AnyPlayable(levels_)) {
         // Nothing remote to undo.
-    } else if (auto bare = BuildLevels(*sequence, noLevels, noStages); overrideSequence_ && AnyPlayable(bare)) {
+    } else if (auto bare = BuildLevels(*sequence, noLevels, noStages);
+               overrideSequence_ && AnyPlayable(bare)) {
         // A value out of range must not keep the game from starting; the remote order itself
         // plays, only what it switches off is given up.
         engine::Debug::LogError(

@@ -17,7 +17,7 @@ class BuildDanceLevelIndex;
 class GameConfig;
 
 class LevelRepoModel {
-  public:
+public:
     struct LevelInfo {
         engine::Ref<LevelAssetRef> levelRef;
         int globalLevelIndex = 0;
@@ -49,7 +49,7 @@ class LevelRepoModel {
     int TryFindLevelIndexById(const std::string& levelId) const;
     int ClampLevelIndex(int levelIndex) const;
 
-  private:
+private:
     // Null when the remote order names a level no index holds.
     static std::unique_ptr<LevelSequence> TryResolveOverride(BuildLevelIndex& buildLevelIndex,
                                                              BuildDanceLevelIndex& buildDanceLevelIndex,

@@ -20,7 +20,7 @@ class MysteryBoxModel;
 class SettingsData;
 
 class ModelController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* OBJECT_NAME = "ModelController";
     // The scene whose loader builds the root itself, once the kit is up.
     static constexpr const char* LOADER_SCENE_NAME = "Loader";
@@ -51,12 +51,12 @@ class ModelController : public engine::Behaviour {
     game::CharacterSkinModel& CharacterSkinModel() const { return *characterSkinModel_; }
     game::MysteryBoxModel& MysteryBoxModel() const { return *mysteryBoxModel_; }
 
-  protected:
+protected:
     // A second root, however it is added, is refused here and removed; the first one stays.
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct Statics {
         engine::Ref<ModelController> instance;
         std::vector<InstanceReceiver> lazyInstanceReceivers;

@@ -160,7 +160,8 @@ void MysteryBoxModel::ValidateSchedule() const {
                          ". In box ID: " + box.id);
                 else if (!skin->SkinDef() || !skin->SkinDef()->Character())
                     // Opening the box would have no character to dress.
-                    Fail("Character skin has no character: " + box.rewardCharSkin.skinId + ". In box ID: " + box.id);
+                    Fail("Character skin has no character: " + box.rewardCharSkin.skinId +
+                         ". In box ID: " + box.id);
                 break;
             case BoxEntry::RewardType::SoftCurrency:
                 if (box.rewardSoftCcy.amount <= 0)

@@ -13,11 +13,11 @@ class GameData;
 class MysteryBoxModelConfig;
 
 class MysteryBoxModel {
-  public:
+public:
     static constexpr const char* PREF_KEY_BOX_DATA_PREFIX = "MysteryBoxModel.Box.";
 
     class BoxEntry {
-      public:
+    public:
         enum class RewardType { SoftCurrency = 0, CharacterSkin = 1 };
         struct RewardSoftCurrency {
             int amount = 0;
@@ -50,7 +50,7 @@ class MysteryBoxModel {
     };
 
     class DataPersistenceHelper {
-      public:
+    public:
         static std::string EvalPrefKeyBoxData(const std::string& boxId);
         // None when absent or empty. A stored text that cannot be read is logged as an error and
         // reads as none; the next save replaces it.
@@ -82,7 +82,7 @@ class MysteryBoxModel {
     BoxEntry* TryFindBox(const std::string& boxId);
     BoxEntry& FindBoxOrThrow(const std::string& boxId);
 
-  private:
+private:
     void ValidateSchedule() const;
 
     GameData& gameData_;

@@ -9,7 +9,7 @@
 namespace game {
 
 class PlayableCharacterDef : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PlayableCharacterDef";
 
     enum class Type { Zumbleroo = 0, Glimmerjay = 1 };

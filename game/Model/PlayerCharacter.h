@@ -5,7 +5,7 @@
 namespace game {
 
 class PlayerCharacter : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PlayerCharacter";
 
     bool useHeadTopSkin = true;

@@ -7,7 +7,7 @@
 namespace game {
 
 class SettingsData {
-  public:
+public:
     static constexpr const char* PREF_KEY_SOUND_ON = "SettingsData.SoundOn";
     static constexpr const char* PREF_KEY_MUSIC_ON = "SettingsData.MusicOn";
     static constexpr const char* PREF_KEY_VIBRATOR_ON = "SettingsData.VibratorOn";
@@ -31,7 +31,7 @@ class SettingsData {
     ChangeCallback& OnMusicChanged() { return musicOn_.OnChange; }
     ChangeCallback& OnVibratorChanged() { return vibratorOn_.OnChange; }
 
-  private:
+private:
     PlayerPrefsBoolValue soundOn_;
     PlayerPrefsBoolValue musicOn_;
     PlayerPrefsBoolValue vibratorOn_;

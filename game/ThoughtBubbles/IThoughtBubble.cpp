@@ -24,7 +24,8 @@ engine::GameObject* IThoughtBubble::GetRoot() {
 
 engine::Camera* IThoughtBubble::MainCamera() {
     engine::Camera* camera = mainCamera_.Get();
-    if (!camera || !camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag(engine::Camera::MAIN_CAMERA_TAG)) {
+    if (!camera || !camera->isActiveAndEnabled() ||
+        !camera->gameObject()->CompareTag(engine::Camera::MAIN_CAMERA_TAG)) {
         camera = engine::Camera::main();
         mainCamera_ = camera;
     }

@@ -20,7 +20,7 @@ class CanvasGroup;
 namespace game {
 
 class IThoughtBubble : public engine::Behaviour {
-  public:
+public:
     virtual engine::GameObject* GetRoot();
     virtual void SetWorldPosition(engine::Vector3 worldPos);
     virtual void AnimateAppear();
@@ -31,14 +31,14 @@ class IThoughtBubble : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnDestroy() override;
     // Mirrors a part horizontally (scale x -1), keeping its y and z scale.
     static void SetFlippedX(engine::Transform* t, bool flipped);
 
     tween::Tween tweenAppearance;
 
-  private:
+private:
     // The main camera of this moment. Looking it up walks every object, so the last answer is
     // kept for as long as it still is an enabled main camera.
     engine::Camera* MainCamera();

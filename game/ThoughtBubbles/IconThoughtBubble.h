@@ -13,7 +13,7 @@ class Text;
 namespace game {
 
 class IconThoughtBubble : public IThoughtBubble {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "IconThoughtBubble";
 
     engine::Ref<engine::Transform> frameBody;

@@ -10,7 +10,7 @@ class Sprite;
 namespace game {
 
 class PictureThoughtBubble : public IThoughtBubble {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PictureThoughtBubble";
 
     engine::Ref<engine::Transform> groupBubble;

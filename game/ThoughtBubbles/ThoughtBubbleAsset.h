@@ -6,7 +6,7 @@
 namespace game {
 
 class ThoughtBubbleAsset : public timeline::TemplateAsset<ThoughtBubbleBehaviour> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ThoughtBubbleAsset";
 };
 

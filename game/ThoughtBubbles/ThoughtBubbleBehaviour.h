@@ -17,7 +17,7 @@ class Sprite;
 namespace game {
 
 class ThoughtBubbleBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     bool hideInstant = false;  // removed without the disappear animation
     std::string anchoredBone = "head";
     ThoughtBubbleController::BubbleType bubbleType = ThoughtBubbleController::BubbleType::Icon;

@@ -23,8 +23,10 @@ InstanceSlot& Slot() {
 
 const char* ToString(ThoughtBubbleController::BubbleType type) {
     switch (type) {
-        case ThoughtBubbleController::BubbleType::Icon: return "Icon";
-        case ThoughtBubbleController::BubbleType::Picture: return "Picture";
+        case ThoughtBubbleController::BubbleType::Icon:
+            return "Icon";
+        case ThoughtBubbleController::BubbleType::Picture:
+            return "Picture";
     }
     return "?";
 }
@@ -41,7 +43,8 @@ ThoughtBubbleController& ThoughtBubbleController::Instance() {
 
 void ThoughtBubbleController::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("iconPubblePrefab", iconPubblePrefab)("pictureBubblePrefab", pictureBubblePrefab)("bubbleHolder", bubbleHolder);
+    f("iconPubblePrefab", iconPubblePrefab)("pictureBubblePrefab", pictureBubblePrefab)("bubbleHolder",
+                                                                                        bubbleHolder);
 }
 
 void ThoughtBubbleController::Awake() {
@@ -77,7 +80,8 @@ IThoughtBubble* ThoughtBubbleController::CreateView(const BubbleParams& bubblePa
             view = engine::Instantiate(iconPubblePrefab.Get(), holder)->Init(bubbleParams.image.Get());
             break;
         }
-        default: throw engine::ArgumentOutOfRangeException("type");
+        default:
+            throw engine::ArgumentOutOfRangeException("type");
     }
     view->SetBodyFlipped(bubbleParams.flip);
     view->AnimateAppear();

@@ -24,7 +24,7 @@ class IconThoughtBubble;
 class PictureThoughtBubble;
 
 class ThoughtBubbleController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ThoughtBubbleController";
 
     enum class BubbleType { Icon = 0, Picture = 1 };
@@ -51,7 +51,8 @@ class ThoughtBubbleController : public engine::Behaviour {
     engine::Ref<ui::RectTransform> bubbleHolder;
 
     BubbleNodePtr CreateBubble(const BubbleParams& bubbleParams, engine::Vector2 position);
-    BubbleNodePtr CreateBubble(const BubbleParams& bubbleParams, engine::Transform* anchor, engine::Vector2 offset);
+    BubbleNodePtr CreateBubble(const BubbleParams& bubbleParams, engine::Transform* anchor,
+                               engine::Vector2 offset);
     BubbleNodePtr CreateBubble(const BubbleParams& bubbleParams, skeleton::SkeletonComponent* skelAnim,
                                const std::string& boneName, engine::Vector2 offset);
     bool TryDestroyBubble(const BubbleNodePtr& bubbleNode, bool animate);
@@ -61,12 +62,12 @@ class ThoughtBubbleController : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     IThoughtBubble* CreateView(const BubbleParams& bubbleParams);
     BubbleNodePtr AddNode(IThoughtBubble* view, std::unique_ptr<IBubblePositionController> controller);
 

@@ -6,9 +6,9 @@
 
 namespace game {
 
-class ThoughtBubbleMixerBehaviour
-    : public ClipSpawnMixer<ThoughtBubbleMixerBehaviour, ThoughtBubbleBehaviour, ThoughtBubbleController::BubbleNode> {
-  public:
+class ThoughtBubbleMixerBehaviour : public ClipSpawnMixer<ThoughtBubbleMixerBehaviour, ThoughtBubbleBehaviour,
+                                                          ThoughtBubbleController::BubbleNode> {
+public:
     static constexpr const char* DESTROYED_ERROR =
         "The ThoughtBubbleMixerBehaviour was destroyed, but the coroutine wasn't canceled.";
 

@@ -26,9 +26,14 @@ void ThoughtBubbleTester::ShowBubble() {
     if (!skel) return;
     ThoughtBubbleController::BubbleParams params;
     switch (bubbleType) {
-        case ThoughtBubbleController::BubbleType::Picture: params.image = spritePicture; break;
-        case ThoughtBubbleController::BubbleType::Icon: params.image = spriteIcon; break;
-        default: throw engine::ArgumentOutOfRangeException("bubbleType", "Unexpected value.");
+        case ThoughtBubbleController::BubbleType::Picture:
+            params.image = spritePicture;
+            break;
+        case ThoughtBubbleController::BubbleType::Icon:
+            params.image = spriteIcon;
+            break;
+        default:
+            throw engine::ArgumentOutOfRangeException("bubbleType", "Unexpected value.");
     }
     params.type = bubbleType;
     params.flip = flipBubble;
@@ -37,7 +42,8 @@ void ThoughtBubbleTester::ShowBubble() {
 
 void ThoughtBubbleTester::HideBubble() {
     if (!bubble_) return;
-    if (ThoughtBubbleController* controller = bubbleController_.Get()) controller->TryDestroyBubble(bubble_, true);
+    if (ThoughtBubbleController* controller = bubbleController_.Get())
+        controller->TryDestroyBubble(bubble_, true);
     bubble_.reset();
 }
 

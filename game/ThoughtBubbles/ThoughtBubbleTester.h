@@ -16,7 +16,7 @@ class Transform;
 namespace game {
 
 class ThoughtBubbleTester : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ThoughtBubbleTester";
 
     engine::Ref<engine::Transform> bubbleAnchor;  // not read: bubbles follow the skeleton's bone
@@ -34,10 +34,10 @@ class ThoughtBubbleTester : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     engine::Ref<ThoughtBubbleController> bubbleController_;
     ThoughtBubbleController::BubbleNodePtr bubble_;
 };

@@ -6,7 +6,7 @@
 namespace game {
 
 class CameraFollowAsset : public timeline::TemplateAsset<CameraFollowBehaviour> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CameraFollowAsset";
 };
 

@@ -9,7 +9,7 @@ class Fields;
 namespace game {
 
 class CameraFollowBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     void Serialize(engine::Fields&) {}
 };
 

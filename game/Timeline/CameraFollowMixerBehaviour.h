@@ -10,12 +10,12 @@ namespace game {
 class CameraFollowBehaviour;
 
 class CameraFollowMixerBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData& info,
                       engine::Object* playerData) override;
     void ResetCurrentStateData();
 
-  private:
+private:
     const CameraFollowBehaviour* _currentFollowData = nullptr;
     int _followDataIndex = -1;
     engine::Ref<engine::Transform> _attachedTransform;

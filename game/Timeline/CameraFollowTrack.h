@@ -6,12 +6,12 @@
 namespace game {
 
 class CameraFollowTrack : public timeline::TrackAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CameraFollowTrack";
 
-    std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(timeline::PlayableGraph& graph,
-                                                                  engine::GameObject* owner,
-                                                                  std::span<timeline::TimelineClip* const> clips) override;
+    std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(
+        timeline::PlayableGraph& graph, engine::GameObject* owner,
+        std::span<timeline::TimelineClip* const> clips) override;
 };
 
 }  // namespace game

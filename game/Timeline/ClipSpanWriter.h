@@ -8,7 +8,7 @@
 namespace game {
 
 class ClipSpanWriter {
-  public:
+public:
     template <typename TAsset>
     static void Write(std::span<timeline::TimelineClip* const> clips) {
         for (timeline::TimelineClip* clip : clips) {

@@ -28,7 +28,7 @@ namespace game {
 
 template <typename TDerived, typename TBehaviour, typename TNode>
 class ClipSpawnMixer : public timeline::PlayableBehaviour {
-  public:
+public:
     struct MixingNode {
         std::shared_ptr<TNode> node;
         engine::RoutineHandle lifetimeCapRoutine;
@@ -69,8 +69,8 @@ class ClipSpawnMixer : public timeline::PlayableBehaviour {
                 slot.node = Derived().CreateView(*skel, *data);
                 slot.hideInstant = data->hideInstant;
                 const float delay = static_cast<float>(data->timeEnd - playable.GetTime());
-                slot.lifetimeCapRoutine = CoroutineUtils::InvokeDelayed(
-                    skel, delay, [this, alive = alive_, i] {
+                slot.lifetimeCapRoutine =
+                    CoroutineUtils::InvokeDelayed(skel, delay, [this, alive = alive_, i] {
                         if (!*alive) {
                             engine::Debug::LogError(TDerived::DESTROYED_ERROR);
                             return;
@@ -98,7 +98,7 @@ class ClipSpawnMixer : public timeline::PlayableBehaviour {
     const std::vector<MixingNode>& ActiveNodes() const { return activeNodes_; }
     skeleton::SkeletonComponent* AttachedSkelAnim() const { return attachedSkelAnim_.Get(); }
 
-  private:
+private:
     TDerived& Derived() { return static_cast<TDerived&>(*this); }
 
     void OnLifetimeCap(int index) {

@@ -9,7 +9,7 @@
 namespace game {
 
 class LevelStageInfo {
-  public:
+public:
     int32_t stageIndex = 0;
     std::shared_ptr<const StagePhaseInfo> introPhase;
     std::vector<std::shared_ptr<const StagePhaseInfo>> winPhases;

@@ -8,7 +8,7 @@
 namespace game {
 
 class LevelStageRegistry {
-  public:
+public:
     LevelStageRegistry() = default;
     explicit LevelStageRegistry(std::vector<LevelStageInfo> stages) : stages_(std::move(stages)) {}
 
@@ -17,9 +17,11 @@ class LevelStageRegistry {
 
     // Both raise for a stage or phase the level does not have; neither returns none.
     const StagePhaseInfo& FindStagePhaseInfo(const StagePhaseDef& def) const;
-    const StagePhaseInfo& FindStagePhaseInfoOrThrow(const StagePhaseDef& def) const { return FindStagePhaseInfo(def); }
+    const StagePhaseInfo& FindStagePhaseInfoOrThrow(const StagePhaseDef& def) const {
+        return FindStagePhaseInfo(def);
+    }
 
-  private:
+private:
     std::vector<LevelStageInfo> stages_;
 };
 

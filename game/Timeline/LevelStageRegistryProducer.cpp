@@ -28,20 +28,22 @@ void LevelStageRegistryProducer::AppendPhases(const StageStateBehavior& data, do
             phases.push_back(StagePhaseInfo::CreateIntro(start, end, data.forbidIntroFastForward));
             return;
         case StagePhaseType::StageFail:
-            phases.push_back(StagePhaseInfo::CreateFail(start, end, data.optionSprite.Get(), data.buttonOrderIndex));
+            phases.push_back(
+                StagePhaseInfo::CreateFail(start, end, data.optionSprite.Get(), data.buttonOrderIndex));
             return;
         case StagePhaseType::StageSuccess:
             if (data.digLevel) {
                 phases.push_back(StagePhaseInfo::CreateDragItemGameSuccess(start, end, data.digLevel.Get()));
                 return;
             }
-            phases.push_back(StagePhaseInfo::CreateSuccess(start, end, data.optionSprite.Get(), data.buttonOrderIndex,
-                                                           data.isRegularPremiumWin ? Success::RegularPremium : Success::Primary,
-                                                           data.specialHandler.Get()));
+            phases.push_back(StagePhaseInfo::CreateSuccess(
+                start, end, data.optionSprite.Get(), data.buttonOrderIndex,
+                data.isRegularPremiumWin ? Success::RegularPremium : Success::Primary,
+                data.specialHandler.Get()));
             if (data.optionSpriteDuplicate)
-                phases.push_back(StagePhaseInfo::CreateSuccess(start, end, data.optionSpriteDuplicate.Get(),
-                                                               data.buttonOrderIndex, Success::PrimaryDuplicate,
-                                                               data.specialHandler.Get()));
+                phases.push_back(StagePhaseInfo::CreateSuccess(
+                    start, end, data.optionSpriteDuplicate.Get(), data.buttonOrderIndex,
+                    Success::PrimaryDuplicate, data.specialHandler.Get()));
             if (data.optionFakePremiumSprite)
                 phases.push_back(StagePhaseInfo::CreateSuccess(start, end, data.optionFakePremiumSprite.Get(),
                                                                data.buttonOrderIndex, Success::FakePremium,
@@ -85,17 +87,21 @@ void LevelStageRegistryProducer::ValidateLevelStageIndex(const std::vector<Level
     if (stages.empty()) throw std::runtime_error("No phase found!");
     for (const LevelStageInfo& stage : stages) {
         if (!stage.introPhase)
-            throw std::runtime_error(fmt::format("There's no intro phase for the stage index {0}", stage.stageIndex));
+            throw std::runtime_error(
+                fmt::format("There's no intro phase for the stage index {0}", stage.stageIndex));
         if (stage.IsDragItemGameStage())
             ValidateDragItemGameStage(stage);
         else if (!stage.TryFindWinPhase(Success::Primary))
-            throw std::runtime_error(fmt::format("There's no common win phase for the stage index {0}", stage.stageIndex));
+            throw std::runtime_error(
+                fmt::format("There's no common win phase for the stage index {0}", stage.stageIndex));
     }
 }
 
 LevelStageRegistry LevelStageRegistryProducer::ProduceFromPlayableGraph(timeline::PlayableGraph& graph) {
-    if (graph.GetRootPlayableCount() == 0 || !graph.GetRootPlayable(0).IsPlayableOfType<timeline::TimelinePlayable>())
-        throw std::runtime_error("Playable graph doesn't have a timeline playable. Playable graph: " + graph.ToString());
+    if (graph.GetRootPlayableCount() == 0 ||
+        !graph.GetRootPlayable(0).IsPlayableOfType<timeline::TimelinePlayable>())
+        throw std::runtime_error("Playable graph doesn't have a timeline playable. Playable graph: " +
+                                 graph.ToString());
     timeline::Playable& root = graph.GetRootPlayable(0);
     timeline::Playable* mixer = nullptr;
     for (int i = 0; i < root.GetInputCount() && !mixer; ++i)

@@ -16,7 +16,7 @@ namespace game {
 class StageStateBehavior;
 
 class LevelStageRegistryProducer {
-  public:
+public:
     // From the running graph (its clip templates carry the times the track wrote).
     static LevelStageRegistry ProduceFromPlayableGraph(timeline::PlayableGraph& graph);
     // From a timeline asset that is not running, with the clips' own times.
@@ -25,7 +25,8 @@ class LevelStageRegistryProducer {
     // The phases one clip's data makes, appended to `phases`.
     static void AppendPhases(const StageStateBehavior& data, double start, double end,
                              std::vector<std::shared_ptr<const StagePhaseInfo>>& phases);
-    static std::vector<LevelStageInfo> PrepareLevelStageInfoList(std::vector<std::shared_ptr<const StagePhaseInfo>> phases);
+    static std::vector<LevelStageInfo> PrepareLevelStageInfoList(
+        std::vector<std::shared_ptr<const StagePhaseInfo>> phases);
     static void ValidateLevelStageIndex(const std::vector<LevelStageInfo>& stages);
     static void ValidateDragItemGameStage(const LevelStageInfo& stage);
 };

@@ -11,8 +11,14 @@ void Raise(const engine::Event<const StagePhaseDef&>& event, const StageStateBeh
 }
 }  // namespace
 
-void LevelStateSignalReceiver::StartStage(const StageStateBehavior& data) { Raise(OnStateStarted, data); }
-void LevelStateSignalReceiver::FinishStage(const StageStateBehavior& data) { Raise(OnStateFinished, data); }
-void LevelStateSignalReceiver::RevealStageType(const StageStateBehavior& data) { Raise(OnStateTypeReveal, data); }
+void LevelStateSignalReceiver::StartStage(const StageStateBehavior& data) {
+    Raise(OnStateStarted, data);
+}
+void LevelStateSignalReceiver::FinishStage(const StageStateBehavior& data) {
+    Raise(OnStateFinished, data);
+}
+void LevelStateSignalReceiver::RevealStageType(const StageStateBehavior& data) {
+    Raise(OnStateTypeReveal, data);
+}
 
 }  // namespace game

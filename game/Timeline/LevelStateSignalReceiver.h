@@ -9,7 +9,7 @@ namespace game {
 class StageStateBehavior;
 
 class LevelStateSignalReceiver : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelStateSignalReceiver";
 
     engine::Event<const StagePhaseDef&> OnStateStarted;

@@ -13,11 +13,13 @@
 
 namespace game {
 
-std::vector<timeline::TimelineClip*> LevelStateTrack::SortByStart(std::span<timeline::TimelineClip* const> clips) {
+std::vector<timeline::TimelineClip*> LevelStateTrack::SortByStart(
+    std::span<timeline::TimelineClip* const> clips) {
     std::vector<timeline::TimelineClip*> sorted(clips.begin(), clips.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const timeline::TimelineClip* a, const timeline::TimelineClip* b) {
-        return a->ExtrapolatedStart() < b->ExtrapolatedStart();
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const timeline::TimelineClip* a, const timeline::TimelineClip* b) {
+                         return a->ExtrapolatedStart() < b->ExtrapolatedStart();
+                     });
     return sorted;
 }
 
@@ -25,8 +27,8 @@ std::unique_ptr<timeline::PlayableBehaviour> LevelStateTrack::CreateTrackMixer(
     timeline::PlayableGraph&, engine::GameObject*, std::span<timeline::TimelineClip* const> clips) {
     auto fail = [this](const timeline::TimelineClip& clip, const std::string& what) {
         throw engine::ContentException(fmt::format("Timeline \"{}\", track \"{}\": clip \"{}\" {}",
-                                                   timelineAsset() ? timelineAsset()->name() : std::string(), name(),
-                                                   clip.displayName, what));
+                                                   timelineAsset() ? timelineAsset()->name() : std::string(),
+                                                   name(), clip.displayName, what));
     };
     int stageIndex = -1;
     const timeline::TimelineClip* previous = nullptr;
@@ -34,7 +36,8 @@ std::unique_ptr<timeline::PlayableBehaviour> LevelStateTrack::CreateTrackMixer(
         auto* asset = clip->GetAsset<StageStateAsset>();
         if (!asset) fail(*clip, "is not a stage state clip");
         // Two phases under the playhead at once would start and finish out of order.
-        if (previous && clip->start < previous->end()) fail(*clip, "overlaps clip \"" + previous->displayName + "\"");
+        if (previous && clip->start < previous->end())
+            fail(*clip, "overlaps clip \"" + previous->displayName + "\"");
         previous = clip;
         StageStateBehavior& data = asset->templateData;
         data.timeStart = clip->start;

@@ -7,7 +7,7 @@
 namespace game {
 
 class SimpleAudioAsset : public timeline::PlayableAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleAudioAsset";
 
     SimpleAudioBehavior behavior;

@@ -11,7 +11,7 @@ class Fields;
 namespace game {
 
 class SimpleAudioBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     engine::Ref<audio::AudioClip> clip;
     float volume = 1;
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class SimpleAudioMixerBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     // Below this a frame's step is a jump or a still frame.
     static constexpr double MIN_DELTA_TIME = 0.001;
 
@@ -18,7 +18,7 @@ class SimpleAudioMixerBehavior : public timeline::PlayableBehaviour {
 
     int ActiveInputId() const { return activeInputId_; }
 
-  private:
+private:
     int activeInputId_ = -1;
     engine::Ref<audio::AudioSource> audioSource_;
     bool sourceLookedUp_ = false;

@@ -11,8 +11,8 @@
 
 namespace game {
 
-audio::AudioSource* SimpleAudioTrackTimelineSwapper::CreateTrackAudioSource(engine::GameObject& hostObject,
-                                                                           audio::AudioMixerGroup* mixerGroup) {
+audio::AudioSource* SimpleAudioTrackTimelineSwapper::CreateTrackAudioSource(
+    engine::GameObject& hostObject, audio::AudioMixerGroup* mixerGroup) {
     auto* source = hostObject.AddComponent<audio::AudioSource>();
     source->playOnAwake = false;
     source->outputAudioMixerGroup = mixerGroup;
@@ -36,8 +36,8 @@ void SimpleAudioTrackTimelineSwapper::SwapTracks(timeline::PlayableDirector& pla
             auto* audioAsset = clip->GetAsset<timeline::AudioPlayableAsset>();
             auto* audioClip = audioAsset ? dynamic_cast<audio::AudioClip*>(audioAsset->clip.Get()) : nullptr;
             if (!audioClip) {
-                engine::Debug::LogWarning("Broken audio asset: \"" + clip->displayName + "\" on the track: \"" +
-                                          track->name() + "\"");
+                engine::Debug::LogWarning("Broken audio asset: \"" + clip->displayName +
+                                          "\" on the track: \"" + track->name() + "\"");
                 continue;
             }
             auto simple = std::make_unique<SimpleAudioAsset>();
@@ -48,7 +48,8 @@ void SimpleAudioTrackTimelineSwapper::SwapTracks(timeline::PlayableDirector& pla
             copy->displayName = clip->displayName;
             copy->clipIn = clip->clipIn;
         }
-        playableDirector.SetGenericBinding(twin, CreateTrackAudioSource(*playableDirector.gameObject(), mixerGroup));
+        playableDirector.SetGenericBinding(
+            twin, CreateTrackAudioSource(*playableDirector.gameObject(), mixerGroup));
     }
     playableDirector.RebuildGraph();
 }

@@ -12,10 +12,11 @@ class GameObject;
 namespace game {
 
 class SimpleAudioTrackTimelineSwapper {
-  public:
+public:
     static void SwapTracks(timeline::PlayableDirector& playableDirector, audio::AudioMixerGroup* mixerGroup);
     // An audio source added to the object, output to the group (null: the default output).
-    static audio::AudioSource* CreateTrackAudioSource(engine::GameObject& hostObject, audio::AudioMixerGroup* mixerGroup);
+    static audio::AudioSource* CreateTrackAudioSource(engine::GameObject& hostObject,
+                                                      audio::AudioMixerGroup* mixerGroup);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 class SkeletonSkinAsset : public timeline::TemplateAsset<SkeletonSkinBehavior> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SkeletonSkinAsset";
 };
 

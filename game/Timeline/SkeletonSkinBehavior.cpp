@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SkeletonSkinBehavior::Serialize(engine::Fields& f) { f("skinName", skinName); }
+void SkeletonSkinBehavior::Serialize(engine::Fields& f) {
+    f("skinName", skinName);
+}
 
 }  // namespace game

@@ -11,7 +11,7 @@ class Fields;
 namespace game {
 
 class SkeletonSkinBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     static constexpr const char* DEFAULT_SKIN_NAME = "Default";
 
     std::string skinName = DEFAULT_SKIN_NAME;  // blank: no skin

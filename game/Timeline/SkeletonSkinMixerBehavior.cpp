@@ -12,7 +12,8 @@
 
 namespace game {
 
-void SkeletonSkinMixerBehavior::ApplySkin(skeleton::SkeletonComponent* skelAnim, const SkeletonSkinBehavior& data) {
+void SkeletonSkinMixerBehavior::ApplySkin(skeleton::SkeletonComponent* skelAnim,
+                                          const SkeletonSkinBehavior& data) {
     skeleton::Skeleton* skel = skelAnim ? skelAnim->GetSkeleton() : nullptr;
     if (!skel) return;
     const std::string& name = data.skinName;

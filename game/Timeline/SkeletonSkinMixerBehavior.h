@@ -11,7 +11,7 @@ namespace game {
 class SkeletonSkinBehavior;
 
 class SkeletonSkinMixerBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData& info,
                       engine::Object* playerData) override;
     void OnGraphStop(timeline::Playable& playable) override;
@@ -23,7 +23,7 @@ class SkeletonSkinMixerBehavior : public timeline::PlayableBehaviour {
 
     int AssetIndex() const { return assetIndex_; }
 
-  private:
+private:
     const SkeletonSkinBehavior* currentStateData_ = nullptr;
     engine::Ref<skeleton::SkeletonComponent> skeletonAnimation_;
     bool skeletonLookedUp_ = false;

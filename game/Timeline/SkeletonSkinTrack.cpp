@@ -4,9 +4,8 @@
 
 namespace game {
 
-std::unique_ptr<timeline::PlayableBehaviour> SkeletonSkinTrack::CreateTrackMixer(timeline::PlayableGraph&,
-                                                                                 engine::GameObject*,
-                                                                                 std::span<timeline::TimelineClip* const>) {
+std::unique_ptr<timeline::PlayableBehaviour> SkeletonSkinTrack::CreateTrackMixer(
+    timeline::PlayableGraph&, engine::GameObject*, std::span<timeline::TimelineClip* const>) {
     return std::make_unique<SkeletonSkinMixerBehavior>();
 }
 

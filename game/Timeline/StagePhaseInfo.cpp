@@ -22,7 +22,8 @@ std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateIntro(double start, 
     return info;
 }
 
-std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateFail(double start, double end, ui::Sprite* optionSprite,
+std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateFail(double start, double end,
+                                                                 ui::Sprite* optionSprite,
                                                                  int32_t orderIndex) {
     auto info = Make(start, end, StagePhaseType::StageFail);
     info->optionSprite = optionSprite;
@@ -30,9 +31,9 @@ std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateFail(double start, d
     return info;
 }
 
-std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateSuccess(double start, double end, ui::Sprite* optionSprite,
-                                                                    int32_t orderIndex, SuccessOptionType successType,
-                                                                    StagePhaseSpecialHandler* specialHandler) {
+std::shared_ptr<const StagePhaseInfo> StagePhaseInfo::CreateSuccess(
+    double start, double end, ui::Sprite* optionSprite, int32_t orderIndex, SuccessOptionType successType,
+    StagePhaseSpecialHandler* specialHandler) {
     auto info = Make(start, end, StagePhaseType::StageSuccess);
     info->optionSprite = optionSprite;
     info->optionButtonOrderIndex = orderIndex;

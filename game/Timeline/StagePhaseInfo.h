@@ -14,8 +14,14 @@ class DragItemBaseLevel;
 class StagePhaseSpecialHandler;
 
 class StagePhaseInfo {
-  public:
-    enum class SuccessOptionType { Primary = 0, RegularPremium = 1, FakePremium = 2, PrimaryDuplicate = 3, DragItemGame = 100 };
+public:
+    enum class SuccessOptionType {
+        Primary = 0,
+        RegularPremium = 1,
+        FakePremium = 2,
+        PrimaryDuplicate = 3,
+        DragItemGame = 100
+    };
 
     double startTime = 0;
     double endTime = 0;
@@ -29,11 +35,13 @@ class StagePhaseInfo {
 
     double Duration() const { return endTime - startTime; }
 
-    static std::shared_ptr<const StagePhaseInfo> CreateIntro(double start, double end, bool forbidIntroFastForward);
-    static std::shared_ptr<const StagePhaseInfo> CreateFail(double start, double end, ui::Sprite* optionSprite,
-                                                            int32_t orderIndex);
-    static std::shared_ptr<const StagePhaseInfo> CreateSuccess(double start, double end, ui::Sprite* optionSprite,
-                                                               int32_t orderIndex, SuccessOptionType successType,
+    static std::shared_ptr<const StagePhaseInfo> CreateIntro(double start, double end,
+                                                             bool forbidIntroFastForward);
+    static std::shared_ptr<const StagePhaseInfo> CreateFail(double start, double end,
+                                                            ui::Sprite* optionSprite, int32_t orderIndex);
+    static std::shared_ptr<const StagePhaseInfo> CreateSuccess(double start, double end,
+                                                               ui::Sprite* optionSprite, int32_t orderIndex,
+                                                               SuccessOptionType successType,
                                                                StagePhaseSpecialHandler* specialHandler);
     static std::shared_ptr<const StagePhaseInfo> CreateDragItemGameSuccess(double start, double end,
                                                                            DragItemBaseLevel* digLevel);

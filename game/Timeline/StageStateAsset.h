@@ -7,7 +7,7 @@
 namespace game {
 
 class StageStateAsset : public timeline::TemplateAsset<StageStateBehavior> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "StageStateAsset";
 };
 

@@ -18,7 +18,7 @@ class DragItemBaseLevel;
 class StagePhaseSpecialHandler;
 
 class StageStateBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     static constexpr float DEFAULT_REVEAL_MIN_PROGRESS = 0.65f;
 
     StagePhaseType phaseType = StagePhaseType::StageIntro;

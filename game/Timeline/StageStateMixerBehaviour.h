@@ -13,7 +13,7 @@ class LevelStateSignalReceiver;
 class StageStateBehavior;
 
 class StageStateMixerBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData& info,
                       engine::Object* playerData) override;
     // A stop or a rebuild of the graph (a jump) ends the current phase.
@@ -23,7 +23,7 @@ class StageStateMixerBehaviour : public timeline::PlayableBehaviour {
     int32_t StateDataIndex() const { return stateDataIndex_; }
     bool IsStageTypeRevealed() const { return isStageTypeRevealed_; }
 
-  private:
+private:
     LevelStateSignalReceiver* ObtainSignalReceiver(engine::Object* playerData);
     void ClearCurrent();
 

@@ -22,7 +22,7 @@ namespace game {
 
 template <typename TView>
 class IAnchoredPositionController {
-  public:
+public:
     virtual ~IAnchoredPositionController() = default;
     virtual void OnCreate(TView* view) = 0;
     virtual void OnDestroy() = 0;
@@ -32,7 +32,7 @@ class IAnchoredPositionController {
 // Placed once, when created; never moves.
 template <typename TView>
 class StaticAnchoredPositionController : public IAnchoredPositionController<TView> {
-  public:
+public:
     explicit StaticAnchoredPositionController(engine::Vector2 position) : worldPosition(position) {}
     void OnCreate(TView* v) override {
         view = v;
@@ -48,7 +48,7 @@ class StaticAnchoredPositionController : public IAnchoredPositionController<TVie
 // Follows a transform's world position plus an offset, from the first update on.
 template <typename TView>
 class TransformBoundAnchoredPositionController : public IAnchoredPositionController<TView> {
-  public:
+public:
     TransformBoundAnchoredPositionController(engine::Transform* anchor, engine::Vector2 off)
         : target(anchor), offset(off) {}
     void OnCreate(TView* v) override { view = v; }
@@ -67,7 +67,7 @@ class TransformBoundAnchoredPositionController : public IAnchoredPositionControl
 // update on. A bone the skeleton lacks leaves the view where it was made.
 template <typename TView>
 class SkelBoundAnchoredPositionController : public IAnchoredPositionController<TView> {
-  public:
+public:
     SkelBoundAnchoredPositionController(skeleton::SkeletonComponent* skelAnim, std::string_view boneName,
                                         engine::Vector2 off)
         : targetTransform(skelAnim ? skelAnim->transform() : nullptr), skeleton_(skelAnim), offset(off) {
@@ -87,17 +87,17 @@ class SkelBoundAnchoredPositionController : public IAnchoredPositionController<T
     skeleton::Bone* targetBone = nullptr;
     engine::Ref<TView> view;
 
-  private:
+private:
     engine::Ref<skeleton::SkeletonComponent> skeleton_;
 
-  public:
+public:
     engine::Vector2 offset;
 };
 
 // One live view and its placement rule.
 template <typename TView>
 class AnchoredViewNode {
-  public:
+public:
     AnchoredViewNode(TView* v, std::unique_ptr<IAnchoredPositionController<TView>> controller)
         : view(v), positionController(std::move(controller)) {}
     bool IsDestroying() const { return isDestroying; }
@@ -110,7 +110,7 @@ class AnchoredViewNode {
 // The live views of one controller, in creation order.
 template <typename TView>
 class AnchoredViewList {
-  public:
+public:
     using Node = AnchoredViewNode<TView>;
     using NodePtr = std::shared_ptr<Node>;
 
@@ -133,8 +133,10 @@ class AnchoredViewList {
         if (!node || node->isDestroying || !Contains(node)) return false;
         node->isDestroying = true;
         TView* view = node->view.Get();
-        if (animate && view) disappear(view, std::move(removeLater));
-        else Remove(node);
+        if (animate && view)
+            disappear(view, std::move(removeLater));
+        else
+            Remove(node);
         return true;
     }
 
@@ -161,7 +163,7 @@ class AnchoredViewList {
 
     const std::vector<NodePtr>& Nodes() const { return nodes_; }
 
-  private:
+private:
     std::vector<NodePtr> nodes_;
 };
 

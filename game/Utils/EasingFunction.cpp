@@ -15,38 +15,70 @@ constexpr float PI = 3.14159265358979323846f;
 tween::Ease TweenEase(EasingFunction::Ease ease) {
     using E = EasingFunction::Ease;
     switch (ease) {
-        case E::Linear: return tween::Ease::Linear;
-        case E::InQuad: return tween::Ease::InQuad;
-        case E::OutQuad: return tween::Ease::OutQuad;
-        case E::InOutQuad: return tween::Ease::InOutQuad;
-        case E::InSine: return tween::Ease::InSine;
-        case E::OutSine: return tween::Ease::OutSine;
-        case E::InOutSine: return tween::Ease::InOutSine;
-        case E::InExpo: return tween::Ease::InExpo;
-        case E::OutExpo: return tween::Ease::OutExpo;
-        case E::InOutExpo: return tween::Ease::InOutExpo;
-        case E::InCubic: return tween::Ease::InCubic;
-        case E::OutCubic: return tween::Ease::OutCubic;
-        case E::InOutCubic: return tween::Ease::InOutCubic;
-        case E::InQuart: return tween::Ease::InQuart;
-        case E::OutQuart: return tween::Ease::OutQuart;
-        case E::InOutQuart: return tween::Ease::InOutQuart;
-        case E::InQuint: return tween::Ease::InQuint;
-        case E::OutQuint: return tween::Ease::OutQuint;
-        case E::InOutQuint: return tween::Ease::InOutQuint;
-        case E::InCirc: return tween::Ease::InCirc;
-        case E::OutCirc: return tween::Ease::OutCirc;
-        case E::InOutCirc: return tween::Ease::InOutCirc;
-        case E::InBounce: return tween::Ease::InBounce;
-        case E::OutBounce: return tween::Ease::OutBounce;
-        case E::InOutBounce: return tween::Ease::InOutBounce;
-        case E::InBack: return tween::Ease::InBack;
-        case E::OutBack: return tween::Ease::OutBack;
-        case E::InOutBack: return tween::Ease::InOutBack;
-        case E::InElastic: return tween::Ease::InElastic;
-        case E::OutElastic: return tween::Ease::OutElastic;
-        case E::InOutElastic: return tween::Ease::InOutElastic;
-        case E::Spring: break;
+        case E::Linear:
+            return tween::Ease::Linear;
+        case E::InQuad:
+            return tween::Ease::InQuad;
+        case E::OutQuad:
+            return tween::Ease::OutQuad;
+        case E::InOutQuad:
+            return tween::Ease::InOutQuad;
+        case E::InSine:
+            return tween::Ease::InSine;
+        case E::OutSine:
+            return tween::Ease::OutSine;
+        case E::InOutSine:
+            return tween::Ease::InOutSine;
+        case E::InExpo:
+            return tween::Ease::InExpo;
+        case E::OutExpo:
+            return tween::Ease::OutExpo;
+        case E::InOutExpo:
+            return tween::Ease::InOutExpo;
+        case E::InCubic:
+            return tween::Ease::InCubic;
+        case E::OutCubic:
+            return tween::Ease::OutCubic;
+        case E::InOutCubic:
+            return tween::Ease::InOutCubic;
+        case E::InQuart:
+            return tween::Ease::InQuart;
+        case E::OutQuart:
+            return tween::Ease::OutQuart;
+        case E::InOutQuart:
+            return tween::Ease::InOutQuart;
+        case E::InQuint:
+            return tween::Ease::InQuint;
+        case E::OutQuint:
+            return tween::Ease::OutQuint;
+        case E::InOutQuint:
+            return tween::Ease::InOutQuint;
+        case E::InCirc:
+            return tween::Ease::InCirc;
+        case E::OutCirc:
+            return tween::Ease::OutCirc;
+        case E::InOutCirc:
+            return tween::Ease::InOutCirc;
+        case E::InBounce:
+            return tween::Ease::InBounce;
+        case E::OutBounce:
+            return tween::Ease::OutBounce;
+        case E::InOutBounce:
+            return tween::Ease::InOutBounce;
+        case E::InBack:
+            return tween::Ease::InBack;
+        case E::OutBack:
+            return tween::Ease::OutBack;
+        case E::InOutBack:
+            return tween::Ease::InOutBack;
+        case E::InElastic:
+            return tween::Ease::InElastic;
+        case E::OutElastic:
+            return tween::Ease::OutElastic;
+        case E::InOutElastic:
+            return tween::Ease::InOutElastic;
+        case E::Spring:
+            break;
     }
     throw engine::ArgumentOutOfRangeException("ease");
 }
@@ -55,7 +87,8 @@ float Curve(EasingFunction::Ease ease, float t) {
     if (ease != EasingFunction::Ease::Spring) return tween::Evaluate(TweenEase(ease), t);
     // A damped wobble that settles on 1.
     const float v = t < 0.f ? 0.f : (t > 1.f ? 1.f : t);
-    return (std::sin(v * PI * (0.2f + 2.5f * v * v * v)) * std::pow(1.f - v, 2.2f) + v) * (1.f + 1.2f * (1.f - v));
+    return (std::sin(v * PI * (0.2f + 2.5f * v * v * v)) * std::pow(1.f - v, 2.2f) + v) *
+           (1.f + 1.2f * (1.f - v));
 }
 
 template <EasingFunction::Ease E>

@@ -17,14 +17,14 @@ tween::Tween TweenUtils::DOLocalScale(engine::Transform* transform, float endVal
     return DOLocalScale(transform, engine::Vector3{endValue, endValue, endValue}, duration);
 }
 
-tween::Tween TweenUtils::DOLocalScale(engine::Transform* transform, engine::Vector3 endValue, float duration) {
+tween::Tween TweenUtils::DOLocalScale(engine::Transform* transform, engine::Vector3 endValue,
+                                      float duration) {
     engine::Ref<engine::Transform> target = transform;
-    return tween::To(
-        [target]() { return target ? target->localScale() : engine::Vector3{}; },
-        [target](engine::Vector3 v) {
-            if (target) target->SetLocalScale(v);
-        },
-        endValue, duration);
+    return tween::To([target]() { return target ? target->localScale() : engine::Vector3{}; },
+                     [target](engine::Vector3 v) {
+                         if (target) target->SetLocalScale(v);
+                     },
+                     endValue, duration);
 }
 
 engine::Routine TweenUtils::WaitForTweenCompletionCoroutine(tween::Tween t) {

@@ -11,7 +11,8 @@ engine::Vector3 UiWorldPlacement::ToParentLocal(const engine::Camera* camera, co
     return parent ? parent->InverseTransformPoint(screen) : screen;
 }
 
-void UiWorldPlacement::PlaceOver(engine::Transform* element, const engine::Camera* camera, engine::Vector3 world) {
+void UiWorldPlacement::PlaceOver(engine::Transform* element, const engine::Camera* camera,
+                                 engine::Vector3 world) {
     if (!element) return;
     // An unchanged place marks nothing for layout.
     const engine::Vector3 local = ToParentLocal(camera, element->parent(), world);

@@ -11,7 +11,7 @@ class Transform;
 namespace game {
 
 class UiWorldPlacement {
-  public:
+public:
     // The camera's screen point of `world`, in the local space of `parent` (the screen point itself
     // without a parent); a null camera gives the world point unchanged.
     static engine::Vector3 ToParentLocal(const engine::Camera* camera, const engine::Transform* parent,

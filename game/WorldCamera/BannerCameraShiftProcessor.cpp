@@ -19,7 +19,8 @@ void BannerCameraShiftProcessor::OnEnable() {
 }
 
 void BannerCameraShiftProcessor::OnDisable() {
-    if (WorldCameraController* c = GetComponent<WorldCameraController>()) c->RemoveCamTransformProcessor(this);
+    if (WorldCameraController* c = GetComponent<WorldCameraController>())
+        c->RemoveCamTransformProcessor(this);
     if (subscribed_) Messenger::Unsubscribe<ScreenSafeAreaChangedMessage>(this);
     subscribed_ = false;
 }
@@ -40,8 +41,8 @@ CamTransform BannerCameraShiftProcessor::ProcessCamTransform(CamTransform camTra
 void BannerCameraShiftProcessor::RecalculateCameraShift() {
     const engine::Vector2 target = GameAds::Instance().IsBannerShown() ? camShift : engine::Vector2{};
     camShiftTween_.Kill();
-    camShiftTween_ = tween::To([this] { return currentCamShift_; }, [this](engine::Vector2 v) { currentCamShift_ = v; },
-                               target, 0.5f)
+    camShiftTween_ = tween::To([this] { return currentCamShift_; },
+                               [this](engine::Vector2 v) { currentCamShift_ = v; }, target, 0.5f)
                          .SetEase(tween::Ease::InOutQuad)
                          .SetUpdate(true)
                          .SetLink(gameObject());

@@ -14,7 +14,7 @@ namespace game {
 class BannerCameraShiftProcessor : public engine::Behaviour,
                                    public WorldCameraController::ICamTransformProcessor,
                                    public IMessageListener<ScreenSafeAreaChangedMessage> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "BannerCameraShiftProcessor";
 
     engine::Vector2 camShift{};
@@ -31,12 +31,12 @@ class BannerCameraShiftProcessor : public engine::Behaviour,
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Vector2 currentCamShift_{};
     tween::Tween camShiftTween_;
     bool subscribed_ = false;

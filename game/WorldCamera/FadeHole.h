@@ -17,14 +17,14 @@ class Transform;
 namespace game {
 
 class FadeHole : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "FadeHole";
     static constexpr const char* GROUP_INTERNAL = "Internal";
     static constexpr float OPEN_EPSILON = 0.01f;
 
     // One of the four fills around the hole; its sprite's width sets its scale on both axes.
     class SideFill {
-      public:
+    public:
         engine::Ref<engine::SpriteRenderer> renderer;
 
         void Setup(float sidePieceSize, engine::Vector2 direction, bool matchingHeight);
@@ -34,7 +34,7 @@ class FadeHole : public engine::Behaviour {
         float SpriteSize() const { return spriteSize_; }
         void Serialize(engine::Fields& f);
 
-      private:
+    private:
         float sideSize_ = 0;
         engine::Vector2 positionFactor_{};
         bool isMatchingHeight_ = false;
@@ -64,11 +64,11 @@ class FadeHole : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override { Refresh(); }
 
-  private:
+private:
     void SetRenderersEnabled(bool enabled);
 
     std::vector<engine::Ref<engine::SpriteRenderer>> renderers_;

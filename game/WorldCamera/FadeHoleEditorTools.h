@@ -14,7 +14,7 @@ namespace game {
 class FadeHole;
 
 class FadeHoleEditorTools : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "FadeHoleEditorTools";
 
     engine::AnimationCurve fadeIn;
@@ -25,10 +25,10 @@ class FadeHoleEditorTools : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Ref<FadeHole> fadeHole_;
 };
 

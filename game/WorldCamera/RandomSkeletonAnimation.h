@@ -16,7 +16,7 @@ class AnimationReferenceAsset;
 namespace game {
 
 class RandomSkeletonAnimation : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "RandomSkeletonAnimation";
 
     int track = 0;
@@ -28,7 +28,7 @@ class RandomSkeletonAnimation : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class ShakeCameraProcessor : public WorldCameraController::ICamTransformProcessor {
-  public:
+public:
     static constexpr float TRAUMA_MULT = 8;
     static constexpr float TRAUMA_POS_MAG = 0.8f;
     static constexpr float TRAUMA_ROT_MAG = 17;
@@ -24,7 +24,7 @@ class ShakeCameraProcessor : public WorldCameraController::ICamTransformProcesso
 
     float Trauma() const { return trauma; }
 
-  private:
+private:
     float Noise(int k) const;
 
     int baseSeed = 0;

@@ -31,7 +31,8 @@ void WorldCameraController::Serialize(engine::Fields& f) {
 void WorldCameraController::Awake() {
     auto& slot = Slot();
     if (slot.instance && slot.instance.Get() != this)
-        throw engine::InvalidOperationException("Only one instance of WorldCameraController is allowed per scene.");
+        throw engine::InvalidOperationException(
+            "Only one instance of WorldCameraController is allowed per scene.");
     slot.instance = this;
     registered_ = true;
     // Room for the usual processors, so a pass or a change of chain does not allocate.
@@ -60,14 +61,18 @@ engine::Vector2 WorldCameraController::VisibleSize(float minW, float minH, float
 
 void WorldCameraController::AddCamTransformProcessor(ICamTransformProcessor* processor) {
     if (!processor) return;
-    if (isProcessing_) transformProcessorsToAdd_.push_back(processor);
-    else AddNow(processor);
+    if (isProcessing_)
+        transformProcessorsToAdd_.push_back(processor);
+    else
+        AddNow(processor);
 }
 
 void WorldCameraController::RemoveCamTransformProcessor(ICamTransformProcessor* processor) {
     if (!processor) return;
-    if (isProcessing_) transformProcessorsToRemove_.push_back(processor);
-    else RemoveNow(processor);
+    if (isProcessing_)
+        transformProcessorsToRemove_.push_back(processor);
+    else
+        RemoveNow(processor);
 }
 
 void WorldCameraController::AddNow(ICamTransformProcessor* processor) {
@@ -105,7 +110,8 @@ void WorldCameraController::ProcessCamera() {
     // Requests made during the pass, in request order: additions first, then removals.
     for (size_t i = 0; i < transformProcessorsToAdd_.size(); ++i) AddNow(transformProcessorsToAdd_[i]);
     transformProcessorsToAdd_.clear();
-    for (size_t i = 0; i < transformProcessorsToRemove_.size(); ++i) RemoveNow(transformProcessorsToRemove_[i]);
+    for (size_t i = 0; i < transformProcessorsToRemove_.size(); ++i)
+        RemoveNow(transformProcessorsToRemove_[i]);
     transformProcessorsToRemove_.clear();
 }
 

@@ -18,16 +18,17 @@ class Fields;
 namespace game {
 
 class WorldCameraController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "WorldCameraController";
 
     class ICamTransformProcessor {
-      public:
+    public:
         virtual ~ICamTransformProcessor() = default;
         virtual int GetOrder() const = 0;
         virtual void OnAddedToController(WorldCameraController& cameraController) = 0;
         virtual void OnRemovedFromController(WorldCameraController& cameraController) = 0;
-        virtual CamTransform ProcessCamTransform(CamTransform camTransform, float camWidth, float camHeight) = 0;
+        virtual CamTransform ProcessCamTransform(CamTransform camTransform, float camWidth,
+                                                 float camHeight) = 0;
     };
 
     // The scene's live controller, or null.
@@ -56,12 +57,12 @@ class WorldCameraController : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override { ProcessCamera(); }
     void OnDestroy() override;
 
-  private:
+private:
     void AddNow(ICamTransformProcessor* processor);
     void RemoveNow(ICamTransformProcessor* processor);
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class WorldCameraProxy : public engine::Behaviour, public WorldCameraController::ICamTransformProcessor {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "WorldCameraProxy";
 
     int GetOrder() const override { return CamTransformProcessorOrder::PROXY; }
@@ -18,12 +18,12 @@ class WorldCameraProxy : public engine::Behaviour, public WorldCameraController:
         return CamTransform::FromTransform(*transform());
     }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-  private:
+private:
     engine::Ref<WorldCameraController> camController;
 };
 

@@ -10,7 +10,8 @@ void WorldCameraSafeArea::Awake() {
     if (!engine::Application::isEditor()) engine::Destroy(this);
 }
 
-std::array<WorldCameraSafeArea::Outline, 3> WorldCameraSafeArea::Outlines(const WorldCameraController& controller) {
+std::array<WorldCameraSafeArea::Outline, 3> WorldCameraSafeArea::Outlines(
+    const WorldCameraController& controller) {
     const float w = controller.MinWidth(), h = controller.MinHeight();
     const float r = w / h;
     return {Outline{{w, h}, {1, 0.92f, 0.016f, 1}},

@@ -11,7 +11,7 @@ namespace game {
 class WorldCameraController;
 
 class WorldCameraSafeArea : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "WorldCameraSafeArea";
     static constexpr float ASPECT_RATIO_WIDEST = 0.75f;
     static constexpr float ASPECT_RATIO_TALLEST = 9.f / 21.f;
@@ -25,7 +25,7 @@ class WorldCameraSafeArea : public engine::Behaviour {
     // each centred on the camera.
     static std::array<Outline, 3> Outlines(const WorldCameraController& controller);
 
-  protected:
+protected:
     void Awake() override;
 };
 

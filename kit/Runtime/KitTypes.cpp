@@ -15,9 +15,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
 
 void RegisterStartup(engine::Runtime& runtime) {
     using engine::StartupPhase;
-    runtime.AddStartupHook(StartupPhase::SubsystemRegistration, [] { SystemLoadTracking::OnSubsystemRegistration(); });
-    runtime.AddStartupHook(StartupPhase::AfterAssembliesLoaded, [] { SystemLoadTracking::OnAfterAssembliesLoaded(); });
-    runtime.AddStartupHook(StartupPhase::BeforeSplashScreen, [] { SystemLoadTracking::OnBeforeSplashScreen(); });
+    runtime.AddStartupHook(StartupPhase::SubsystemRegistration,
+                           [] { SystemLoadTracking::OnSubsystemRegistration(); });
+    runtime.AddStartupHook(StartupPhase::AfterAssembliesLoaded,
+                           [] { SystemLoadTracking::OnAfterAssembliesLoaded(); });
+    runtime.AddStartupHook(StartupPhase::BeforeSplashScreen,
+                           [] { SystemLoadTracking::OnBeforeSplashScreen(); });
     // The engine is initialized once its first scene has loaded.
     runtime.AddStartupHook(StartupPhase::AfterSceneLoad, [] { SystemLoadTracking::OnRuntimeInitialized(); });
 }

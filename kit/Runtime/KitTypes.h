@@ -3,7 +3,7 @@
 namespace engine {
 class Runtime;
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace kit {
 

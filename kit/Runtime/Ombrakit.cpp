@@ -31,11 +31,11 @@
 #include "kit/Runtime/Services/Utils/AnrWatchdog.h"
 #include "kit/Runtime/Services/Utils/TimeUtils.h"
 #include "platform/engine/Errors.h"
-#include "platform/http/HttpClient.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
+#include "platform/http/HttpClient.h"
 
 namespace kit {
 
@@ -62,7 +62,9 @@ private:
     SecretRedactor& secrets_;
 };
 
-void NotInitialized() { throw engine::InvalidOperationException(Ombrakit::NOT_INITIALIZED); }
+void NotInitialized() {
+    throw engine::InvalidOperationException(Ombrakit::NOT_INITIALIZED);
+}
 }  // namespace
 
 // Made in this order on first use: the logger (console output only), the ads front, the analytics
@@ -94,15 +96,31 @@ Ombrakit::Statics& Ombrakit::State() {
 
 // --- Static accessors. ---
 
-ILoggerService& Ombrakit::Logger() { return *State().logger; }
-IAdsService& Ombrakit::Ads() { return State().adsService; }
-IAnalyticsService& Ombrakit::Analytics() { return State().analyticsService; }
-ILifecycleManager& Ombrakit::LifecycleManager() { return State().lifecycleManager; }
-SecretRedactor& Ombrakit::Secrets() { return State().secrets; }
-LazyAdsService& Ombrakit::LazyAds() { return State().adsService; }
-LazyAnalyticsService& Ombrakit::LazyAnalytics() { return State().analyticsService; }
+ILoggerService& Ombrakit::Logger() {
+    return *State().logger;
+}
+IAdsService& Ombrakit::Ads() {
+    return State().adsService;
+}
+IAnalyticsService& Ombrakit::Analytics() {
+    return State().analyticsService;
+}
+ILifecycleManager& Ombrakit::LifecycleManager() {
+    return State().lifecycleManager;
+}
+SecretRedactor& Ombrakit::Secrets() {
+    return State().secrets;
+}
+LazyAdsService& Ombrakit::LazyAds() {
+    return State().adsService;
+}
+LazyAnalyticsService& Ombrakit::LazyAnalytics() {
+    return State().analyticsService;
+}
 
-IThreadingService& Ombrakit::Threading() { return Dispatcher(); }
+IThreadingService& Ombrakit::Threading() {
+    return Dispatcher();
+}
 
 OmbrakitMainThreadDispatcher& Ombrakit::Dispatcher() {
     Statics& s = State();
@@ -165,9 +183,13 @@ const AppRegistrySettings& Ombrakit::Settings() {
     return *s.settings;
 }
 
-const AppMarketConfig& Ombrakit::CurrentAppMarketConfig() { return Settings().config.android.googlePlay; }
+const AppMarketConfig& Ombrakit::CurrentAppMarketConfig() {
+    return Settings().config.android.googlePlay;
+}
 
-bool Ombrakit::IsDebugDevice() { return Plinquo::debugDevice(); }
+bool Ombrakit::IsDebugDevice() {
+    return Plinquo::debugDevice();
+}
 
 void Ombrakit::SetDataService(std::shared_ptr<IDataService> service) {
     if (!service) throw engine::ArgumentNullException("service");
@@ -178,7 +200,9 @@ void Ombrakit::SetAnalyticsService(std::shared_ptr<IAnalyticsService> service) {
     State().analyticsService.Initialize(std::move(service));
 }
 
-void Ombrakit::SetAdsService(std::shared_ptr<IAdsService> service) { State().adsService.Initialize(std::move(service)); }
+void Ombrakit::SetAdsService(std::shared_ptr<IAdsService> service) {
+    State().adsService.Initialize(std::move(service));
+}
 
 void Ombrakit::SetAppStoreService(std::shared_ptr<IAppStoreService> service) {
     if (!service) throw engine::ArgumentNullException("service");
@@ -218,7 +242,9 @@ void Ombrakit::OnDestroy() {
     if (booting_ && engine::Runtime::Current()) LifecycleManager().Dispose();
 }
 
-Ombrakit::IExtension* Ombrakit::Extension() const { return dynamic_cast<IExtension*>(extension.Get()); }
+Ombrakit::IExtension* Ombrakit::Extension() const {
+    return dynamic_cast<IExtension*>(extension.Get());
+}
 
 void Ombrakit::BeginStep(int step) {
     bootStep_ = step;
@@ -235,7 +261,8 @@ engine::Routine Ombrakit::Init() {
     auto buildInfo = std::make_shared<kit::BuildInfoService>();
     s.buildInfoService = buildInfo;
     if (const auto* info = buildInfo->BuildInfo())
-        Logger().Log(LoggerOrigin, "BuildInfoService is ready : id [" + info->Id + "] git ref [" + info->GitRef + "]");
+        Logger().Log(LoggerOrigin,
+                     "BuildInfoService is ready : id [" + info->Id + "] git ref [" + info->GitRef + "]");
     else
         Logger().LogError(LoggerOrigin, "BuildInfoService is not available");
     co_await engine::NextFrame{};
@@ -274,12 +301,13 @@ engine::Routine Ombrakit::Init() {
 
     // 6: analytics.
     BeginStep(6);
-    OmbrakitBaseServices services{&Logger(), buildInfo.get(), &Data(), &Analytics(), &Ads(), &Threading(), ext, {}};
+    OmbrakitBaseServices services{&Logger(), buildInfo.get(), &Data(), &Analytics(),
+                                  &Ads(),    &Threading(),    ext,     {}};
     if (ext) services.ExtensionObject = extension;
     gameObject()->AddComponent<FirebaseInit>();
     IDataService& data = Data();
-    SetAnalyticsService(
-        std::make_shared<AnalyticsService>(data.CpaEvents(), data.CurrentConfigVersion(), data.InitialConfigVersion()));
+    SetAnalyticsService(std::make_shared<AnalyticsService>(data.CpaEvents(), data.CurrentConfigVersion(),
+                                                           data.InitialConfigVersion()));
     if (data.IsFirstGameStart()) Analytics().TrackEvent(FirstGameStartEvent());
     Analytics().TrackEvent(GameStartEvent(data.SessionSerialNumber(), Plinquo::isLocalConfig()));
     co_await engine::NextFrame{};
@@ -320,7 +348,8 @@ engine::Routine Ombrakit::InitPlinquo() {
     SystemLoadTracking::Times& times = SystemLoadTracking::Current();
     times.PlinquoInitStarted = TimeUtils::GetSecondsSinceProcessStarted();
     if (Plinquo::CurrentState() == Plinquo::State::Initial) Plinquo::Init();
-    while (Plinquo::CurrentState() != Plinquo::State::Initialized) co_await engine::WaitRealtime{InitCheckInterval};
+    while (Plinquo::CurrentState() != Plinquo::State::Initialized)
+        co_await engine::WaitRealtime{InitCheckInterval};
     times.PlinquoInitialized = TimeUtils::GetSecondsSinceProcessStarted();
 }
 
@@ -330,7 +359,9 @@ engine::Routine Ombrakit::UpdateLogger() {
     co_await engine::NextFrame{};
 }
 
-void Ombrakit::RunPostInit() { StartRoutine(PostInitLater()); }
+void Ombrakit::RunPostInit() {
+    StartRoutine(PostInitLater());
+}
 
 engine::Routine Ombrakit::PostInitLater() {
     co_await engine::WaitSeconds{PostInitDelay};
@@ -348,14 +379,17 @@ engine::Routine Ombrakit::AnrWatchdogLater() {
     InitializeAnrWatchdog();
 }
 
-void Ombrakit::InitializeAnrWatchdog() { AnrWatchdog::Initialize(Data().AnrWatchdogConfig().timeout); }
+void Ombrakit::InitializeAnrWatchdog() {
+    AnrWatchdog::Initialize(Data().AnrWatchdogConfig().timeout);
+}
 
 engine::Routine Ombrakit::LoadFirebaseRemoteConfig() {
     const std::string url = Settings().config.firebase.remoteConfigUrl;
     if (url.empty()) co_return;
     // A timing probe: only how long the answer took matters, its body is dropped.
     const float start = TimeUtils::GetSecondsSinceProcessStarted();
-    http::RequestHandle handle = http::HttpClient::Current().Send(http::Request::Get(url).SetTimeout(FirebaseRemoteConfigTimeout));
+    http::RequestHandle handle =
+        http::HttpClient::Current().Send(http::Request::Get(url).SetTimeout(FirebaseRemoteConfigTimeout));
     co_await handle.Wait();
     const http::Response& response = handle.GetResponse();
     if (!response.IsSuccess()) {

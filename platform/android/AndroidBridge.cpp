@@ -14,28 +14,45 @@ namespace android {
 namespace {
 std::string LanguageCode(engine::SystemLanguage language) {
     switch (language) {
-        case engine::SystemLanguage::English: return "en";
-        case engine::SystemLanguage::French: return "fr";
-        case engine::SystemLanguage::German: return "de";
-        case engine::SystemLanguage::Italian: return "it";
-        case engine::SystemLanguage::Japanese: return "ja";
-        case engine::SystemLanguage::Korean: return "ko";
-        case engine::SystemLanguage::Portuguese: return "pt";
-        case engine::SystemLanguage::Russian: return "ru";
-        case engine::SystemLanguage::Spanish: return "es";
-        case engine::SystemLanguage::Turkish: return "tr";
-        case engine::SystemLanguage::ChineseSimplified: return "zh";
-        case engine::SystemLanguage::Chinese: return "zh";
-        case engine::SystemLanguage::ChineseTraditional: return "zh";
-        case engine::SystemLanguage::Arabic: return "ar";
-        case engine::SystemLanguage::Dutch: return "nl";
-        default: break;
+        case engine::SystemLanguage::English:
+            return "en";
+        case engine::SystemLanguage::French:
+            return "fr";
+        case engine::SystemLanguage::German:
+            return "de";
+        case engine::SystemLanguage::Italian:
+            return "it";
+        case engine::SystemLanguage::Japanese:
+            return "ja";
+        case engine::SystemLanguage::Korean:
+            return "ko";
+        case engine::SystemLanguage::Portuguese:
+            return "pt";
+        case engine::SystemLanguage::Russian:
+            return "ru";
+        case engine::SystemLanguage::Spanish:
+            return "es";
+        case engine::SystemLanguage::Turkish:
+            return "tr";
+        case engine::SystemLanguage::ChineseSimplified:
+            return "zh";
+        case engine::SystemLanguage::Chinese:
+            return "zh";
+        case engine::SystemLanguage::ChineseTraditional:
+            return "zh";
+        case engine::SystemLanguage::Arabic:
+            return "ar";
+        case engine::SystemLanguage::Dutch:
+            return "nl";
+        default:
+            break;
     }
     return "";
 }
 
 [[noreturn]] void WrongType(const JavaValue& v, const char* wanted) {
-    throw AndroidJavaException(fmt::format("java.lang.ClassCastException: {0} cannot be read as {1}", ToString(v), wanted));
+    throw AndroidJavaException(
+        fmt::format("java.lang.ClassCastException: {0} cannot be read as {1}", ToString(v), wanted));
 }
 }  // namespace
 
@@ -82,7 +99,8 @@ JavaValue AndroidBridge::CallStatic(const std::string& className, const std::str
     return BuiltIn(className, method, args);
 }
 
-JavaValue AndroidBridge::BuiltIn(const std::string& className, const std::string& method, const JavaArgs& args) {
+JavaValue AndroidBridge::BuiltIn(const std::string& className, const std::string& method,
+                                 const JavaArgs& args) {
     auto arg = [&](size_t i) -> const JavaValue& {
         static const JavaValue NONE;
         return i < args.size() ? args[i] : NONE;
@@ -92,11 +110,13 @@ JavaValue AndroidBridge::BuiltIn(const std::string& className, const std::string
     }
     if (className == WATCHDOG_CLASS && method == "initialize") {
         const auto* timeout = std::get_if<int32_t>(&arg(0));
-        if (!timeout) throw AndroidJavaException("java.lang.IllegalArgumentException: initialize(int timeout)");
+        if (!timeout)
+            throw AndroidJavaException("java.lang.IllegalArgumentException: initialize(int timeout)");
         return watchdog_.Initialize(*timeout);
     }
     if (className == LOCALE_CLASS && method == "getDefault.getLanguage") {
-        return settings_.language.empty() ? LanguageCode(engine::Application::systemLanguage()) : settings_.language;
+        return settings_.language.empty() ? LanguageCode(engine::Application::systemLanguage())
+                                          : settings_.language;
     }
     if (className == PLINQUO_CLASS) {
         if (method == "Init" || method == "SendEvent") return {};
@@ -154,7 +174,8 @@ std::vector<AndroidBridge::Call> AndroidBridge::Calls() const {
     return calls_;
 }
 
-std::vector<AndroidBridge::Call> AndroidBridge::CallsOf(const std::string& className, const std::string& method) const {
+std::vector<AndroidBridge::Call> AndroidBridge::CallsOf(const std::string& className,
+                                                        const std::string& method) const {
     std::lock_guard<std::mutex> guard(lock_);
     std::vector<Call> out;
     for (const Call& c : calls_)

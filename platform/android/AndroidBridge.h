@@ -37,8 +37,8 @@ public:
     struct Settings {
         std::string installStore = "com.android.vending";
         std::string advertisingId = NO_ADVERTISING_ID;
-        int advertisingIdFrames = 2;  // frames the advertising id takes to resolve
-        std::string language;         // empty: from the engine's system language
+        int advertisingIdFrames = 2;                  // frames the advertising id takes to resolve
+        std::string language;                         // empty: from the engine's system language
         std::map<std::string, std::string> failures;  // "class.method" -> exception message
     };
 
@@ -91,7 +91,8 @@ public:
 
     template <typename R, typename... A>
     R CallStatic(const std::string& method, A&&... args) {
-        JavaValue v = AndroidBridge::Current().CallStatic(className_, method, {ToJava(std::forward<A>(args))...});
+        JavaValue v =
+            AndroidBridge::Current().CallStatic(className_, method, {ToJava(std::forward<A>(args))...});
         return As<R>(v);
     }
     template <typename... A>

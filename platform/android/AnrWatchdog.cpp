@@ -4,7 +4,9 @@
 
 namespace android {
 
-AnrWatchdog::~AnrWatchdog() { Stop(); }
+AnrWatchdog::~AnrWatchdog() {
+    Stop();
+}
 
 bool AnrWatchdog::Initialize(int32_t timeoutMs) {
     std::lock_guard<std::mutex> guard(lock_);
@@ -40,7 +42,8 @@ bool AnrWatchdog::WaitForDetections(int count, std::chrono::milliseconds limit) 
 void AnrWatchdog::Watch(std::chrono::milliseconds timeout) {
     using Clock = std::chrono::steady_clock;
     // Several looks per timeout, so a stall is seen soon after it passes the limit.
-    const auto interval = std::clamp(timeout / 4, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
+    const auto interval =
+        std::clamp(timeout / 4, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
     uint64_t lastBeat = heartbeat_.load(std::memory_order_relaxed);
     auto lastChange = Clock::now();
     bool stalled = false;

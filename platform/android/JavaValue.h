@@ -12,7 +12,9 @@ using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, double, s
 using JavaArgs = std::vector<JavaValue>;
 
 // A C++ argument as a Java value; text literals become Strings, never booleans.
-inline JavaValue ToJava(const char* s) { return std::string(s ? s : ""); }
+inline JavaValue ToJava(const char* s) {
+    return std::string(s ? s : "");
+}
 template <typename T>
 JavaValue ToJava(T&& v) {
     return JavaValue(std::forward<T>(v));

@@ -34,7 +34,7 @@ struct AnimatorRecord {
 };
 
 class Animator : public engine::Behaviour {
-  public:
+public:
     static constexpr size_t HISTORY_LIMIT = 256;
 
     engine::Ref<AnimatorController> controller;  // may be null
@@ -96,12 +96,12 @@ class Animator : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class AnimatorSystem;
     struct Param {
         std::string name;

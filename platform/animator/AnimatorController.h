@@ -48,7 +48,7 @@ enum class CurveProperty {
 const char* ToString(CurveProperty p);  // the document's name, "localPosition.x"
 
 class AnimatorController : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "animator";
     static constexpr int ANY_STATE = -1;
 

@@ -11,7 +11,7 @@ namespace animator {
 class Animator;
 
 class AnimatorSystem {
-  public:
+public:
     AnimatorSystem();
     ~AnimatorSystem();
     AnimatorSystem(const AnimatorSystem&) = delete;
@@ -22,7 +22,7 @@ class AnimatorSystem {
     // The frame's step; the hook calls it.
     void Tick();
 
-  private:
+private:
     std::vector<engine::Ref<Animator>> animators_;
     engine::Subscription frameHook_;
 };

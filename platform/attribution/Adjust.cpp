@@ -42,7 +42,9 @@ void Notify(State& s) {
 }
 }  // namespace
 
-const char* ToString(AdjustEnvironment e) { return e == AdjustEnvironment::Production ? "Production" : "Sandbox"; }
+const char* ToString(AdjustEnvironment e) {
+    return e == AdjustEnvironment::Production ? "Production" : "Sandbox";
+}
 
 void Adjust::AddSessionCallbackParameter(const std::string& key, const std::string& value) {
     Current().sessionParameters.emplace_back(key, value);
@@ -57,7 +59,9 @@ void Adjust::Start(AdjustConfig config) {
     Notify(s);
 }
 
-bool Adjust::IsEnabled() { return Current().settings.enabled; }
+bool Adjust::IsEnabled() {
+    return Current().settings.enabled;
+}
 
 std::string Adjust::GetAdid() {
     State& s = Current();
@@ -70,7 +74,8 @@ std::string Adjust::GetAdid() {
 
 void Adjust::TrackEvent(const AdjustEvent& event) {
     Current().events.push_back(event);
-    engine::AnalyticsJournal::Current().Append("attribution", event.eventToken, nlohmann::ordered_json::object());
+    engine::AnalyticsJournal::Current().Append("attribution", event.eventToken,
+                                               nlohmann::ordered_json::object());
 }
 
 void Adjust::TrackAdRevenue(const AdjustAdRevenue& r) {
@@ -85,7 +90,9 @@ void Adjust::TrackAdRevenue(const AdjustAdRevenue& r) {
     engine::AnalyticsJournal::Current().Append("attribution", "ad_revenue", p);
 }
 
-std::optional<AdjustAttribution> Adjust::GetAttribution() { return Current().settings.attribution; }
+std::optional<AdjustAttribution> Adjust::GetAttribution() {
+    return Current().settings.attribution;
+}
 
 void Adjust::SetAttribution(std::optional<AdjustAttribution> attribution) {
     State& s = Current();
@@ -94,15 +101,25 @@ void Adjust::SetAttribution(std::optional<AdjustAttribution> attribution) {
     if (changed) Notify(s);
 }
 
-void Adjust::SetEnabled(bool enabled) { Current().settings.enabled = enabled; }
+void Adjust::SetEnabled(bool enabled) {
+    Current().settings.enabled = enabled;
+}
 
 std::vector<std::pair<std::string, std::string>> Adjust::SessionCallbackParameters() {
     return Current().sessionParameters;
 }
-bool Adjust::Started() { return Current().started; }
-AdjustEnvironment Adjust::StartedEnvironment() { return Current().config.environment; }
-std::vector<AdjustEvent> Adjust::TrackedEvents() { return Current().events; }
-std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() { return Current().adRevenues; }
+bool Adjust::Started() {
+    return Current().started;
+}
+AdjustEnvironment Adjust::StartedEnvironment() {
+    return Current().config.environment;
+}
+std::vector<AdjustEvent> Adjust::TrackedEvents() {
+    return Current().events;
+}
+std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() {
+    return Current().adRevenues;
+}
 
 Adjust::Settings Adjust::LoadConfig(const std::string& path) {
     return platform::ReadSettingsFile(path, Settings{}, [](const platform::SettingsMembers& m, Settings& s) {

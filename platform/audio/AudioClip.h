@@ -9,7 +9,7 @@
 namespace audio {
 
 class AudioClip : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "audioclip";
     // A clip made in code (tests, generated content).
     static std::unique_ptr<AudioClip> Create(const std::string& name, float length);

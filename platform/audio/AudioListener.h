@@ -5,7 +5,7 @@
 namespace audio {
 
 class AudioListener {
-  public:
+public:
     static bool pause();
     static void SetPause(bool paused);
     static float volume();

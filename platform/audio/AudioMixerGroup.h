@@ -9,7 +9,7 @@
 namespace audio {
 
 class AudioMixerGroup : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "audiomixergroup";
     static std::unique_ptr<AudioMixerGroup> Create(const std::string& name);
 };

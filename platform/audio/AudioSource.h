@@ -22,7 +22,7 @@ namespace audio {
 class AudioSystem;
 
 class AudioSource : public engine::Behaviour {
-  public:
+public:
     engine::Ref<AudioClip> clip;
     float volume = 1;  // 0..1
     float pitch = 1;   // playback rate; 0 or less holds the position
@@ -60,12 +60,12 @@ class AudioSource : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class AudioSystem;
     struct Voice {
         engine::Ref<AudioClip> clip;

@@ -20,7 +20,7 @@ enum class StopReason { Playing, Ended, Stopped, Restarted, Disabled, Destroyed,
 const char* ToString(StopReason r);
 
 class AudioSystem {
-  public:
+public:
     static constexpr size_t HISTORY_LIMIT = 4096;  // oldest entries are dropped past this
 
     struct PlayRecord {
@@ -77,7 +77,7 @@ class AudioSystem {
     engine::Event<const PlayRecord&> started;
     engine::Event<const PlayRecord&> stopped;
 
-  private:
+private:
     friend class AudioSource;
     uint64_t Begin(const AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot);
     void End(uint64_t id, double at, StopReason reason);

@@ -14,7 +14,9 @@ BehaviorTree::BehaviorTree(engine::GameObject* owner) : owner_(owner), ownerRaw_
 
 BehaviorTree::~BehaviorTree() = default;
 
-ITask* BehaviorTree::Root() const { return root_.get(); }
+ITask* BehaviorTree::Root() const {
+    return root_.get();
+}
 
 void BehaviorTree::SetRoot(TaskPtr child) {
     // The old tree's running tasks are ended before they may go.

@@ -6,7 +6,9 @@
 namespace bt {
 
 namespace {
-TaskStatus Run(TaskPtr& t) { return t ? t->Update() : TaskStatus::Failure; }
+TaskStatus Run(TaskPtr& t) {
+    return t ? t->Update() : TaskStatus::Failure;
+}
 }  // namespace
 
 TaskStatus CompositeBase::RunInOrder(TaskStatus passOn, const std::vector<size_t>* order) {
@@ -21,9 +23,13 @@ TaskStatus CompositeBase::RunInOrder(TaskStatus passOn, const std::vector<size_t
     return Finish(passOn);
 }
 
-TaskStatus Sequence::Update() { return RunInOrder(TaskStatus::Success, nullptr); }
+TaskStatus Sequence::Update() {
+    return RunInOrder(TaskStatus::Success, nullptr);
+}
 
-TaskStatus Selector::Update() { return RunInOrder(TaskStatus::Failure, nullptr); }
+TaskStatus Selector::Update() {
+    return RunInOrder(TaskStatus::Failure, nullptr);
+}
 
 TaskStatus SelectorRandom::Update() {
     if (index_ == 0 || order_.size() != children_.size()) {

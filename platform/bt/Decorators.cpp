@@ -11,9 +11,12 @@ TaskStatus DecoratorBase::Update() {
 
 TaskStatus Inverter::OnUpdate(ITask& child) {
     switch (child.Update()) {
-        case TaskStatus::Success: return TaskStatus::Failure;
-        case TaskStatus::Failure: return TaskStatus::Success;
-        default: return TaskStatus::Continue;
+        case TaskStatus::Success:
+            return TaskStatus::Failure;
+        case TaskStatus::Failure:
+            return TaskStatus::Success;
+        default:
+            return TaskStatus::Continue;
     }
 }
 

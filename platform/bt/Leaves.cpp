@@ -4,7 +4,9 @@
 
 namespace bt {
 
-float GameTimeMonitor::DeltaTime() { return engine::Time::deltaTime(); }
+float GameTimeMonitor::DeltaTime() {
+    return engine::Time::deltaTime();
+}
 
 TaskStatus RandomChance::OnUpdate() {
     std::uniform_real_distribution<float> d(0.f, outOf_);

@@ -73,7 +73,9 @@ public:
 
 protected:
     void OnStart() override { ticks_ = 0; }
-    TaskStatus OnUpdate() override { return ticks_++ >= frames_ ? TaskStatus::Success : TaskStatus::Continue; }
+    TaskStatus OnUpdate() override {
+        return ticks_++ >= frames_ ? TaskStatus::Success : TaskStatus::Continue;
+    }
 
 private:
     int frames_;

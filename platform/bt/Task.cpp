@@ -6,9 +6,12 @@ namespace bt {
 
 const char* ToString(TaskStatus s) {
     switch (s) {
-        case TaskStatus::Success: return "Success";
-        case TaskStatus::Failure: return "Failure";
-        case TaskStatus::Continue: return "Continue";
+        case TaskStatus::Success:
+            return "Success";
+        case TaskStatus::Failure:
+            return "Failure";
+        case TaskStatus::Continue:
+            return "Continue";
     }
     return "?";
 }
@@ -67,6 +70,8 @@ void TaskBase::End() {
     OnExit();
 }
 
-void TaskBase::Reset() { started_ = false; }
+void TaskBase::Reset() {
+    started_ = false;
+}
 
 }  // namespace bt

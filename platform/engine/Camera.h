@@ -13,7 +13,7 @@
 namespace engine {
 
 class Camera : public Behaviour {
-  public:
+public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 
     float orthographicSize = 5;
@@ -45,7 +45,7 @@ class Camera : public Behaviour {
 
     void Serialize(Fields& f) override;
 
-  private:
+private:
     std::optional<float> aspectOverride_;
 };
 

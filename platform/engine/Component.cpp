@@ -13,7 +13,9 @@ const ComponentType& Component::BindType() const {
     return type;
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 std::string Component::TypeName() const {
     Runtime* rt = Runtime::Current();
@@ -56,12 +58,16 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return Runtime::Current()->StartRoutine(this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return Runtime::Current()->StartRoutine(this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
     if (handle) Runtime::Current()->StopRoutine(handle);
 }
 
-void Behaviour::StopAllRoutines() { Runtime::Current()->StopRoutinesOf(this); }
+void Behaviour::StopAllRoutines() {
+    Runtime::Current()->StopRoutinesOf(this);
+}
 
 }  // namespace engine

@@ -33,8 +33,10 @@ public:
         using U = std::remove_cv_t<T>;
         const ComponentType& type = TypeRecord();
         std::ptrdiff_t offset;
-        if (!type.Find(TypeIdOf<U>(), offset)) offset = type.Learn(TypeIdOf<U>(), this, dynamic_cast<U*>(this));
-        return offset == ComponentType::NONE ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(this) + offset);
+        if (!type.Find(TypeIdOf<U>(), offset))
+            offset = type.Learn(TypeIdOf<U>(), this, dynamic_cast<U*>(this));
+        return offset == ComponentType::NONE ? nullptr
+                                             : reinterpret_cast<U*>(reinterpret_cast<char*>(this) + offset);
     }
     template <typename T>
     const T* As() const {

@@ -13,11 +13,16 @@ namespace engine {
 
 const char* ToString(LogType t) {
     switch (t) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -53,10 +58,18 @@ static void Emit(LogType type, const std::string& message, const std::string& st
     }
 }
 
-void Debug::Log(const std::string& message) { Emit(LogType::Log, message); }
-void Debug::LogWarning(const std::string& message) { Emit(LogType::Warning, message); }
-void Debug::LogError(const std::string& message) { Emit(LogType::Error, message); }
-void Debug::LogAssertion(const std::string& message) { Emit(LogType::Assert, message); }
+void Debug::Log(const std::string& message) {
+    Emit(LogType::Log, message);
+}
+void Debug::LogWarning(const std::string& message) {
+    Emit(LogType::Warning, message);
+}
+void Debug::LogError(const std::string& message) {
+    Emit(LogType::Error, message);
+}
+void Debug::LogAssertion(const std::string& message) {
+    Emit(LogType::Assert, message);
+}
 std::string Debug::ExceptionTypeName(const std::exception& e) {
     const char* mangled = typeid(e).name();
     int status = 0;

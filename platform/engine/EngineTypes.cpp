@@ -14,7 +14,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.RegisterAsset("text", [](const nlohmann::json& doc, const AssetSource& src) {
         auto t = std::make_unique<TextAsset>();
         auto it = doc.find("text");
-        if (it == doc.end() || !it->is_string()) throw ContentException(src.file + ": a text asset needs a \"text\" string");
+        if (it == doc.end() || !it->is_string())
+            throw ContentException(src.file + ": a text asset needs a \"text\" string");
         t->text = it->get<std::string>();
         return std::unique_ptr<Asset>(std::move(t));
     });

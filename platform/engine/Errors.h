@@ -27,14 +27,15 @@ public:
 
 class ArgumentOutOfRangeException : public std::out_of_range {
 public:
-    explicit ArgumentOutOfRangeException(const std::string& paramName,
-                                         const std::string& message = "Specified argument was out of the range of valid values.")
+    explicit ArgumentOutOfRangeException(
+        const std::string& paramName,
+        const std::string& message = "Specified argument was out of the range of valid values.")
         : std::out_of_range(paramName.empty() ? message : message + " (Parameter '" + paramName + "')"),
           paramName_(paramName) {}
     // With the offending value, which the message ends with: "... (Parameter 'index')\nActual value was -1."
     template <typename V>
-    requires std::is_integral_v<V>
-    ArgumentOutOfRangeException(const std::string& paramName, V actualValue, const std::string& message)
+    requires std::is_integral_v<V> ArgumentOutOfRangeException(const std::string& paramName, V actualValue,
+                                                               const std::string& message)
         : ArgumentOutOfRangeException(paramName, message, std::to_string(actualValue)) {}
     ArgumentOutOfRangeException(const std::string& paramName, const std::string& message,
                                 const std::string& actualValue)

@@ -44,7 +44,9 @@ void FieldCodec<Vector2>::Read(Fields&, const nlohmann::json& j, Vector2& v) {
     ReadParts(j, p, names, 2);
     v = {p[0], p[1]};
 }
-nlohmann::json FieldCodec<Vector2>::Write(Fields&, const Vector2& v) { return {v.x, v.y}; }
+nlohmann::json FieldCodec<Vector2>::Write(Fields&, const Vector2& v) {
+    return {v.x, v.y};
+}
 
 void FieldCodec<Vector3>::Read(Fields&, const nlohmann::json& j, Vector3& v) {
     static const char* const names[] = {"x", "y", "z"};
@@ -52,7 +54,9 @@ void FieldCodec<Vector3>::Read(Fields&, const nlohmann::json& j, Vector3& v) {
     ReadParts(j, p, names, 3);
     v = {p[0], p[1], p[2]};
 }
-nlohmann::json FieldCodec<Vector3>::Write(Fields&, const Vector3& v) { return {v.x, v.y, v.z}; }
+nlohmann::json FieldCodec<Vector3>::Write(Fields&, const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
 
 void FieldCodec<Color>::Read(Fields&, const nlohmann::json& j, Color& v) {
     if (j.is_string()) {
@@ -70,7 +74,9 @@ void FieldCodec<Color>::Read(Fields&, const nlohmann::json& j, Color& v) {
     ReadParts(j, p, names, 4);
     v = {p[0], p[1], p[2], p[3]};
 }
-nlohmann::json FieldCodec<Color>::Write(Fields&, const Color& v) { return {v.r, v.g, v.b, v.a}; }
+nlohmann::json FieldCodec<Color>::Write(Fields&, const Color& v) {
+    return {v.r, v.g, v.b, v.a};
+}
 
 void FieldCodec<Rect>::Read(Fields&, const nlohmann::json& j, Rect& v) {
     static const char* const names[] = {"x", "y", "width", "height"};
@@ -78,7 +84,9 @@ void FieldCodec<Rect>::Read(Fields&, const nlohmann::json& j, Rect& v) {
     ReadParts(j, p, names, 4);
     v = {p[0], p[1], p[2], p[3]};
 }
-nlohmann::json FieldCodec<Rect>::Write(Fields&, const Rect& v) { return {v.x, v.y, v.width, v.height}; }
+nlohmann::json FieldCodec<Rect>::Write(Fields&, const Rect& v) {
+    return {v.x, v.y, v.width, v.height};
+}
 
 // {"keys": [[time, value, inTangent, outTangent], ...]} or [[...], ...]
 void FieldCodec<AnimationCurve>::Read(Fields&, const nlohmann::json& j, AnimationCurve& v) {
@@ -88,7 +96,8 @@ void FieldCodec<AnimationCurve>::Read(Fields&, const nlohmann::json& j, Animatio
     for (auto& k : keys) {
         Keyframe f;
         if (k.is_array()) {
-            if (k.size() < 2 || k.size() > 4) throw FormatException("a key is [time, value, inTangent, outTangent]");
+            if (k.size() < 2 || k.size() > 4)
+                throw FormatException("a key is [time, value, inTangent, outTangent]");
             f.time = Num(k[0]);
             f.value = Num(k[1]);
             if (k.size() > 2) f.inTangent = Num(k[2]);
@@ -121,11 +130,14 @@ std::unique_ptr<Serializable> CreateSerializable(const std::string& typeName) {
 
 std::string SerializableName(const Serializable& s) {
     std::string n = Runtime::Current()->Types().NameOf(typeid(s));
-    if (n.empty()) throw InvalidOperationException(std::string("unregistered record type ") + typeid(s).name());
+    if (n.empty())
+        throw InvalidOperationException(std::string("unregistered record type ") + typeid(s).name());
     return n;
 }
 
-Asset* LoadAsset(const std::string& assetPath) { return Resources::LoadAny(assetPath); }
+Asset* LoadAsset(const std::string& assetPath) {
+    return Resources::LoadAny(assetPath);
+}
 
 GameObject* PrefabRoot(const std::string& assetPath) {
     auto* p = dynamic_cast<Prefab*>(Resources::LoadAny(assetPath));
@@ -148,8 +160,12 @@ bool AssetPathOf(const Object* o, std::string& assetPath) {
     return false;
 }
 
-std::string ComponentTypeName(const Component* c) { return c->TypeName(); }
-Component* ComponentAsBase(Object* o) { return dynamic_cast<Component*>(o); }
+std::string ComponentTypeName(const Component* c) {
+    return c->TypeName();
+}
+Component* ComponentAsBase(Object* o) {
+    return dynamic_cast<Component*>(o);
+}
 GameObject* GameObjectOf(Object* o) {
     if (auto* go = dynamic_cast<GameObject*>(o)) return go;
     if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();

@@ -2,7 +2,8 @@
 // Designer-set fields of components, data assets and plain records, read from and written to the
 // content JSON. A type names its fields once:
 //
-//     void Serialize(engine::Fields& f) override { Base::Serialize(f); f("speed", speed); f("target", target); }
+//     void Serialize(engine::Fields& f) override { Base::Serialize(f); f("speed", speed); f("target",
+//     target); }
 //
 // Reading leaves a field untouched when the document lacks it. Supported: bool, integers, float,
 // double, std::string, enums (as integers), Vector2/3, Color, Rect, AnimationCurve, std::vector
@@ -167,9 +168,9 @@ private:
 namespace fields_detail {
 std::unique_ptr<Serializable> CreateSerializable(const std::string& typeName);
 std::string SerializableName(const Serializable& s);
-Asset* LoadAsset(const std::string& assetPath);               // "Resources/X" → asset or null
-GameObject* PrefabRoot(const std::string& assetPath);          // a prefab asset's template root
-bool AssetPathOf(const Object* o, std::string& assetPath);     // asset, or object of a prefab template
+Asset* LoadAsset(const std::string& assetPath);             // "Resources/X" → asset or null
+GameObject* PrefabRoot(const std::string& assetPath);       // a prefab asset's template root
+bool AssetPathOf(const Object* o, std::string& assetPath);  // asset, or object of a prefab template
 std::string ComponentTypeName(const Component* c);
 Component* ComponentAsBase(Object* o);
 GameObject* GameObjectOf(Object* o);
@@ -185,9 +186,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <>
 struct FieldCodec<bool> {
     static void Read(Fields&, const nlohmann::json& j, bool& v) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0;
-        else throw FormatException("expected a boolean");
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number())
+            v = j.get<double>() != 0;
+        else
+            throw FormatException("expected a boolean");
     }
     static nlohmann::json Write(Fields&, const bool& v) { return v; }
 };
@@ -259,7 +263,9 @@ struct FieldCodec<std::vector<T>> {
 };
 
 template <typename T>
-concept SerializableRecord = requires(T& t, Fields& f) { t.Serialize(f); };
+concept SerializableRecord = requires(T& t, Fields& f) {
+    t.Serialize(f);
+};
 
 // Nested records held by value.
 template <typename T>
@@ -328,7 +334,8 @@ struct FieldCodec<Ref<T>> {
             if constexpr (std::is_base_of_v<Asset, T>) {
                 v = dynamic_cast<T*>(o);
             } else {
-                v = o ? fields_detail::FromObject<T>(fields_detail::GameObjectOf(o), fields_detail::ComponentAsBase(o))
+                v = o ? fields_detail::FromObject<T>(fields_detail::GameObjectOf(o),
+                                                     fields_detail::ComponentAsBase(o))
                       : nullptr;
             }
             return;
@@ -340,9 +347,10 @@ struct FieldCodec<Ref<T>> {
                 if (!f.refs()) throw FormatException("references are only valid inside an object tree");
                 std::string comp = j.value("component", std::string());
                 Ref<T>* slot = &v;
-                f.refs()->DeferRef(r->get<std::string>(), std::move(comp), [slot](GameObject* go, Component* named) {
-                    *slot = fields_detail::FromObject<T>(go, named);
-                });
+                f.refs()->DeferRef(r->get<std::string>(), std::move(comp),
+                                   [slot](GameObject* go, Component* named) {
+                                       *slot = fields_detail::FromObject<T>(go, named);
+                                   });
             }
             return;
         }

@@ -34,7 +34,9 @@ Scene* GameObject::scene() const {
     return t->gameObject()->scene_;
 }
 
-bool GameObject::IsGone(const Component* c) { return c->IsDestroying(); }
+bool GameObject::IsGone(const Component* c) {
+    return c->IsDestroying();
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;

@@ -78,7 +78,9 @@ public:
     // Part of a prefab asset's template (never woken, never updated).
     bool IsPrefabAsset() const { return prefabAsset_; }
     // On a prefab template's root: its asset.
-    class Prefab* SourcePrefab() const { return prefab_; }
+    class Prefab* SourcePrefab() const {
+        return prefab_;
+    }
 
 private:
     friend class Runtime;
@@ -107,10 +109,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // roots only; children ask their root
     bool activeSelf_ = true;
-    bool prefabAsset_ = false;  // template of a prefab asset
+    bool prefabAsset_ = false;        // template of a prefab asset
     class Prefab* prefab_ = nullptr;  // on a template's root: its asset
-    bool dormant_ = false;      // prefab template or tree under construction: no hooks, no updates
-    size_t storeIndex_ = 0;     // position in the runtime's object store
+    bool dormant_ = false;            // prefab template or tree under construction: no hooks, no updates
+    size_t storeIndex_ = 0;           // position in the runtime's object store
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ namespace engine {
 
 // `member` names the value in the message when given: "\"id\": number out of range (1e+20)".
 template <typename T>
-requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-T JsonNumber(const nlohmann::json& j, const std::string& member = {}) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) T
+    JsonNumber(const nlohmann::json& j, const std::string& member = {}) {
     auto fail = [&](const char* what) {
         std::string message = member.empty() ? std::string(what) : "\"" + member + "\": " + what;
         if (j.is_number()) message += " (" + j.dump() + ")";
@@ -33,7 +33,8 @@ T JsonNumber(const nlohmann::json& j, const std::string& member = {}) {
             return static_cast<T>(d);
         }
         if (j.is_number_unsigned()) {
-            if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())) fail("number out of range");
+            if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                fail("number out of range");
         } else {
             const int64_t i = j.get<int64_t>();
             if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||

@@ -49,7 +49,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                                // NOLINT
     Ref(T* p) : token_(p ? static_cast<const Object*>(p)->Token() : nullptr), ptr_(p) {}  // NOLINT
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.Get()) {}  // NOLINT
@@ -62,7 +62,10 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    void Reset() { token_.reset(); ptr_ = nullptr; }
+    void Reset() {
+        token_.reset();
+        ptr_ = nullptr;
+    }
     // True when this was set to an object that has since been destroyed.
     bool WasDestroyed() const { return token_ && !token_->object; }
 

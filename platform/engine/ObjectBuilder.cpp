@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr int MAX_DEPTH = 64;
 
-std::string StripResources(const std::string& p) { return p.rfind("Resources/", 0) == 0 ? p.substr(10) : p; }
+std::string StripResources(const std::string& p) {
+    return p.rfind("Resources/", 0) == 0 ? p.substr(10) : p;
+}
 
 // Resolves "A/B" or "#2/#0" below a root ("" or "." is the root itself).
 GameObject* FindBelow(GameObject* root, const std::string& path) {
@@ -55,7 +57,8 @@ GameObject* ObjectBuilder::BuildTree(const nlohmann::json& node, Transform* pare
 }
 
 GameObject* ObjectBuilder::BuildNode(const nlohmann::json& node, Transform* parent, int depth) {
-    if (depth > MAX_DEPTH) throw ContentException(file_ + ": object tree nested too deep (a prefab that contains itself?)");
+    if (depth > MAX_DEPTH)
+        throw ContentException(file_ + ": object tree nested too deep (a prefab that contains itself?)");
     if (!node.is_object()) throw ContentException(file_ + ": an object node must be a JSON object");
 
     if (auto inst = node.find("instance"); inst != node.end()) {
@@ -70,8 +73,10 @@ GameObject* ObjectBuilder::BuildNode(const nlohmann::json& node, Transform* pare
         GameObject* go = BuildNode(prefab->Document(), parent, depth + 1);
         sceneScope_ = outerScene;
         scope_ = std::move(outerScope);
-        if (auto n = node.find("name"); n != node.end()) go->SetName(Member<std::string>(node, "name", parent));
-        if (auto a = node.find("active"); a != node.end()) go->activeSelf_ = Member<bool>(node, "active", parent);
+        if (auto n = node.find("name"); n != node.end())
+            go->SetName(Member<std::string>(node, "name", parent));
+        if (auto a = node.find("active"); a != node.end())
+            go->activeSelf_ = Member<bool>(node, "active", parent);
         ReadPlacement(go, node);
         return go;
     }
@@ -161,8 +166,9 @@ void ObjectBuilder::ReadComponents(GameObject* go, const nlohmann::json& node) {
         Component* comp = go->AddComponent(std::move(made));
         if (auto e = c.find("enabled"); e != c.end()) {
             if (!e->is_boolean())
-                throw ContentException(fmt::format("{}: node \"{}\": component \"{}\": \"enabled\" must be true or false",
-                                                   file_, NodePath(node, go->transform()->parent()), type));
+                throw ContentException(
+                    fmt::format("{}: node \"{}\": component \"{}\": \"enabled\" must be true or false", file_,
+                                NodePath(node, go->transform()->parent()), type));
             if (auto* b = dynamic_cast<Behaviour*>(comp)) b->enabled_ = e->get<bool>();
         }
         Fields f(Fields::Mode::Read, const_cast<nlohmann::json&>(c), this);
@@ -186,7 +192,8 @@ GameObject* ObjectBuilder::Resolve(const Pending& p) const {
     const size_t slash = p.path.find('/');
     const std::string first = p.path.substr(0, slash);
     for (GameObject* root : scope_)
-        if (root->name() == first) return slash == std::string::npos ? root : FindBelow(root, p.path.substr(slash + 1));
+        if (root->name() == first)
+            return slash == std::string::npos ? root : FindBelow(root, p.path.substr(slash + 1));
     return nullptr;
 }
 
@@ -195,7 +202,8 @@ void ObjectBuilder::ResolveRefs() {
     pending_.clear();
     for (auto& p : pending) {
         GameObject* go = Resolve(p);
-        if (!go) throw ContentException(fmt::format("{}: reference \"{}\" resolves to nothing", file_, p.path));
+        if (!go)
+            throw ContentException(fmt::format("{}: reference \"{}\" resolves to nothing", file_, p.path));
         Component* named = nullptr;
         if (!p.componentType.empty()) {
             for (auto& c : go->Components())
@@ -204,16 +212,20 @@ void ObjectBuilder::ResolveRefs() {
                     break;
                 }
             if (!named)
-                throw ContentException(fmt::format("{}: reference \"{}\" has no component \"{}\"", file_, p.path,
-                                                   p.componentType));
+                throw ContentException(fmt::format("{}: reference \"{}\" has no component \"{}\"", file_,
+                                                   p.path, p.componentType));
         }
         p.assign(go, named);
     }
 }
 
-Object* ObjectBuilder::FindById(int64_t id) { return rt_.FindById(id); }
+Object* ObjectBuilder::FindById(int64_t id) {
+    return rt_.FindById(id);
+}
 
-bool ObjectBuilder::PathOf(const GameObject*, std::string&) { return false; }
+bool ObjectBuilder::PathOf(const GameObject*, std::string&) {
+    return false;
+}
 
 namespace {
 
@@ -225,7 +237,8 @@ public:
     Object* FindById(int64_t) override { return nullptr; }
     bool PathOf(const GameObject* go, std::string& path) override {
         std::vector<int> indices;
-        for (const GameObject* cur = go; cur; cur = cur->transform()->parent() ? cur->transform()->parent()->gameObject() : nullptr) {
+        for (const GameObject* cur = go; cur;
+             cur = cur->transform()->parent() ? cur->transform()->parent()->gameObject() : nullptr) {
             if (cur == root_) {
                 path.clear();
                 for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
@@ -256,7 +269,8 @@ public:
             if (c->IsDestroying()) continue;
             const std::string type = rt->Types().NameOf(typeid(*c));
             if (type.empty())
-                throw InvalidOperationException("Cannot copy \"" + go->name() + "\": a component type is not registered (" +
+                throw InvalidOperationException("Cannot copy \"" + go->name() +
+                                                "\": a component type is not registered (" +
                                                 std::string(typeid(*c).name()) + ")");
             nlohmann::json cj = {{"type", type}};
             if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) cj["enabled"] = false;

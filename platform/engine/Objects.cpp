@@ -10,11 +10,13 @@ GameObject* Copy(GameObject* original, Transform* parent) {
     if (!original) throw ArgumentException("The Object you want to instantiate is null.");
     Runtime& rt = *Runtime::Current();
     // A prefab's template is copied from its document; a live object from what it holds now.
-    const Prefab* prefab = original->IsPrefabAsset() && !original->transform()->parent() ? original->SourcePrefab() : nullptr;
+    const Prefab* prefab =
+        original->IsPrefabAsset() && !original->transform()->parent() ? original->SourcePrefab() : nullptr;
     nlohmann::json written;
     if (!prefab) written = ObjectBuilder::WriteTree(original);
     const nlohmann::json& doc = prefab ? prefab->Document() : written;
-    ObjectBuilder builder(rt, prefab ? rt.Assets().FileOf(prefab->Path()).string() : "(copy of " + original->name() + ")");
+    ObjectBuilder builder(
+        rt, prefab ? rt.Assets().FileOf(prefab->Path()).string() : "(copy of " + original->name() + ")");
     GameObject* copy = builder.BuildTree(doc, parent);
     copy->SetName(original->name() + "(Clone)");
     builder.ResolveRefs();
@@ -44,9 +46,15 @@ GameObject* Instantiate(GameObject* original, Vector3 position, float rotationZ,
     return copy;
 }
 
-void Destroy(Object* obj, float delay) { Runtime::Current()->Destroy(obj, delay); }
-void DestroyImmediate(Object* obj) { Runtime::Current()->DestroyImmediate(obj); }
-void DontDestroyOnLoad(GameObject* go) { Runtime::Current()->DontDestroyOnLoad(go); }
+void Destroy(Object* obj, float delay) {
+    Runtime::Current()->Destroy(obj, delay);
+}
+void DestroyImmediate(Object* obj) {
+    Runtime::Current()->DestroyImmediate(obj);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    Runtime::Current()->DontDestroyOnLoad(go);
+}
 
 GameObject* FindGameObject(const std::string& name) {
     GameObject* found = nullptr;

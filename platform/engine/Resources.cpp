@@ -19,7 +19,8 @@ class AssetRefs : public RefContext {
 public:
     explicit AssetRefs(std::string file) : file_(std::move(file)) {}
     void DeferRef(std::string path, std::string, std::function<void(GameObject*, Component*)>) override {
-        throw ContentException(fmt::format("{}: an asset cannot hold the object reference \"{}\"", file_, path));
+        throw ContentException(
+            fmt::format("{}: an asset cannot hold the object reference \"{}\"", file_, path));
     }
     Object* FindById(int64_t) override { return nullptr; }
     bool PathOf(const GameObject*, std::string&) override { return false; }
@@ -65,7 +66,8 @@ Asset* Resources::Get(const std::string& rawPath) {
 
 Asset* Resources::Add(const std::string& path, std::unique_ptr<Asset> asset) {
     asset->path_ = path;
-    if (asset->name().empty()) asset->SetName(path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1));
+    if (asset->name().empty())
+        asset->SetName(path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1));
     missing_.erase(path);
     auto& slot = cache_[path];
     slot = std::move(asset);
@@ -81,7 +83,8 @@ std::unique_ptr<Asset> Resources::LoadFile(const std::string& path) {
     const auto file = FileOf(path);
     std::ifstream in(file);
     if (!in) return nullptr;
-    if (loading_.count(path)) throw ContentException(file.string() + ": asset refers to itself through other assets");
+    if (loading_.count(path))
+        throw ContentException(file.string() + ": asset refers to itself through other assets");
     std::string error;
     nlohmann::json doc = JsonText::Parse(JsonText::ReadAll(in), &error);
     if (doc.is_discarded()) throw ContentException(fmt::format("{}: {}", file.string(), error));
@@ -105,7 +108,8 @@ std::unique_ptr<Asset> Resources::LoadFile(const std::string& path) {
 }
 
 std::unique_ptr<Asset> Prefab::FromDocument(const nlohmann::json& doc, const std::string& file) {
-    if (!doc.contains("root") || !doc["root"].is_object()) throw ContentException(file + ": a prefab needs a \"root\" object");
+    if (!doc.contains("root") || !doc["root"].is_object())
+        throw ContentException(file + ": a prefab needs a \"root\" object");
     auto prefab = std::make_unique<Prefab>();
     prefab->document_ = doc["root"];
     Runtime& rt = *Runtime::Current();

@@ -4,9 +4,9 @@
 // ContentException naming the file.
 #include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "platform/engine/Asset.h"

@@ -8,9 +8,13 @@ Routine RoutinePromise::get_return_object() {
     return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
-static Clock& CurrentClock() { return Runtime::Current()->GetClock(); }
+static Clock& CurrentClock() {
+    return Runtime::Current()->GetClock();
+}
 
-int64_t CurrentFrame() { return CurrentClock().frameCount; }
+int64_t CurrentFrame() {
+    return CurrentClock().frameCount;
+}
 
 RoutinePromise::Suspend RoutinePromise::await_transform(NextFrame) {
     wait = {WaitKind::Frame, 0, CurrentClock().frameCount, nullptr};
@@ -29,7 +33,11 @@ RoutinePromise::Suspend RoutinePromise::await_transform(WaitRealtime w) {
     return {};
 }
 
-RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine&& r) { return {r.Release(), this}; }
-RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine& r) { return {r.Release(), this}; }
+RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine&& r) {
+    return {r.Release(), this};
+}
+RoutinePromise::ChildAwaiter RoutinePromise::await_transform(Routine& r) {
+    return {r.Release(), this};
+}
 
 }  // namespace engine::detail

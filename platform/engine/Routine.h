@@ -47,8 +47,8 @@ int64_t CurrentFrame();
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;          // time the wait ends at
-    int64_t frame = 0;         // frame the wait began in: nothing resumes in that frame
+    double until = 0;   // time the wait ends at
+    int64_t frame = 0;  // frame the wait began in: nothing resumes in that frame
     const std::function<bool()>* predicate = nullptr;  // lives in the awaiter, inside the frame
 };
 

@@ -21,11 +21,16 @@ Runtime* current = nullptr;
 
 const char* ToString(StartupPhase p) {
     switch (p) {
-        case StartupPhase::SubsystemRegistration: return "SubsystemRegistration";
-        case StartupPhase::AfterAssembliesLoaded: return "AfterAssembliesLoaded";
-        case StartupPhase::BeforeSplashScreen: return "BeforeSplashScreen";
-        case StartupPhase::BeforeSceneLoad: return "BeforeSceneLoad";
-        case StartupPhase::AfterSceneLoad: return "AfterSceneLoad";
+        case StartupPhase::SubsystemRegistration:
+            return "SubsystemRegistration";
+        case StartupPhase::AfterAssembliesLoaded:
+            return "AfterAssembliesLoaded";
+        case StartupPhase::BeforeSplashScreen:
+            return "BeforeSplashScreen";
+        case StartupPhase::BeforeSceneLoad:
+            return "BeforeSceneLoad";
+        case StartupPhase::AfterSceneLoad:
+            return "AfterSceneLoad";
     }
     return "";
 }
@@ -44,7 +49,9 @@ struct Runtime::RoutineEntry {
     }
 };
 
-Runtime* Runtime::Current() { return current; }
+Runtime* Runtime::Current() {
+    return current;
+}
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     previous_ = current;
@@ -76,7 +83,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
     RegisterTypes(types_);
     resources_ = std::make_unique<Resources>(options_.contentDir);
-    prefs_ = options_.inMemoryPrefs ? PrefsStore::OpenInMemory() : PrefsStore::OpenFile(dataDir_ / "prefs.sqlite");
+    prefs_ =
+        options_.inMemoryPrefs ? PrefsStore::OpenInMemory() : PrefsStore::OpenFile(dataDir_ / "prefs.sqlite");
     try {
         LoadBuildSettings();
     } catch (...) {
@@ -126,8 +134,8 @@ void Runtime::LoadBuildSettings() {
     for (size_t i = 0; i < doc["scenes"].size(); ++i) {
         const auto& s = doc["scenes"][i];
         if (!s.is_string())
-            throw ContentException(fmt::format("{}: \"scenes\" entry {} must be a scene path (a string)",
-                                               file.string(), i));
+            throw ContentException(
+                fmt::format("{}: \"scenes\" entry {} must be a scene path (a string)", file.string(), i));
         buildScenes_.push_back(s.get<std::string>());
     }
 }
@@ -166,7 +174,9 @@ void Runtime::RunStartupPhase(StartupPhase phase) {
     }
 }
 
-void Runtime::RunFrameHooks(FramePhase phase) { frameHooks_[static_cast<int>(phase)].Invoke(); }
+void Runtime::RunFrameHooks(FramePhase phase) {
+    frameHooks_[static_cast<int>(phase)].Invoke();
+}
 
 void Runtime::Boot(const std::string& firstScene) {
     if (booted_) return;
@@ -182,7 +192,9 @@ void Runtime::Boot(const std::string& firstScene) {
     RunStartupPhase(StartupPhase::AfterSceneLoad);
 }
 
-void Runtime::ReportException(const std::exception& e, const char* /*where*/) { Debug::LogException(e); }
+void Runtime::ReportException(const std::exception& e, const char* /*where*/) {
+    Debug::LogException(e);
+}
 
 void Runtime::Step(float dt) {
     clock_.Advance(dt);
@@ -402,8 +414,9 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->destroying_) return;
     GameObject* go = c->gameObject();
     if (go && go->transform() == c) {
-        Debug::LogError("Can't destroy Transform component of '" + go->name() +
-                        "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+        Debug::LogError(
+            "Can't destroy Transform component of '" + go->name() +
+            "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
         return;
     }
     if (auto* b = c->As<Behaviour>()) {
@@ -441,7 +454,8 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     Transform* t = go->transform();
     if (t->parent_) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     if (go->scene_ == &persistent_) return;
@@ -498,9 +512,10 @@ void Runtime::RaisePause(bool paused) {
 
 void Runtime::RequestSceneLoad(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size())) {
-        Debug::LogError(fmt::format(
-            "Scene with build index: {} couldn't be loaded because it has not been added to the build settings.",
-            buildIndex));
+        Debug::LogError(
+            fmt::format("Scene with build index: {} couldn't be loaded because it has not been added to the "
+                        "build settings.",
+                        buildIndex));
         return;
     }
     pendingScene_ = buildIndex;
@@ -547,9 +562,11 @@ void Runtime::DoLoadScene(int buildIndex) {
 
 RoutineHandle Runtime::StartRoutine(Behaviour* host, Routine routine) {
     if (!routine) return {};
-    if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy() || host->gameObject()->dormant_) {
-        Debug::LogError(fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
-                                    host && host->gameObject() ? host->gameObject()->name() : std::string("null")));
+    if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy() ||
+        host->gameObject()->dormant_) {
+        Debug::LogError(
+            fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
+                        host && host->gameObject() ? host->gameObject()->name() : std::string("null")));
         return {};
     }
     auto entry = std::make_unique<RoutineEntry>();
@@ -623,11 +640,21 @@ void Runtime::RunRoutines() {
         bool ready = false;
         switch (w.kind) {
             case detail::WaitKind::None:
-            case detail::WaitKind::Frame: ready = clock_.frameCount > w.frame; break;
-            case detail::WaitKind::GameTime: ready = clock_.frameCount > w.frame && clock_.time >= w.until; break;
-            case detail::WaitKind::RealTime: ready = clock_.frameCount > w.frame && clock_.unscaledTime >= w.until; break;
-            case detail::WaitKind::Until: ready = clock_.frameCount > w.frame && (*w.predicate)(); break;
-            case detail::WaitKind::While: ready = clock_.frameCount > w.frame && !(*w.predicate)(); break;
+            case detail::WaitKind::Frame:
+                ready = clock_.frameCount > w.frame;
+                break;
+            case detail::WaitKind::GameTime:
+                ready = clock_.frameCount > w.frame && clock_.time >= w.until;
+                break;
+            case detail::WaitKind::RealTime:
+                ready = clock_.frameCount > w.frame && clock_.unscaledTime >= w.until;
+                break;
+            case detail::WaitKind::Until:
+                ready = clock_.frameCount > w.frame && (*w.predicate)();
+                break;
+            case detail::WaitKind::While:
+                ready = clock_.frameCount > w.frame && !(*w.predicate)();
+                break;
         }
         if (!ready) continue;
         if (!ResumeEntry(e)) {
@@ -657,7 +684,8 @@ void Runtime::StopRoutinesOf(const Behaviour* host) {
 }
 
 size_t Runtime::LiveRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->dead; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->dead; }));
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SpriteRenderer : public Component {
-  public:
+public:
     std::string sprite;      // empty: nothing drawn
     float spriteWidth = 0;   // pixels
     float spriteHeight = 0;  // pixels
@@ -36,7 +36,7 @@ class SpriteRenderer : public Component {
 
     void Serialize(Fields& f) override;
 
-  private:
+private:
     bool enabled_ = true;
 };
 

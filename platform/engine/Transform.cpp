@@ -74,7 +74,9 @@ float Transform::rotationZ() const {
     return r;
 }
 
-void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(degrees - (parent_ ? parent_->rotationZ() : 0.f)); }
+void Transform::SetRotationZ(float degrees) {
+    SetLocalRotationZ(degrees - (parent_ ? parent_->rotationZ() : 0.f));
+}
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
@@ -157,7 +159,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;

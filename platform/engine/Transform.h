@@ -35,13 +35,22 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; OnPlacementChanged(); }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        OnPlacementChanged();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; OnPlacementChanged(); }
+    void SetLocalRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        OnPlacementChanged();
+    }
     Vector3 localEulerAngles() const { return {0, 0, localRotationZ_}; }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotationZ(e.z); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; OnPlacementChanged(); }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        OnPlacementChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -49,7 +58,10 @@ public:
     void SetRotationZ(float degrees);
     Vector3 eulerAngles() const { return {0, 0, rotationZ()}; }
     Vector3 lossyScale() const;
-    void SetPositionAndRotation(Vector3 p, float rotZ) { SetPosition(p); SetRotationZ(rotZ); }
+    void SetPositionAndRotation(Vector3 p, float rotZ) {
+        SetPosition(p);
+        SetRotationZ(rotZ);
+    }
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
     Affine2D localToWorldMatrix() const;

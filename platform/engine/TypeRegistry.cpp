@@ -4,12 +4,15 @@
 
 namespace engine {
 
-void TypeRegistry::RegisterComponentFactory(const std::string& name, const std::type_info& type, ComponentFactory f) {
+void TypeRegistry::RegisterComponentFactory(const std::string& name, const std::type_info& type,
+                                            ComponentFactory f) {
     components_[name] = std::move(f);
     names_[&type] = name;
 }
 
-void TypeRegistry::RegisterAsset(const std::string& kind, AssetFactory f) { assets_[kind] = std::move(f); }
+void TypeRegistry::RegisterAsset(const std::string& kind, AssetFactory f) {
+    assets_[kind] = std::move(f);
+}
 
 std::unique_ptr<Component> TypeRegistry::CreateComponent(const std::string& name) const {
     auto it = components_.find(name);

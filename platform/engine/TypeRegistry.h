@@ -27,7 +27,8 @@ struct AssetSource {
 class TypeRegistry {
 public:
     using ComponentFactory = std::function<std::unique_ptr<Component>()>;
-    using AssetFactory = std::function<std::unique_ptr<Asset>(const nlohmann::json& doc, const AssetSource& src)>;
+    using AssetFactory =
+        std::function<std::unique_ptr<Asset>(const nlohmann::json& doc, const AssetSource& src)>;
     using SerializableFactory = std::function<std::unique_ptr<Serializable>()>;
 
     template <typename T>

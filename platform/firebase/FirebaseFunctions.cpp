@@ -15,8 +15,9 @@ void HttpsCallableReference::CallAsync(Data data) const {
         // is not read, as callers of this SDK never read it.
         nlohmann::ordered_json body = {{"data", nlohmann::ordered_json::object()}};
         for (const auto& [key, value] : data) body["data"][key] = value;
-        http::Request request = http::Request::Post(settings.functionsUrl + "/" + name_,
-                                                    body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        http::Request request =
+            http::Request::Post(settings.functionsUrl + "/" + name_,
+                                body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         request.SetTimeout(CALL_TIMEOUT_SECONDS);
         http::HttpClient::Current().Send(std::move(request));
     }

@@ -32,7 +32,9 @@ private:
 class FirebaseFunctions {
 public:
     static FirebaseFunctions& DefaultInstance();
-    HttpsCallableReference GetHttpsCallable(const std::string& name) const { return HttpsCallableReference(name); }
+    HttpsCallableReference GetHttpsCallable(const std::string& name) const {
+        return HttpsCallableReference(name);
+    }
 };
 
 }  // namespace firebase

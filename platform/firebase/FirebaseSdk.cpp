@@ -16,7 +16,9 @@ FirebaseSdk::FirebaseSdk() {
 }
 
 // Continuations still running finish before the records they write go away.
-FirebaseSdk::~FirebaseSdk() { workers_->JoinAll(); }
+FirebaseSdk::~FirebaseSdk() {
+    workers_->JoinAll();
+}
 
 FirebaseSdk& FirebaseSdk::Current() {
     engine::Runtime* rt = engine::Runtime::Current();

@@ -24,11 +24,11 @@ public:
 
     struct Settings {
         DependencyStatus dependencyStatus = DependencyStatus::Available;
-        int dependencyLatencyMs = 0;          // wall time the dependency check takes
-        std::string dependencyCheckFailure;   // non-empty: the check's task faults with it
+        int dependencyLatencyMs = 0;         // wall time the dependency check takes
+        std::string dependencyCheckFailure;  // non-empty: the check's task faults with it
         bool crashlyticsCollectionEnabled = true;
-        std::string callableFailure;          // non-empty: starting a callable raises it
-        std::string functionsUrl;             // non-empty: callables are POSTed to <url>/<name>
+        std::string callableFailure;                      // non-empty: starting a callable raises it
+        std::string functionsUrl;                         // non-empty: callables are POSTed to <url>/<name>
         std::vector<std::string> failingAnalyticsEvents;  // logging one of these names raises
     };
     struct RecordedException {

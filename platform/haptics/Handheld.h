@@ -4,7 +4,7 @@
 namespace haptics {
 
 class Handheld {
-  public:
+public:
     // One default-length vibration, recorded like a preset.
     static void Vibrate();
 };

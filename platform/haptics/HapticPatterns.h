@@ -21,7 +21,7 @@ const char* ToString(PresetType p);
 bool IsValid(PresetType p);
 
 class HapticPatterns {
-  public:
+public:
     // Records the preset; a value outside the enumeration raises ArgumentOutOfRangeException.
     static void PlayPreset(PresetType preset);
     // The device has a haptic engine (always, here).

@@ -24,7 +24,7 @@ struct HapticRecord {
 };
 
 class HapticRecorder {
-  public:
+public:
     // The running runtime's recorder. Needs a runtime.
     static HapticRecorder& Current();
 
@@ -40,7 +40,7 @@ class HapticRecorder {
     // Raised after each record is added (the terminal front end shows it).
     engine::Event<const HapticRecord&> played;
 
-  private:
+private:
     void Add(HapticRecord r);
     std::vector<HapticRecord> records_;
 };

@@ -47,7 +47,7 @@ struct HttpWorker::Transfer {
     Request request;
     Response response;
     std::unique_ptr<RedirectRule> redirects;
-    long answerStatus = 0;         // of the answer whose headers are coming in
+    long answerStatus = 0;        // of the answer whose headers are coming in
     std::string refusedRedirect;  // where a redirect would have led, when it was refused
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -75,7 +75,8 @@ struct HttpWorker::Transfer {
         if (line.rfind("HTTP/", 0) == 0) {
             t->response.headers.clear();  // a redirect or an interim answer: keep the final one's
             const auto space = line.find(' ');
-            t->answerStatus = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+            t->answerStatus =
+                space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
         } else if (auto colon = line.find(':'); colon != std::string::npos) {
             std::string name = Trim(line.substr(0, colon));
             std::string value = Trim(line.substr(colon + 1));

@@ -60,8 +60,9 @@ bool RedirectRule::Allows(const std::string& from, const std::string& to) const 
     const std::string host = Part(target.get(), CURLUPART_HOST);
     if (host.empty()) return false;
     if (EqualsIgnoreCase(scheme, "https")) return true;
-    return EqualsIgnoreCase(scheme, "http") && EqualsIgnoreCase(Part(source.get(), CURLUPART_SCHEME), "http") &&
-           !firstHost_.empty() && EqualsIgnoreCase(host, firstHost_);
+    return EqualsIgnoreCase(scheme, "http") &&
+           EqualsIgnoreCase(Part(source.get(), CURLUPART_SCHEME), "http") && !firstHost_.empty() &&
+           EqualsIgnoreCase(host, firstHost_);
 }
 
 }  // namespace http

@@ -74,7 +74,8 @@ void ReadFormat(const Section& parent, const char* name, FormatSettings& f) {
 }  // namespace
 
 const FormatSettings& MediationSettings::For(AdFormat f) const {
-    const FormatSettings* const byFormat[] = {&interstitial, &rewarded, &banner, &mrec};  // in AdFormat's order
+    const FormatSettings* const byFormat[] = {&interstitial, &rewarded, &banner,
+                                              &mrec};  // in AdFormat's order
     return *byFormat[static_cast<int>(f)];
 }
 

@@ -11,7 +11,7 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 const char* ToString(DayOfWeek d);
 
 class DateTime {
-  public:
+public:
     DateTime() = default;
     // Fields out of range roll over (month 13 is January of the next year, hour 25 the next day).
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
@@ -44,7 +44,7 @@ class DateTime {
 
     auto operator<=>(const DateTime&) const = default;
 
-  private:
+private:
     explicit DateTime(int64_t ms) : ms_(ms) {}
     int64_t ms_ = 0;  // milliseconds since 1970-01-01 00:00 of the same wall clock
 };

@@ -14,7 +14,7 @@ enum class PermissionStatus { NotRequested = 0, Allowed = 1, Denied = 2, DeniedD
 const char* ToString(PermissionStatus s);
 
 class Notification {
-  public:
+public:
     std::string title;
     std::string text;
     std::string smallIcon;

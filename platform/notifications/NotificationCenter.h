@@ -11,7 +11,7 @@
 namespace notifications {
 
 class NotificationCenter {
-  public:
+public:
     static void RegisterNotificationChannel(const NotificationChannel& channel);
     static std::optional<NotificationChannel> GetNotificationChannel(const std::string& id);
     static std::vector<NotificationChannel> GetNotificationChannels();

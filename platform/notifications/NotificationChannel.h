@@ -18,7 +18,7 @@ const char* ToString(LockScreenVisibility v);
 std::optional<LockScreenVisibility> LockScreenVisibilityFromString(const std::string& s);
 
 class NotificationChannel {
-  public:
+public:
     std::string id;
     std::string name;
     std::string description;

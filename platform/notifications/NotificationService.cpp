@@ -45,7 +45,8 @@ NotificationChannel ChannelFromJson(const json& j) {
     c.enableVibration = j.value("enableVibration", c.enableVibration);
     if (auto v = j.find("vibrationPattern"); v != j.end()) {
         if (!v->is_array()) throw engine::FormatException("\"vibrationPattern\": expected an array");
-        for (const auto& step : *v) c.vibrationPattern.push_back(engine::JsonNumber<int64_t>(step, "vibrationPattern"));
+        for (const auto& step : *v)
+            c.vibrationPattern.push_back(engine::JsonNumber<int64_t>(step, "vibrationPattern"));
     }
     if (auto v = LockScreenVisibilityFromString(j.value("lockScreenVisibility", std::string("Public"))))
         c.lockScreenVisibility = *v;

@@ -19,7 +19,7 @@
 namespace notifications {
 
 class NotificationService {
-  public:
+public:
     static constexpr const char* FILE_NAME = "notifications.json";
     static constexpr int FILE_VERSION = 1;
 
@@ -83,7 +83,7 @@ class NotificationService {
     // Raised for every notification moved to the tray, after it was logged.
     engine::Event<const NotificationIntentData&> notificationReceived;
 
-  private:
+private:
     void Load();
     void Save() const;
     bool IdInUse(int id) const;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float DEG2RAD = 3.14159265358979f / 180.f;
 
-Collider2D* Of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* Of(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 void AddFixture(b2Body& body, const b2Shape& shape, Collider2D* owner) {
     b2FixtureDef def;
@@ -39,7 +41,9 @@ engine::Vector2 WorldScale(const engine::Transform& t) {
 
 }  // namespace
 
-Collider2D::~Collider2D() { DestroyBody(); }
+Collider2D::~Collider2D() {
+    DestroyBody();
+}
 
 void Collider2D::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);

@@ -56,7 +56,10 @@ private:
 class BoxCollider2D : public Collider2D {
 public:
     engine::Vector2 size{1, 1};
-    void SetSize(engine::Vector2 s) { size = s; MarkDirty(); }
+    void SetSize(engine::Vector2 s) {
+        size = s;
+        MarkDirty();
+    }
     void Serialize(engine::Fields& f) override;
 
 protected:
@@ -66,7 +69,10 @@ protected:
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
-    void SetRadius(float r) { radius = r; MarkDirty(); }
+    void SetRadius(float r) {
+        radius = r;
+        MarkDirty();
+    }
     void Serialize(engine::Fields& f) override;
 
 protected:
@@ -77,7 +83,10 @@ protected:
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<engine::Vector2> points;
-    void SetPoints(std::vector<engine::Vector2> p) { points = std::move(p); MarkDirty(); }
+    void SetPoints(std::vector<engine::Vector2> p) {
+        points = std::move(p);
+        MarkDirty();
+    }
     void Serialize(engine::Fields& f) override;
 
 protected:

@@ -12,9 +12,12 @@ namespace physics2d {
 
 const char* ToString(SimulationMode2D m) {
     switch (m) {
-        case SimulationMode2D::FixedUpdate: return "FixedUpdate";
-        case SimulationMode2D::Update: return "Update";
-        case SimulationMode2D::Script: return "Script";
+        case SimulationMode2D::FixedUpdate:
+            return "FixedUpdate";
+        case SimulationMode2D::Update:
+            return "Update";
+        case SimulationMode2D::Script:
+            return "Script";
     }
     return "?";
 }
@@ -29,14 +32,18 @@ PhysicsWorld2D::PhysicsWorld2D() : world_(std::make_unique<b2World>(b2Vec2(0, 0)
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
-PhysicsWorld2D& PhysicsWorld2D::Current() { return engine::Runtime::Current()->GetService<PhysicsWorld2D>(); }
+PhysicsWorld2D& PhysicsWorld2D::Current() {
+    return engine::Runtime::Current()->GetService<PhysicsWorld2D>();
+}
 
 PhysicsWorld2D* PhysicsWorld2D::Find() {
     engine::Runtime* rt = engine::Runtime::Current();
     return rt ? rt->FindService<PhysicsWorld2D>() : nullptr;
 }
 
-void PhysicsWorld2D::SetSimulationMode(SimulationMode2D mode) { mode_ = mode; }
+void PhysicsWorld2D::SetSimulationMode(SimulationMode2D mode) {
+    mode_ = mode;
+}
 
 void PhysicsWorld2D::SyncTransforms() {
     for (Collider2D* c : colliders_) c->SyncToTransform();

@@ -29,22 +29,29 @@ void ReadError(const platform::SettingsMembers& m, const char* member, ReviewErr
 
 const char* ToString(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
-        case ReviewErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ReviewErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
+        case ReviewErrorCode::ErrorLaunchingFlow:
+            return "ErrorLaunchingFlow";
     }
     return "NoError";
 }
 
-bool PlayAsyncOperation::IsDone() const { return Frame() >= doneFrame_; }
+bool PlayAsyncOperation::IsDone() const {
+    return Frame() >= doneFrame_;
+}
 
 std::shared_ptr<PlayAsyncOperation> ReviewManager::RequestReviewFlow() {
     ReviewStore& store = ReviewStore::Current();
     ++store.requests;
     PlayReviewInfo info;
     if (store.settings.requestError == ReviewErrorCode::NoError) info.id = store.nextInfoId++;
-    return std::make_shared<PlayAsyncOperation>(Frame() + store.settings.frames, store.settings.requestError, info);
+    return std::make_shared<PlayAsyncOperation>(Frame() + store.settings.frames, store.settings.requestError,
+                                                info);
 }
 
 std::shared_ptr<PlayAsyncOperation> ReviewManager::LaunchReviewFlow(const PlayReviewInfo& info) {

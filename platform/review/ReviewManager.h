@@ -9,7 +9,12 @@
 
 namespace review {
 
-enum class ReviewErrorCode { NoError = 0, PlayStoreNotFound = 1, ErrorRequestingFlow = 2, ErrorLaunchingFlow = 3 };
+enum class ReviewErrorCode {
+    NoError = 0,
+    PlayStoreNotFound = 1,
+    ErrorRequestingFlow = 2,
+    ErrorLaunchingFlow = 3
+};
 const char* ToString(ReviewErrorCode code);
 
 struct PlayReviewInfo {
@@ -42,7 +47,7 @@ class ReviewStore {
 public:
     static constexpr const char* SETTINGS_FILE = "review.json";
     struct Settings {
-        int frames = 1;                                  // frames each step takes
+        int frames = 1;  // frames each step takes
         ReviewErrorCode requestError = ReviewErrorCode::NoError;
         ReviewErrorCode launchError = ReviewErrorCode::NoError;
     };

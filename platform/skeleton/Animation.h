@@ -13,7 +13,7 @@ enum class BoneProperty { Rotate, Translate, Scale };
 const char* ToString(BoneProperty p);
 
 class Animation {
-  public:
+public:
     struct BoneKey {
         float time = 0;
         float a = 0, b = 0;    // angle; or x, y
@@ -56,7 +56,7 @@ class Animation {
     // The last key at or before `time`; null before the first key.
     static const AttachmentKey* KeyAt(const AttachmentTimeline& timeline, float time);
 
-  private:
+private:
     std::string name_;
     float duration_;
     std::vector<BoneTimeline> bones_;

@@ -10,7 +10,7 @@
 namespace skeleton {
 
 class AnimationReferenceAsset : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* KIND = "animationReference";
 
     engine::Ref<SkeletonDataAsset> skeletonDataAsset;

@@ -23,7 +23,7 @@
 namespace skeleton {
 
 class AnimationState {
-  public:
+public:
     // Most loops a single update raises events and completions for; longer jumps skip the rest.
     static constexpr int MAX_LOOPS_PER_UPDATE = 100;
 
@@ -69,7 +69,7 @@ class AnimationState {
     engine::Event<TrackEntry&> Start, Interrupt, End, Dispose, Complete;
     engine::Event<TrackEntry&, const skeleton::Event&> Event;
 
-  private:
+private:
     enum class Notice { Start, Interrupt, End, Dispose, Complete, Event };
     struct Queued {
         Notice notice;

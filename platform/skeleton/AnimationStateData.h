@@ -12,7 +12,7 @@
 namespace skeleton {
 
 class AnimationStateData {
-  public:
+public:
     explicit AnimationStateData(std::shared_ptr<SkeletonData> data);
 
     SkeletonData& GetSkeletonData() const { return *data_; }
@@ -35,7 +35,7 @@ class AnimationStateData {
     // The named animation; unknown names raise engine::ArgumentException naming it.
     Animation& RequireAnimation(std::string_view name) const;
 
-  private:
+private:
     std::shared_ptr<SkeletonData> data_;
     float defaultMix_ = 0;
     std::map<std::pair<const Animation*, const Animation*>, float> mixes_;

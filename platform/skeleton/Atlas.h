@@ -15,7 +15,7 @@
 namespace skeleton {
 
 class Atlas {
-  public:
+public:
     Atlas() = default;
 
     // A malformed document raises engine::ContentException naming `file`.
@@ -30,7 +30,7 @@ class Atlas {
     // Distinct page names in first-use order.
     std::vector<std::string> Pages() const;
 
-  private:
+private:
     std::vector<std::shared_ptr<const AtlasRegion>> regions_;
 };
 

@@ -10,7 +10,7 @@
 namespace skeleton {
 
 class AtlasAsset : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "atlas";
 
     explicit AtlasAsset(Atlas atlas = {}) : atlas_(std::move(atlas)) {}
@@ -24,7 +24,7 @@ class AtlasAsset : public engine::Asset {
         return atlas_.FindRegion(name);
     }
 
-  private:
+private:
     Atlas atlas_;
 };
 

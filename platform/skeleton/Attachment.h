@@ -10,7 +10,7 @@ enum class AttachmentType { Region, Mesh, Point };
 const char* ToString(AttachmentType type);
 
 class Attachment : public std::enable_shared_from_this<Attachment> {
-  public:
+public:
     virtual ~Attachment() = default;
     Attachment(const Attachment&) = delete;
     Attachment& operator=(const Attachment&) = delete;
@@ -22,10 +22,10 @@ class Attachment : public std::enable_shared_from_this<Attachment> {
     // A copy with the same name and properties.
     virtual std::shared_ptr<Attachment> Copy() const = 0;
 
-  protected:
+protected:
     Attachment(std::string name, AttachmentType type) : name_(std::move(name)), type_(type) {}
 
-  private:
+private:
     std::string name_;
     AttachmentType type_;
 };

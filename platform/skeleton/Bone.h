@@ -12,7 +12,7 @@ namespace skeleton {
 class Skeleton;
 
 class Bone {
-  public:
+public:
     Bone(const BoneData& data, Skeleton& skeleton, Bone* parent);
 
     const BoneData& Data() const { return *data_; }
@@ -54,7 +54,7 @@ class Bone {
     engine::Vector2 LocalToWorld(engine::Vector2 local) const;
     engine::Vector2 WorldToLocal(engine::Vector2 world) const;
 
-  private:
+private:
     friend class AnimationState;
     // Per-property mixing record of the animation state's last pass (see AnimationState::Apply).
     struct PropertyMix {

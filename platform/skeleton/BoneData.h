@@ -5,7 +5,7 @@
 namespace skeleton {
 
 class BoneData {
-  public:
+public:
     BoneData(int index, std::string name, BoneData* parent)
         : index_(index), name_(std::move(name)), parent_(parent) {}
 
@@ -20,7 +20,7 @@ class BoneData {
     float scaleX = 1, scaleY = 1;
     float length = 0;
 
-  private:
+private:
     int index_;
     std::string name_;
     BoneData* parent_;

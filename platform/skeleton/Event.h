@@ -7,7 +7,7 @@
 namespace skeleton {
 
 class Event {
-  public:
+public:
     Event(float time, const EventData& data)
         : intValue(data.intValue),
           floatValue(data.floatValue),
@@ -22,7 +22,7 @@ class Event {
     float floatValue;
     std::string stringValue;
 
-  private:
+private:
     float time_;
     const EventData* data_;
 };

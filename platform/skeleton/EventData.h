@@ -5,7 +5,7 @@
 namespace skeleton {
 
 class EventData {
-  public:
+public:
     explicit EventData(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
 
@@ -13,7 +13,7 @@ class EventData {
     float floatValue = 0;
     std::string stringValue;
 
-  private:
+private:
     std::string name_;
 };
 

@@ -7,7 +7,7 @@
 namespace skeleton {
 
 class JsonReader {
-  public:
+public:
     explicit JsonReader(std::string file) : file_(std::move(file)) {}
 
     const std::string& File() const { return file_; }
@@ -34,7 +34,7 @@ class JsonReader {
     // A string or null (null and a missing member both give the empty text).
     std::string NullableString(const nlohmann::json& node, const char* key, const std::string& where) const;
 
-  private:
+private:
     std::string file_;
 };
 

@@ -13,7 +13,7 @@
 namespace skeleton {
 
 class Material {
-  public:
+public:
     static constexpr const char* COLOR = "_Color";
 
     Material();
@@ -30,7 +30,7 @@ class Material {
     // "name" and "color" (the "_Color" value).
     void Serialize(engine::Fields& f);
 
-  private:
+private:
     std::vector<std::pair<std::string, engine::Color>> colors_;
 };
 

@@ -8,7 +8,7 @@
 namespace skeleton {
 
 class MeshAttachment : public TexturedAttachment {
-  public:
+public:
     MeshAttachment(std::string name, std::string path)
         : TexturedAttachment(std::move(name), AttachmentType::Mesh, std::move(path)) {}
 
@@ -23,10 +23,10 @@ class MeshAttachment : public TexturedAttachment {
 
     std::shared_ptr<Attachment> Copy() const override;
 
-  protected:
+protected:
     std::shared_ptr<TexturedAttachment> CloneForRemap() const override { return NewLinkedMesh(); }
 
-  private:
+private:
     std::shared_ptr<const MeshAttachment> parentMesh_;
 };
 

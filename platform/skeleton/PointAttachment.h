@@ -5,7 +5,7 @@
 namespace skeleton {
 
 class PointAttachment : public Attachment {
-  public:
+public:
     explicit PointAttachment(std::string name) : Attachment(std::move(name), AttachmentType::Point) {}
 
     float x = 0, y = 0, rotation = 0;

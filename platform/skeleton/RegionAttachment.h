@@ -5,7 +5,7 @@
 namespace skeleton {
 
 class RegionAttachment : public TexturedAttachment {
-  public:
+public:
     RegionAttachment(std::string name, std::string path)
         : TexturedAttachment(std::move(name), AttachmentType::Region, std::move(path)) {}
 
@@ -13,10 +13,10 @@ class RegionAttachment : public TexturedAttachment {
 
     std::shared_ptr<Attachment> Copy() const override;
 
-  protected:
+protected:
     std::shared_ptr<TexturedAttachment> CloneForRemap() const override;
 
-  private:
+private:
     std::shared_ptr<RegionAttachment> CopyRegion() const;
 };
 

@@ -15,7 +15,7 @@
 namespace skeleton {
 
 class Skeleton {
-  public:
+public:
     // Starts in the setup pose with no skin (the default skin's attachments show), world
     // transform computed.
     explicit Skeleton(std::shared_ptr<SkeletonData> data);
@@ -74,7 +74,7 @@ class Skeleton {
     engine::Color GetColor() const { return color_; }
     void SetColor(engine::Color c) { color_ = c; }
 
-  private:
+private:
     friend class AnimationState;
     std::shared_ptr<SkeletonData> data_;
     std::vector<Bone> bones_;

@@ -5,7 +5,7 @@
 namespace skeleton {
 
 class SkeletonAnimation : public SkeletonComponent {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SkeletonAnimation";
 };
 

@@ -16,7 +16,7 @@
 namespace skeleton {
 
 class SkeletonComponent : public engine::Behaviour {
-  public:
+public:
     engine::Ref<SkeletonDataAsset> skeletonDataAsset;
     std::string initialSkinName;    // empty or "default": no skin
     std::string startingAnimation;  // played on track 0 when the skeleton is made; empty: none
@@ -46,11 +46,11 @@ class SkeletonComponent : public engine::Behaviour {
     // A bone's position in the scene: its skeleton position through this object's transform.
     engine::Vector3 BoneWorldPosition(const Bone& bone) const;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     // A state replaced by a listener during its own update lives until that update returns.

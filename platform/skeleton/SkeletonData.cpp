@@ -92,7 +92,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Clone() const {
     auto copy = std::make_shared<SkeletonData>();
     copy->name_ = name_;
     for (const auto& b : bones_) {
-        BoneData& bone = copy->AddBone(b->Name(), b->Parent() ? copy->bones_[b->Parent()->Index()].get() : nullptr);
+        BoneData& bone =
+            copy->AddBone(b->Name(), b->Parent() ? copy->bones_[b->Parent()->Index()].get() : nullptr);
         bone.x = b->x;
         bone.y = b->y;
         bone.rotation = b->rotation;
@@ -101,10 +102,12 @@ std::shared_ptr<SkeletonData> SkeletonData::Clone() const {
         bone.length = b->length;
     }
     for (const auto& s : slots_)
-        copy->AddSlot(s->Name(), *copy->bones_[s->GetBoneData().Index()], s->AttachmentName()).color = s->color;
+        copy->AddSlot(s->Name(), *copy->bones_[s->GetBoneData().Index()], s->AttachmentName()).color =
+            s->color;
     for (const auto& skin : skins_) {
         Skin& into = copy->AddSkin(skin->Name());
-        for (const auto& entry : skin->GetAttachments()) into.SetAttachment(entry.slotIndex, entry.name, entry.attachment);
+        for (const auto& entry : skin->GetAttachments())
+            into.SetAttachment(entry.slotIndex, entry.name, entry.attachment);
     }
     for (const auto& e : events_) {
         EventData& event = copy->AddEvent(e->Name());

@@ -16,7 +16,7 @@
 namespace skeleton {
 
 class SkeletonData {
-  public:
+public:
     static constexpr const char* DEFAULT_SKIN_NAME = "default";
 
     SkeletonData() = default;
@@ -55,7 +55,7 @@ class SkeletonData {
     // and animations are copied; skin entries share their (never changed) attachments.
     std::shared_ptr<SkeletonData> Clone() const;
 
-  private:
+private:
     std::string name_;
     std::vector<std::unique_ptr<BoneData>> bones_;
     std::vector<std::unique_ptr<SlotData>> slots_;

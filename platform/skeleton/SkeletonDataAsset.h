@@ -16,7 +16,7 @@
 namespace skeleton {
 
 class SkeletonDataAsset : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "skeleton";
 
     // An asset over data made in code (tests, generated content).
@@ -35,7 +35,7 @@ class SkeletonDataAsset : public engine::Asset {
     // The atlas named by the document, or null.
     AtlasAsset* GetAtlasAsset() const { return atlas_.Get(); }
 
-  private:
+private:
     std::shared_ptr<SkeletonData> data_;
     std::shared_ptr<AnimationStateData> stateData_;
     engine::Ref<AtlasAsset> atlas_;

@@ -7,7 +7,7 @@
 namespace skeleton {
 
 class SkeletonGraphic : public SkeletonComponent {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SkeletonGraphic";
 
     Material material;

@@ -25,7 +25,7 @@ struct PendingLink {
 };
 
 class Reader {
-  public:
+public:
     Reader(const std::string& file, const Atlas* atlas) : r_(file), atlas_(atlas) {}
 
     std::shared_ptr<SkeletonData> Read(const nlohmann::json& doc) {
@@ -40,7 +40,7 @@ class Reader {
         return data_;
     }
 
-  private:
+private:
     // Building errors of SkeletonData (duplicates, orphans) become content errors.
     template <typename F>
     decltype(auto) Build(const std::string& where, F&& f) {

@@ -30,7 +30,7 @@ namespace skeleton {
 class AnimationStateData;
 
 class SkeletonJson {
-  public:
+public:
     // With an atlas, every region and mesh attachment takes the atlas region named by its path; a
     // path the atlas lacks is a content error.
     static std::shared_ptr<SkeletonData> ReadSkeletonData(const nlohmann::json& doc, const std::string& file,

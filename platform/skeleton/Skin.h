@@ -12,7 +12,7 @@
 namespace skeleton {
 
 class Skin {
-  public:
+public:
     struct SkinEntry {
         int slotIndex;
         std::string name;
@@ -36,7 +36,7 @@ class Skin {
     const std::vector<SkinEntry>& GetAttachments() const { return entries_; }
     void Clear();
 
-  private:
+private:
     int IndexOf(int slotIndex, std::string_view name) const;
     void Reindex();
 

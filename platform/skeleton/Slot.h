@@ -12,7 +12,7 @@ class Bone;
 class Skeleton;
 
 class Slot {
-  public:
+public:
     Slot(const SlotData& data, Bone& bone);
 
     const SlotData& Data() const { return *data_; }
@@ -29,7 +29,7 @@ class Slot {
     // The setup colour and the setup attachment, looked up in the skeleton's skins.
     void SetToSetupPose();
 
-  private:
+private:
     const SlotData* data_;
     Bone* bone_;
     std::shared_ptr<Attachment> attachment_;

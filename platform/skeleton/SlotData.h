@@ -9,7 +9,7 @@ namespace skeleton {
 class BoneData;
 
 class SlotData {
-  public:
+public:
     SlotData(int index, std::string name, BoneData& bone)
         : index_(index), name_(std::move(name)), bone_(&bone) {}
 
@@ -23,7 +23,7 @@ class SlotData {
 
     engine::Color color;
 
-  private:
+private:
     int index_;
     std::string name_;
     BoneData* bone_;

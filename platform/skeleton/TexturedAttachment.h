@@ -12,7 +12,7 @@
 namespace skeleton {
 
 class TexturedAttachment : public Attachment {
-  public:
+public:
     static constexpr float DEFAULT_REMAP_SCALE = 0.01f;
 
     const std::string& Path() const { return path_; }
@@ -41,14 +41,14 @@ class TexturedAttachment : public Attachment {
                                                          bool useOriginalRegionSize = true,
                                                          float scale = DEFAULT_REMAP_SCALE) const;
 
-  protected:
+protected:
     TexturedAttachment(std::string name, AttachmentType type, std::string path)
         : Attachment(std::move(name), type), path_(std::move(path)) {}
     void CopyTexturedFrom(const TexturedAttachment& o);
     // The copy a remap starts from.
     virtual std::shared_ptr<TexturedAttachment> CloneForRemap() const = 0;
 
-  private:
+private:
     std::string path_;
     float width_ = 0, height_ = 0, scale_ = 1;
     engine::Color color_;

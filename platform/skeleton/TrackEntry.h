@@ -14,7 +14,7 @@ namespace skeleton {
 class AnimationState;
 
 class TrackEntry {
-  public:
+public:
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;
 
@@ -68,7 +68,7 @@ class TrackEntry {
     TrackEntry* MixingFrom() const { return mixingFrom_; }
     TrackEntry* MixingTo() const { return mixingTo_; }
 
-  private:
+private:
     friend class AnimationState;
     TrackEntry() = default;
     void Reset();
@@ -82,7 +82,8 @@ class TrackEntry {
     float raisedUntil_ = -1;  // track time up to which events and completions were raised; -1: none yet
     bool started_ = false;    // Start has been queued
     bool updated_ = false;    // has been through an update as the track's current entry
-    bool mixedOut_ = false;   // applied at weight 0 while mixing out (its keyed properties are back at the base)
+    bool mixedOut_ =
+        false;  // applied at weight 0 while mixing out (its keyed properties are back at the base)
     TrackEntry* next_ = nullptr;
     TrackEntry* previous_ = nullptr;
     TrackEntry* mixingFrom_ = nullptr;

@@ -15,7 +15,7 @@ enum class PostPlaybackState { Active, Inactive, Revert, LeaveAsIs };
 const char* ToString(PostPlaybackState s);
 
 class ActivationTrack : public TrackAsset {
-  public:
+public:
     PostPlaybackState postPlaybackState = PostPlaybackState::LeaveAsIs;
 
     void Serialize(engine::Fields& f) override;
@@ -23,12 +23,12 @@ class ActivationTrack : public TrackAsset {
                                                         std::span<TimelineClip* const> clips) override;
 
     class Mixer : public PlayableBehaviour {
-      public:
+    public:
         explicit Mixer(PostPlaybackState post) : postPlaybackState_(post) {}
         void ProcessFrame(Playable& playable, const FrameData& info, engine::Object* playerData) override;
         void OnGraphStop(Playable& playable) override;
 
-      private:
+    private:
         PostPlaybackState postPlaybackState_;
         engine::Ref<engine::GameObject> bound_;
         bool activeBefore_ = false;  // the bound object's state when the track first drove it

@@ -8,7 +8,7 @@
 namespace timeline {
 
 class AudioPlayableAsset : public PlayableAsset {
-  public:
+public:
     engine::Ref<engine::Asset> clip;
     float volume = 1;
     bool loop = false;

@@ -5,7 +5,7 @@
 namespace timeline {
 
 class GroupTrack : public TrackAsset {
-  public:
+public:
     bool HasOutput() const override { return false; }
 };
 

@@ -15,7 +15,7 @@ struct Notification {
 };
 
 class INotificationReceiver {
-  public:
+public:
     virtual ~INotificationReceiver() = default;
     virtual void OnNotify(const Notification& notification) = 0;
 };

@@ -15,7 +15,7 @@ class TimelineClip;
 class TrackAsset;
 
 class Playable {
-  public:
+public:
     Playable(PlayableGraph& graph, std::unique_ptr<PlayableBehaviour> behaviour);
     Playable(const Playable&) = delete;
     Playable& operator=(const Playable&) = delete;
@@ -50,7 +50,7 @@ class Playable {
     // A clip input: the playhead was inside its clip at the last evaluation.
     bool IsActive() const { return active_; }
 
-  private:
+private:
     friend class PlayableGraph;
     PlayableGraph* graph_;
     std::unique_ptr<PlayableBehaviour> behaviour_;

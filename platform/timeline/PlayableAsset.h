@@ -16,7 +16,7 @@ namespace timeline {
 class PlayableGraph;
 
 class PlayableAsset : public engine::Serializable {
-  public:
+public:
     static constexpr double DEFAULT_DURATION = 5;
 
     // A plain behaviour unless overridden. owner: the director's object.

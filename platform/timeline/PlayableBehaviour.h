@@ -27,7 +27,7 @@ struct FrameData {
 };
 
 class PlayableBehaviour {
-  public:
+public:
     PlayableBehaviour() = default;
     PlayableBehaviour(const PlayableBehaviour&) = default;
     PlayableBehaviour& operator=(const PlayableBehaviour&) = default;

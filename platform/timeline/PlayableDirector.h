@@ -41,7 +41,7 @@ enum class PlayState { Paused, Playing };
 const char* ToString(PlayState s);
 
 class PlayableDirector : public engine::Behaviour {
-  public:
+public:
     // A designer binding names its track; every track of that name takes it.
     struct Binding {
         std::string track;
@@ -99,13 +99,13 @@ class PlayableDirector : public engine::Behaviour {
     // The asset's output tracks (see TimelineAsset::GetOutputTracks); empty without an asset.
     std::vector<TrackAsset*> GetOutputTracks() const;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class PlayableGraph;
     friend class TimelineUpdater;
     void Tick(double deltaTime);

@@ -29,7 +29,7 @@ class TimelineAsset;
 class TrackAsset;
 
 class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
-  public:
+public:
     PlayableGraph(const PlayableGraph&) = delete;
     PlayableGraph& operator=(const PlayableGraph&) = delete;
     ~PlayableGraph();
@@ -58,7 +58,7 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
     // "PlayableGraph "<asset>": TimelinePlayable [<track> (<type>): <mixer type>, <n> inputs; ...]"
     std::string ToString() const;
 
-  private:
+private:
     friend class PlayableDirector;
     struct Output {
         TrackAsset* track;

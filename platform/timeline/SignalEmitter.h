@@ -10,7 +10,7 @@ class Fields;
 namespace timeline {
 
 class SignalEmitter {
-  public:
+public:
     double time = 0;
     std::string name;
     // Also fired when the graph starts, or the time is set, past it without having played it.

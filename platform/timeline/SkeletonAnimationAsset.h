@@ -8,7 +8,7 @@
 namespace timeline {
 
 class SkeletonAnimationAsset : public PlayableAsset {
-  public:
+public:
     std::string animationName;
     bool loop = true;
     float mixDuration = -1;  // negative: the skeleton data's mix for the pair

@@ -12,7 +12,7 @@
 namespace timeline {
 
 class SkeletonAnimationTrack : public TrackAsset {
-  public:
+public:
     int trackIndex = 0;
 
     void Serialize(engine::Fields& f) override;
@@ -20,11 +20,11 @@ class SkeletonAnimationTrack : public TrackAsset {
                                                         std::span<TimelineClip* const> clips) override;
 
     class Mixer : public PlayableBehaviour {
-      public:
+    public:
         explicit Mixer(int trackIndex) : trackIndex_(trackIndex) {}
         void ProcessFrame(Playable& playable, const FrameData& info, engine::Object* playerData) override;
 
-      private:
+    private:
         int trackIndex_;
         int playing_ = -1;  // the input whose animation was set last, -1 when none
     };

@@ -29,7 +29,7 @@ void SerializeRecord(engine::Fields& f, const char* name, R& record) {
 
 template <typename TBehaviour>
 class TemplateAsset : public PlayableAsset {
-  public:
+public:
     TBehaviour templateData;  // "template"
 
     void Serialize(engine::Fields& f) override {

@@ -17,7 +17,7 @@ namespace {
 
 // A clone's document only holds asset paths and outside ids, never paths inside a tree.
 class CloneRefs : public engine::RefContext {
-  public:
+public:
     explicit CloneRefs(std::string file) : file_(std::move(file)) {}
     void DeferRef(std::string path, std::string,
                   std::function<void(engine::GameObject*, engine::Component*)>) override {
@@ -31,7 +31,7 @@ class CloneRefs : public engine::RefContext {
     bool PathOf(const engine::GameObject*, std::string&) override { return false; }
     const std::string& File() const override { return file_; }
 
-  private:
+private:
     std::string file_;
 };
 

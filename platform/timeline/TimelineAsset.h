@@ -23,7 +23,7 @@ enum class DurationMode { BasedOnClips, FixedLength };
 const char* ToString(DurationMode m);
 
 class TimelineAsset : public engine::Asset {
-  public:
+public:
     static constexpr const char* KIND = "timeline";
 
     DurationMode durationMode = DurationMode::BasedOnClips;
@@ -63,7 +63,7 @@ class TimelineAsset : public engine::Asset {
     // The "timeline" asset factory.
     static std::unique_ptr<engine::Asset> Load(const nlohmann::json& doc, const engine::AssetSource& source);
 
-  private:
+private:
     void Link();
     void Validate(const std::string& file) const;
 

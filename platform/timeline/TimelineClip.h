@@ -18,7 +18,7 @@ namespace timeline {
 class TrackAsset;
 
 class TimelineClip {
-  public:
+public:
     double start = 0;
     double duration = 0;
     double clipIn = 0;  // local time at the clip's start
@@ -52,7 +52,7 @@ class TimelineClip {
 
     void Serialize(engine::Fields& f);
 
-  private:
+private:
     friend class TrackAsset;
     TrackAsset* parent_ = nullptr;
 };

@@ -11,12 +11,12 @@ namespace timeline {
 class PlayableDirector;
 
 class TimelineUpdater {
-  public:
+public:
     TimelineUpdater();
     void Add(PlayableDirector* director);
     void Remove(PlayableDirector* director);
 
-  private:
+private:
     void Tick();
 
     std::vector<engine::Ref<PlayableDirector>> directors_;

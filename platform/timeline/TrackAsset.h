@@ -26,7 +26,7 @@ class PlayableGraph;
 class TimelineAsset;
 
 class TrackAsset : public engine::Object, public engine::Serializable {
-  public:
+public:
     bool muted = false;
     std::vector<SignalEmitter> markers;
 
@@ -65,7 +65,7 @@ class TrackAsset : public engine::Object, public engine::Serializable {
     // The registered type name, else the C++ type name.
     std::string TypeName() const;
 
-  private:
+private:
     friend class TimelineAsset;
     void Link(TimelineAsset* timeline, TrackAsset* parent);
 

@@ -20,7 +20,7 @@ class SequenceCore;
 }
 
 class Sequence : public TweenApi<Sequence> {
-  public:
+public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::TweenCore> core) : TweenApi(std::move(core)) {}
 
@@ -41,7 +41,7 @@ class Sequence : public TweenApi<Sequence> {
     operator Tween() const { return Tween(core_); }  // NOLINT: a sequence is a tween
     bool operator==(const Sequence& o) const { return core_ == o.core_; }
 
-  private:
+private:
     detail::SequenceCore* Seq() const;
 };
 

@@ -11,7 +11,7 @@
 namespace tween::detail {
 
 class SequenceCore final : public TweenCore {
-  public:
+public:
     SequenceCore() : TweenCore(true) {}
     ~SequenceCore() override;
 
@@ -26,7 +26,7 @@ class SequenceCore final : public TweenCore {
     bool AppendCallback(Callback cb);
     bool InsertCallback(float at, Callback cb);
 
-  private:
+private:
     struct Item {
         float start = 0;
         std::shared_ptr<TweenCore> tween;  // null for a callback

@@ -22,7 +22,7 @@ namespace tween {
 
 template <typename Self>
 class TweenApi {
-  public:
+public:
     using Callback = std::function<void()>;
 
     // ---- settings
@@ -137,7 +137,7 @@ class TweenApi {
 
     const std::shared_ptr<detail::TweenCore>& Core() const { return core_; }
 
-  protected:
+protected:
     TweenApi() = default;
     explicit TweenApi(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
@@ -154,7 +154,7 @@ class TweenApi {
 };
 
 class Tween : public TweenApi<Tween> {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : TweenApi(std::move(core)) {}
 

@@ -24,7 +24,7 @@ namespace detail {
 class SequenceCore;
 
 class TweenCore {
-  public:
+public:
     using Callback = std::function<void()>;
     // Shared so that a running callback survives being replaced or released by itself.
     using CallbackPtr = std::shared_ptr<const Callback>;
@@ -92,7 +92,7 @@ class TweenCore {
     // Moves to `local` seconds after the tween's place on the parent's timeline.
     void SeekLocal(double local, bool callbacks);
 
-  protected:
+protected:
     explicit TweenCore(bool isSequence);
 
     // Reads start values (tweeners) or locks the timeline (sequences); runs once.
@@ -121,7 +121,7 @@ class TweenCore {
 
     float duration_ = 0;
 
-  private:
+private:
     friend class SequenceCore;
     enum class Deferred {
         None,

@@ -19,7 +19,7 @@ class TweenCore;
 }
 
 class TweenManager {
-  public:
+public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -47,7 +47,7 @@ class TweenManager {
     // Takes a new tween in; it moves from the next step on.
     void Add(std::shared_ptr<detail::TweenCore> t);
 
-  private:
+private:
     template <typename Match, typename Act>
     int ForEachTopLevel(Match match, Act act);
     void Compact();

@@ -25,7 +25,7 @@ template <typename T, typename Getter, typename Setter>
 class Tweener final : public TweenCore {
     static_assert(IS_TWEENABLE<T>, "tweens animate float, Vector2, Vector3 or Color values");
 
-  public:
+public:
     Tweener(Getter getter, Setter setter, T end, float duration)
         : TweenCore(false), getter_(std::move(getter)), setter_(std::move(setter)), given_(end) {
         duration_ = std::max(0.f, duration);
@@ -34,7 +34,7 @@ class Tweener final : public TweenCore {
     // Rotation in degrees: Fast takes the shorter way to the end angle.
     void SetAngle(bool shortestWay) { angle_ = shortestWay; }
 
-  private:
+private:
     void Startup() override {
         if (!getter_) return;
         const T current = (*getter_)();

@@ -8,7 +8,7 @@
 namespace ui {
 
 class Button : public Selectable, public IPointerClickHandler {
-  public:
+public:
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

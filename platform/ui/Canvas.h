@@ -13,7 +13,7 @@ namespace ui {
 class RectTransform;
 
 class Canvas : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_CANVAS; }
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -35,12 +35,12 @@ class Canvas : public UIBehaviour {
     void UpdateRootPlacement();
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     float scaleFactor_ = 1;
 };
 

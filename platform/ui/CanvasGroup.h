@@ -8,7 +8,7 @@
 namespace ui {
 
 class CanvasGroup : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_CANVAS_GROUP; }
     float alpha = 1;
     bool interactable = true;

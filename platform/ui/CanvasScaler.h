@@ -9,7 +9,7 @@
 namespace ui {
 
 class CanvasScaler : public UIBehaviour {
-  public:
+public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 class ContentSizeFitter : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_FITTER; }
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
@@ -19,7 +19,7 @@ class ContentSizeFitter : public UIBehaviour {
     void Serialize(engine::Fields& f) override;
     bool PollLayoutChange() override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -21,7 +21,7 @@
 namespace ui {
 
 class EventSystem : public engine::Behaviour {
-  public:
+public:
     int pixelDragThreshold = 10;
 
     // The event system input goes through, or null.
@@ -40,12 +40,12 @@ class EventSystem : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     int IndexOf(int pointerId) const;
     // A handler switched the system off: stop touching the pointer records.
     bool Interrupted() const { return resetPending_ || !isActiveAndEnabled(); }

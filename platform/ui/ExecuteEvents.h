@@ -12,7 +12,7 @@
 namespace ui {
 
 class ExecuteEvents {
-  public:
+public:
     template <typename H>
     static bool CanHandle(const engine::GameObject* go) {
         if (!go) return false;
@@ -56,7 +56,7 @@ class ExecuteEvents {
         return target;
     }
 
-  private:
+private:
     static bool Eligible(const engine::Component* c) {
         if (c->IsDestroying()) return false;
         if (auto* b = c->As<engine::Behaviour>()) return b->isActiveAndEnabled();

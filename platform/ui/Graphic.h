@@ -11,7 +11,7 @@ class Canvas;
 class RectTransform;
 
 class Graphic : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_GRAPHIC; }
     engine::Color color = engine::Color::White();
     bool raycastTarget = true;
@@ -30,12 +30,12 @@ class Graphic : public UIBehaviour {
     // Asks every graphic on the object to decide again.
     static void RefreshLayoutWatches(engine::GameObject* go, const UIBehaviour* leaving = nullptr);
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     bool layoutWatched_ = false;
 };
 

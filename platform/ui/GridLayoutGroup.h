@@ -7,7 +7,7 @@
 namespace ui {
 
 class GridLayoutGroup : public LayoutGroup {
-  public:
+public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -25,13 +25,14 @@ class GridLayoutGroup : public LayoutGroup {
     void SetLayout() override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void AddLayoutSettings(LayoutKey& key) const override {
         key << cellSize.x << cellSize.y << spacing.x << spacing.y << static_cast<float>(startCorner)
-            << static_cast<float>(startAxis) << static_cast<float>(constraint) << static_cast<float>(constraintCount);
+            << static_cast<float>(startAxis) << static_cast<float>(constraint)
+            << static_cast<float>(constraintCount);
     }
 
-  private:
+private:
     // Columns and rows the children take at the group's current size.
     void CellCounts(int n, int& columns, int& rows) const;
 };

@@ -5,7 +5,7 @@
 namespace ui {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-  public:
+public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-  public:
+public:
     float spacing = 0;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
@@ -22,14 +22,15 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void SetLayout() override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
     void AddLayoutSettings(LayoutKey& key) const override {
         key << spacing << (childForceExpandWidth ? 1.f : 0.f) << (childForceExpandHeight ? 1.f : 0.f)
-            << (childControlWidth ? 1.f : 0.f) << (childControlHeight ? 1.f : 0.f) << (reverseArrangement ? 1.f : 0.f);
+            << (childControlWidth ? 1.f : 0.f) << (childControlHeight ? 1.f : 0.f)
+            << (reverseArrangement ? 1.f : 0.f);
     }
 
-  private:
+private:
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };

@@ -5,7 +5,7 @@
 namespace ui {
 
 class IInitializePotentialDragHandler {
-  public:
+public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };

@@ -6,7 +6,7 @@
 namespace ui {
 
 class ITextDescribed {
-  public:
+public:
     virtual ~ITextDescribed() = default;
     // One line without indentation; empty: described as usual.
     virtual std::string TextLine() const = 0;

@@ -75,7 +75,8 @@ void Image::Serialize(engine::Fields& f) {
 bool Image::PollLayoutChange() {
     // The native size follows the sprite; the canvas's pixels per unit are read when it changes.
     const Sprite* s = sprite.Get();
-    const engine::Vector3 spriteSize = s ? engine::Vector3{s->width, s->height, s->pixelsPerUnit} : engine::Vector3{};
+    const engine::Vector3 spriteSize =
+        s ? engine::Vector3{s->width, s->height, s->pixelsPerUnit} : engine::Vector3{};
     if (s == laidSprite_ && spriteSize == laidSpriteSize_) return false;
     laidSprite_ = s;
     laidSpriteSize_ = spriteSize;

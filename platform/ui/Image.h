@@ -8,7 +8,7 @@
 namespace ui {
 
 class Image : public Graphic {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_GRAPHIC | KIND_IMAGE; }
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
@@ -30,7 +30,7 @@ class Image : public Graphic {
     void Serialize(engine::Fields& f) override;
     bool PollLayoutChange() override;
 
-  private:
+private:
     // The sprite and its size as the last poll saw them.
     const Sprite* laidSprite_ = nullptr;
     engine::Vector3 laidSpriteSize_{};

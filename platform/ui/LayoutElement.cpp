@@ -17,8 +17,8 @@ void LayoutElement::Serialize(engine::Fields& f) {
 
 bool LayoutElement::PollLayoutChange() {
     LayoutKey key;
-    key << (ignoreLayout ? 1.f : 0.f) << minWidth << minHeight << preferredWidth << preferredHeight << flexibleWidth
-        << flexibleHeight;
+    key << (ignoreLayout ? 1.f : 0.f) << minWidth << minHeight << preferredWidth << preferredHeight
+        << flexibleWidth << flexibleHeight;
     return KeyChanged(key);
 }
 

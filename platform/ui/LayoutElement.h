@@ -7,7 +7,7 @@
 namespace ui {
 
 class LayoutElement : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_LAYOUT_ELEMENT; }
     bool ignoreLayout = false;  // the element keeps its own placement inside a layout group
     float minWidth = -1;
@@ -20,7 +20,7 @@ class LayoutElement : public UIBehaviour {
     void Serialize(engine::Fields& f) override;
     bool PollLayoutChange() override;
 
-  protected:
+protected:
     void OnEnable() override { WatchLayout(true); }
     void OnDisable() override { WatchLayout(false); }
 };

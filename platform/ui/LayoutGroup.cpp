@@ -46,8 +46,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 
 bool LayoutGroup::PollLayoutChange() {
     LayoutKey key;
-    key << static_cast<float>(padding.left) << static_cast<float>(padding.right) << static_cast<float>(padding.top)
-        << static_cast<float>(padding.bottom) << static_cast<float>(childAlignment);
+    key << static_cast<float>(padding.left) << static_cast<float>(padding.right)
+        << static_cast<float>(padding.top) << static_cast<float>(padding.bottom)
+        << static_cast<float>(childAlignment);
     AddLayoutSettings(key);
     bool changed = KeyChanged(key);
     // Compared in place; the list is remade only when the children changed.

@@ -16,7 +16,7 @@
 namespace ui {
 
 class LayoutGroup : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_LAYOUT_GROUP; }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -34,7 +34,7 @@ class LayoutGroup : public UIBehaviour {
     // Settings, and which children it lays out in which order.
     bool PollLayoutChange() override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -62,7 +62,7 @@ class LayoutGroup : public UIBehaviour {
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
 
-  private:
+private:
     static RectTransform* LaidOut(engine::Transform* t);
 
     std::vector<const engine::Transform*> laidChildren_;  // as the last poll saw them

@@ -7,7 +7,7 @@ namespace ui {
 class RectTransform;
 
 class LayoutRebuilder {
-  public:
+public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
     // The same; returns how many content size fitters it applied.
     static int Rebuild(RectTransform* root);

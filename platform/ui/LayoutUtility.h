@@ -7,7 +7,7 @@ namespace ui {
 class RectTransform;
 
 class LayoutUtility {
-  public:
+public:
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);

@@ -7,13 +7,13 @@
 namespace ui {
 
 class Mask : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_MASK; }
     bool showMaskGraphic = true;
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 };
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 class PointerEventData {
-  public:
+public:
     int pointerId = 0;
     engine::Vector2 position;       // screen pixels, origin bottom-left
     engine::Vector2 delta;          // since the pointer's previous event
@@ -32,7 +32,7 @@ class PointerEventData {
     void Use() { used_ = true; }
     void ResetUsed() { used_ = false; }
 
-  private:
+private:
     bool used_ = false;
 };
 

@@ -23,7 +23,7 @@
 namespace ui {
 
 class RectTransform final : public engine::Transform {
-  public:
+public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -75,17 +75,19 @@ class RectTransform final : public engine::Transform {
     static RectTransform* Of(const engine::GameObject* go) { return go ? Cast(go->transform()) : nullptr; }
     // The transform as a rect transform, or null.
     static RectTransform* Cast(engine::Transform* t) { return t ? t->As<RectTransform>() : nullptr; }
-    static const RectTransform* Cast(const engine::Transform* t) { return t ? t->As<RectTransform>() : nullptr; }
+    static const RectTransform* Cast(const engine::Transform* t) {
+        return t ? t->As<RectTransform>() : nullptr;
+    }
 
     // Waiting in the UI system's list of layouts to rebuild.
     bool IsLayoutQueued() const { return layoutQueued_; }
     void SetLayoutQueued(bool queued) { layoutQueued_ = queued; }
 
-  protected:
+protected:
     void OnPlacementChanged() override;
     void OnParentChanged() override;
 
-  private:
+private:
     engine::Vector2 AnchorReference() const;
     // Writes the local position that the anchored position asks for.
     void ApplyLocalPosition();

@@ -9,7 +9,7 @@ namespace ui {
 class RectTransform;
 
 class RectTransformUtility {
-  public:
+public:
     // The point in the rectangle's own units (pivot at the origin); false when the rectangle is
     // degenerate (zero scale).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, engine::Vector2 screenPoint,

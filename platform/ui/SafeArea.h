@@ -9,7 +9,7 @@
 namespace ui {
 
 class SafeArea : public UIBehaviour {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_SAFE_AREA; }
     bool conformX = true;
     bool conformY = true;
@@ -21,7 +21,7 @@ class SafeArea : public UIBehaviour {
     // The screen's safe area and size are inputs too.
     bool PollLayoutChange() override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override { WatchLayout(false); }

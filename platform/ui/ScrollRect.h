@@ -23,7 +23,7 @@ class ScrollRect : public UIBehaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-  public:
+public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     engine::Ref<RectTransform> content;
@@ -59,12 +59,12 @@ class ScrollRect : public UIBehaviour,
     void OnEndDrag(PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-  private:
+private:
     struct Bounds {
         engine::Vector2 min, max;
         engine::Vector2 size() const { return max - min; }

@@ -14,7 +14,7 @@ namespace ui {
 class RectTransform;
 
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
-  public:
+public:
     bool interactable = true;
     engine::Ref<Graphic> targetGraphic;
 
@@ -28,11 +28,11 @@ class Selectable : public UIBehaviour, public IPointerDownHandler, public IPoint
     void OnPointerUp(PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
 
-  private:
+private:
     int pressCount_ = 0;
 };
 

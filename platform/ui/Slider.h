@@ -12,7 +12,7 @@
 namespace ui {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-  public:
+public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     engine::Ref<RectTransform> fillRect;
@@ -35,10 +35,10 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
 
-  private:
+private:
     float ClampValue(float v) const;
     void UpdateVisuals();
     void SetFromPointer(engine::Vector2 screenPoint);

@@ -11,7 +11,7 @@
 namespace ui {
 
 class Sprite : public engine::DataAsset {
-  public:
+public:
     float width = 0;   // pixels
     float height = 0;  // pixels
     float pixelsPerUnit = 100;

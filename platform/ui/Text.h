@@ -10,7 +10,7 @@
 namespace ui {
 
 class Text : public Graphic {
-  public:
+public:
     uint32_t UiKinds() const override { return KIND_GRAPHIC | KIND_TEXT; }
     std::string text;
     int fontSize = 14;
@@ -28,7 +28,7 @@ class Text : public Graphic {
     // Removes <tag> and </tag> markup of the usual rich-text kinds.
     static std::string StripRichText(const std::string& s);
 
-  private:
+private:
     // The inputs of the preferred size as the last poll saw them.
     std::string laidText_;
     int laidFontSize_ = -1;

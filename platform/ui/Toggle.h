@@ -10,7 +10,7 @@
 namespace ui {
 
 class Toggle : public Selectable, public IPointerClickHandler {
-  public:
+public:
     engine::Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
@@ -22,10 +22,10 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
 
-  private:
+private:
     void ShowState();
     bool isOn_ = true;
 };

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-UIBehaviour* UIBehaviour::Of(engine::Component* c) { return c ? c->As<UIBehaviour>() : nullptr; }
+UIBehaviour* UIBehaviour::Of(engine::Component* c) {
+    return c ? c->As<UIBehaviour>() : nullptr;
+}
 
 void UIBehaviour::WatchLayout(bool watch) {
     if (watch) {

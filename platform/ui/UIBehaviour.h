@@ -25,7 +25,7 @@ struct LayoutKey {
 };
 
 class UIBehaviour : public engine::Behaviour {
-  public:
+public:
     static constexpr uint32_t KIND_CANVAS = 1u << 0;
     static constexpr uint32_t KIND_CANVAS_GROUP = 1u << 1;
     static constexpr uint32_t KIND_MASK = 1u << 2;
@@ -51,7 +51,7 @@ class UIBehaviour : public engine::Behaviour {
     template <typename T>
     static T* Find(const engine::GameObject* go, uint32_t kind);
 
-  protected:
+protected:
     // Enabled watched components are polled by the UI system before each layout update.
     void WatchLayout(bool watch);
     // Remembers the key; true when it differs from the one remembered before.
@@ -61,7 +61,7 @@ class UIBehaviour : public engine::Behaviour {
         return true;
     }
 
-  private:
+private:
     LayoutKey layoutKey_;
 };
 

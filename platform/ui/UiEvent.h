@@ -13,7 +13,7 @@ namespace ui {
 
 template <typename... Args>
 class UiEvent {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
     using ListenerId = long;
 
@@ -45,7 +45,7 @@ class UiEvent {
     size_t Count() const { return event_.Count(); }
     void Invoke(Args... args) const { event_.Invoke(args...); }
 
-  private:
+private:
     engine::Event<Args...> event_;
     std::vector<std::pair<ListenerId, engine::Subscription>> listeners_;
     ListenerId nextId_ = 0;

@@ -24,7 +24,7 @@ namespace {
 
 // 64-bit FNV-1a.
 class Hash {
-  public:
+public:
     void Bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
         for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ull;
@@ -41,7 +41,7 @@ class Hash {
     }
     uint64_t Value() const { return h_; }
 
-  private:
+private:
     uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
@@ -108,7 +108,8 @@ void HashComponent(Hash& h, engine::Component* c) {
 
 uint64_t UiFingerprint::Of() {
     Hash h;
-    h << engine::Screen::width() << engine::Screen::height() << static_cast<const void*>(EventSystem::current());
+    h << engine::Screen::width() << engine::Screen::height()
+      << static_cast<const void*>(EventSystem::current());
     UiSystem& ui = UiSystem::Get();
     const std::vector<Canvas*> layers = ui.DrawLayers();
     h << layers.size();
@@ -116,8 +117,8 @@ uint64_t UiFingerprint::Of() {
         h << static_cast<const void*>(layer);
         // Everything the walk enters, transparent subtrees too: they still take taps.
         ui.WalkLayer(layer, [&](engine::GameObject* go, const UiSystem::DrawState& st) {
-            h << static_cast<const void*>(go) << go->name() << st.depth << st.alpha << st.blocksRaycasts << st.interactable
-              << st.clipped;
+            h << static_cast<const void*>(go) << go->name() << st.depth << st.alpha << st.blocksRaycasts
+              << st.interactable << st.clipped;
             if (st.clipped) h << st.clip.x << st.clip.y << st.clip.width << st.clip.height;
             h << st.world.a << st.world.b << st.world.c << st.world.d << st.world.tx << st.world.ty;
             if (const RectTransform* r = RectTransform::Of(go)) {

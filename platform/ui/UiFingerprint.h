@@ -10,7 +10,7 @@
 namespace ui {
 
 class UiFingerprint {
-  public:
+public:
     // The loaded UI as it stands; call after the canvases are up to date.
     static uint64_t Of();
 };

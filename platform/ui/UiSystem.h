@@ -31,7 +31,7 @@ namespace ui {
 class EventSystem;
 
 class UiSystem {
-  public:
+public:
     // What the groups and masks above an object allow, as a walk in draw order sees it.
     struct DrawState {
         float alpha = 1;
@@ -89,7 +89,7 @@ class UiSystem {
     // Hierarchy order of two transforms: scene (kept objects last), then depth-first position.
     static bool HierarchyBefore(const engine::Transform* a, const engine::Transform* b);
 
-  private:
+private:
     // What applies at a layer's root from above it.
     static DrawState LayerState(Canvas* layer);
     // The state of a node below `parent`; false when the walk does not enter it.
@@ -142,7 +142,8 @@ void UiSystem::WalkLayer(Canvas* layer, F&& visit) const {
     WalkNode(layer->gameObject(), LayerState(layer), visit, true);
 }
 
-inline bool UiSystem::NodeState(engine::GameObject* go, const DrawState& parent, bool isLayerRoot, DrawState& st) {
+inline bool UiSystem::NodeState(engine::GameObject* go, const DrawState& parent, bool isLayerRoot,
+                                DrawState& st) {
     if (!go->activeSelf() || go->IsDestroying()) return false;
     st = parent;
     ++st.depth;

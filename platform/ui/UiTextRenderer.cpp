@@ -1,9 +1,9 @@
 #include "platform/ui/UiTextRenderer.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
@@ -201,14 +201,17 @@ std::string UiTextRenderer::Write() {
                 // Where its ends lie on screen, so that a tap between them sets a value.
                 const Vector2 c = w.center();
                 Vector2 lo = {w.xMin(), c.y}, hi = {w.xMax(), c.y};
-                if (slider->direction == Slider::Direction::BottomToTop || slider->direction == Slider::Direction::TopToBottom) {
+                if (slider->direction == Slider::Direction::BottomToTop ||
+                    slider->direction == Slider::Direction::TopToBottom) {
                     lo = {c.x, w.y};
                     hi = {c.x, w.yMax()};
                 }
-                if (slider->direction == Slider::Direction::RightToLeft || slider->direction == Slider::Direction::TopToBottom)
+                if (slider->direction == Slider::Direction::RightToLeft ||
+                    slider->direction == Slider::Direction::TopToBottom)
                     std::swap(lo, hi);
-                line = fmt::format("slider {} {:.2f} [{}..{}] min at {:.0f},{:.0f} max at {:.0f},{:.0f}", go->name(),
-                                   slider->value(), slider->minValue, slider->maxValue, lo.x, lo.y, hi.x, hi.y);
+                line = fmt::format("slider {} {:.2f} [{}..{}] min at {:.0f},{:.0f} max at {:.0f},{:.0f}",
+                                   go->name(), slider->value(), slider->minValue, slider->maxValue, lo.x,
+                                   lo.y, hi.x, hi.y);
             } else if (scroll) {
                 line = "scroll " + go->name();
                 if (scroll->horizontal)
@@ -221,8 +224,8 @@ std::string UiTextRenderer::Write() {
                 t.interactable = true;
                 t.target = go;
                 tappables_.push_back(std::move(t));
-            } else if (auto* described = EnabledOn<ITextDescribed>(go); described && foldDepth < 0 &&
-                                                                        !described->TextLine().empty()) {
+            } else if (auto* described = EnabledOn<ITextDescribed>(go);
+                       described && foldDepth < 0 && !described->TextLine().empty()) {
                 line = described->TextLine();
                 if (described->CoversChildren()) {
                     body.push_back({2 + 2 * printedDepths.size(), std::move(line), false});

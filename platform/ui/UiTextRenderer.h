@@ -40,7 +40,7 @@
 namespace ui {
 
 class UiTextRenderer {
-  public:
+public:
     struct Tappable {
         int number = 0;
         engine::Ref<engine::GameObject> target;
@@ -66,7 +66,7 @@ class UiTextRenderer {
     // Queues a pointer down and up there for the next frame; false for an unknown number.
     bool QueueTap(int number, int pointerId = 0) const;
 
-  private:
+private:
     std::string Write();
 
     std::vector<Tappable> tappables_;

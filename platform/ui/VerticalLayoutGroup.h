@@ -5,7 +5,7 @@
 namespace ui {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-  public:
+public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

@@ -42,21 +42,22 @@ TEST(AnalyticsJournalRunTest, AScriptedRunLeavesItsReportsInTheDataFolder) {
     // (Firebase's comes from its worker thread, so where it falls among them varies).
     ASSERT_GE(firebase.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(firebase.begin(), firebase.begin() + 7),
-              (std::vector<std::string>{"engine_load", "engine_load", "engine_load", "engine_load", "subsystem_load",
-                                        "first_game_start", "game_start"}));
+              (std::vector<std::string>{"engine_load", "engine_load", "engine_load", "engine_load",
+                                        "subsystem_load", "first_game_start", "game_start"}));
     EXPECT_NE(std::find(firebase.begin(), firebase.end(), "consent_init"), firebase.end());
     ASSERT_GE(plinquo.size(), 2u);
     EXPECT_EQ(plinquo[0], "app_start");
     EXPECT_EQ(plinquo[1], "game_start");
-    const auto start = std::find_if(lines.begin(), lines.end(),
-                                    [](const auto& l) { return l.sink == "firebase" && l.name == "game_start"; });
+    const auto start = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+        return l.sink == "firebase" && l.name == "game_start";
+    });
     ASSERT_NE(start, lines.end());
     std::vector<std::string> keys;
     for (auto it = start->parameters.begin(); it != start->parameters.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"initial_config_version", "current_config_version", "main_level_num",
-                                              "session_event_id", "session_id", "adjust_id", "ua_campaign_type",
-                                              "time_since_start", "ombrakit_version", "local_config",
-                                              "ombrakit_build_id"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"initial_config_version", "current_config_version",
+                                              "main_level_num", "session_event_id", "session_id", "adjust_id",
+                                              "ua_campaign_type", "time_since_start", "ombrakit_version",
+                                              "local_config", "ombrakit_build_id"}));
     EXPECT_EQ(start->parameters["session_event_id"], 1);
 }
 

@@ -17,10 +17,11 @@ namespace fs = std::filesystem;
 
 // A content folder (only its build list), removed at the end.
 class AppOptionsTest : public ::testing::Test {
-  protected:
+protected:
     AppOptionsTest() {
         fs::create_directories(content / "Scenes");
-        std::ofstream(content / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Scenes/Loader", "Scenes/Lobby"]})";
+        std::ofstream(content / "Scenes" / "BuildSettings.json")
+            << R"({"scenes": ["Scenes/Loader", "Scenes/Lobby"]})";
     }
     app::AppOptions Parse(std::vector<std::string> args) {
         args.insert(args.begin(), {"zbgame", "--content", content.string()});
@@ -89,8 +90,9 @@ TEST_F(AppOptionsTest, TheContentFolderMustHoldABuildList) {
     fs::create_directories(root / "empty");
     for (const fs::path& bad : {root / "missing", file, root / "empty"}) {
         SCOPED_TRACE(bad.string());
-        EXPECT_EQ(ErrorOf({"--content", bad.string()}),
-                  "--content: " + bad.string() + " is not a content folder (it has no Scenes/BuildSettings.json)");
+        EXPECT_EQ(
+            ErrorOf({"--content", bad.string()}),
+            "--content: " + bad.string() + " is not a content folder (it has no Scenes/BuildSettings.json)");
     }
 }
 
@@ -139,9 +141,9 @@ TEST_F(AppOptionsTest, ALogFileThatCannotBeOpenedIsSaidOnStandardError) {
     fs::create_directories(root / "zbgame.log");  // a directory where the file belongs
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(app::OpenLogFile(root / "zbgame.log"), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "zbgame: cannot open the log file " + (root / "zbgame.log").string() +
-                  " (Is a directory); the log is not kept\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "zbgame: cannot open the log file " +
+                                                            (root / "zbgame.log").string() +
+                                                            " (Is a directory); the log is not kept\n");
 
     std::FILE* ok = app::OpenLogFile(root / "ok.log");
     ASSERT_NE(ok, nullptr);

@@ -36,7 +36,9 @@ protected:
         Step(2);
         game::TheEndScene::ShowScene(*engine::FindObjectOfType<game::SceneTransitionManager>());
     }
-    static int Unwatched() { return game::ModelController::Instance().FailRecapModel().GetUnwatchedFailAmount(); }
+    static int Unwatched() {
+        return game::ModelController::Instance().FailRecapModel().GetUnwatchedFailAmount();
+    }
 };
 
 // Asked for more levels than there are, it plays on from the end screen.
@@ -69,7 +71,8 @@ TEST_F(FrontEndPlayerTest, AnAllWatchedRosterIsNotOpenedAgain) {
     for (int level = 0; level < model.LevelRepoModel().LevelCount(); ++level) {
         const auto& stages = model.LevelRepoModel().GetLevel(level).levelRef->Stages();
         for (size_t stage = 0; stage < stages.size(); ++stage)
-            if (stages[stage].hasFailPhase) model.FailRecapModel().SetFailWatched(level, static_cast<int>(stage));
+            if (stages[stage].hasFailPhase)
+                model.FailRecapModel().SetFailWatched(level, static_cast<int>(stage));
     }
     model.FailRecapModel().InvalidateUnwatchedFailCount();
     ASSERT_EQ(Unwatched(), 0);
@@ -81,7 +84,8 @@ TEST_F(FrontEndPlayerTest, AnAllWatchedRosterIsNotOpenedAgain) {
         },
         600);
     EXPECT_GE(Count("[autoplay] level completed"), 3) << Autoplay();
-    EXPECT_LE(Count("[autoplay] look at the missed fails") + Count("[autoplay] open the fail roster"), 1) << Autoplay();
+    EXPECT_LE(Count("[autoplay] look at the missed fails") + Count("[autoplay] open the fail roster"), 1)
+        << Autoplay();
 }
 
 // Playing to the end, it watches what is left from the end screen and the lobby's roster and then

@@ -71,15 +71,18 @@ TEST_F(PuzzlePlayerTest, ReadsItemsAndTargetsOffTheScreen) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
         std::vector<std::tuple<std::string, float, float, bool>> got;
-        for (const auto& s : app::PuzzlePlayer::Parse(screen, r.kind)) got.emplace_back(s.name, s.at.x, s.at.y, s.usable);
+        for (const auto& s : app::PuzzlePlayer::Parse(screen, r.kind))
+            got.emplace_back(s.name, s.at.x, s.at.y, s.usable);
         EXPECT_EQ(got, r.seen);
     }
     // Lines that only look alike are no items.
-    for (const char* other : {"  item Key (240, 1260", "  item Key (240 1260)", "  item Key (240, 1260) x",
-                              "  item  (1, 2)", "  item Key (, 2)", "  item Key (1, 2x)", "  items Key (1, 2)",
-                              "  item Key (1, 99999999999)", "  [1] button \"item Key (1, 2)\""}) {
+    for (const char* other :
+         {"  item Key (240, 1260", "  item Key (240 1260)", "  item Key (240, 1260) x", "  item  (1, 2)",
+          "  item Key (, 2)", "  item Key (1, 2x)", "  items Key (1, 2)", "  item Key (1, 99999999999)",
+          "  [1] button \"item Key (1, 2)\""}) {
         SCOPED_TRACE(other);
-        EXPECT_TRUE(app::PuzzlePlayer::Parse(std::string("screen 1080x1920\n") + other + "\n", "item").empty());
+        EXPECT_TRUE(
+            app::PuzzlePlayer::Parse(std::string("screen 1080x1920\n") + other + "\n", "item").empty());
     }
     EXPECT_FALSE(app::PuzzlePlayer::Recognizes("screen 1080x1920\n  [1] button \"Play\"\n"));
 }
@@ -99,21 +102,47 @@ TEST_F(PuzzlePlayerTest, SolvesTheSamplePuzzleWithMistakesAndPressesContinue) {
 const char* const PUZZLES[] = {
     "SamplePuzzle",
     // behaviour trees
-    "BikeFuelUp", "BowlingBalls", "CableManagement", "DarkCargoContainer", "EnergyVendingMachine", "FrenchWindow",
-    "GarbageSort", "SeagullFeast", "SecurityFence", "GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco",
-    "RedCarpetPiranha", "SushiMatch", "TokyoMetroMap",
+    "BikeFuelUp",
+    "BowlingBalls",
+    "CableManagement",
+    "DarkCargoContainer",
+    "EnergyVendingMachine",
+    "FrenchWindow",
+    "GarbageSort",
+    "SeagullFeast",
+    "SecurityFence",
+    "GjTitCake",
+    "GjSaunaMonster",
+    "ZbCupcakeFiasco",
+    "RedCarpetPiranha",
+    "SushiMatch",
+    "TokyoMetroMap",
     // action sequences
-    "DigLevelBrokenCarWheel", "DigLevelCoffeeMachine", "DigLevelCraneEngine", "DigLevelDirtyPoodle",
-    "DigLevelFoodMatch", "DigLevelFrenchBakerySign", "DigLevelGjBusLuggage", "DigLevelGjSleepingBeauty",
-    "DigLevelGjVandalizedBanner", "DigLevelNyMapRoute", "DigLevelPuzzlePresent", "DigLevelSnailCooking",
-    "DigLevelTrafficLight", "DigLevelUnderstageMic", "DigLevelToiletRockerHand", "DigLevelTornShowTicket",
+    "DigLevelBrokenCarWheel",
+    "DigLevelCoffeeMachine",
+    "DigLevelCraneEngine",
+    "DigLevelDirtyPoodle",
+    "DigLevelFoodMatch",
+    "DigLevelFrenchBakerySign",
+    "DigLevelGjBusLuggage",
+    "DigLevelGjSleepingBeauty",
+    "DigLevelGjVandalizedBanner",
+    "DigLevelNyMapRoute",
+    "DigLevelPuzzlePresent",
+    "DigLevelSnailCooking",
+    "DigLevelTrafficLight",
+    "DigLevelUnderstageMic",
+    "DigLevelToiletRockerHand",
+    "DigLevelTornShowTicket",
 };
 
 TEST_F(PuzzlePlayerTest, EveryPuzzleTemplateHasItsRowBelow) {
     std::set<std::string> listed(std::begin(PUZZLES), std::end(PUZZLES)), found;
-    const auto dir = std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
+    const auto dir =
+        std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
     for (const auto& file : std::filesystem::directory_iterator(dir))
-        if (file.is_regular_file() && file.path().extension() == ".json") found.insert(file.path().stem().string());
+        if (file.is_regular_file() && file.path().extension() == ".json")
+            found.insert(file.path().stem().string());
     EXPECT_EQ(listed, found);
 }
 
@@ -146,8 +175,8 @@ TEST_F(PuzzlePlayerTest, SolvesTheToolAndChainPuzzlesAfterAHint) {
     NotFirstPuzzle();
     ads->rewardedReady = true;
     uint32_t seed = 3;
-    for (const char* puzzle :
-         {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch", "TokyoMetroMap"}) {
+    for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha",
+                               "SushiMatch", "TokyoMetroMap"}) {
         SCOPED_TRACE(puzzle);
         continued = 0;
         engine::Time::SetTimeScale(0);

@@ -70,7 +70,8 @@ TEST_F(RunLimitTest, ARunCutShortByItsLimitSaysSoAndFails) {
     options.seconds = 1.f;
     std::string errors;
     EXPECT_EQ(Run(errors), 1);
-    EXPECT_THAT(errors, EndsWith("zbgame: stopped at the limit of 1 simulated seconds with 0 of 3 levels played\n"));
+    EXPECT_THAT(errors,
+                EndsWith("zbgame: stopped at the limit of 1 simulated seconds with 0 of 3 levels played\n"));
 
     options.levels = -1;  // a run of so many seconds only, without levels to reach, ends well
     EXPECT_EQ(Run(errors), 0);

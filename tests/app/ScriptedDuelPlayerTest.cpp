@@ -54,7 +54,8 @@ TEST_F(ScriptedDuelPlayerTest, InDevelopmentModeOpensTheDebugMenuFromTheDuelScre
         [&] {
             player.AfterFrame();
             sawMenu = sawMenu || Screen().find("\"Dance debug\"") != std::string::npos;
-            return world.HasLogContaining("[autoplay] close the dance debug menu") && StateAs<game::StageDuelDanceState>() != nullptr &&
+            return world.HasLogContaining("[autoplay] close the dance debug menu") &&
+                   StateAs<game::StageDuelDanceState>() != nullptr &&
                    Screen().find("\"Dance debug\"") == std::string::npos;
         },
         60))

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 #include <functional>
 #include <set>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/ScriptedPlayer.h"
 #include "game/Model/LevelRepoModel.h"
@@ -25,7 +24,8 @@ struct LevelCase {
     int nextLevel;  // the stored current level afterwards
 };
 
-class ScriptedPlayerTest : public gameplaytest::GameplayWorld, public ::testing::WithParamInterface<LevelCase> {};
+class ScriptedPlayerTest : public gameplaytest::GameplayWorld,
+                           public ::testing::WithParamInterface<LevelCase> {};
 
 // The player sees only the text screen; with a fixed seed it fails now and then (restarts and
 // revives happen) and still gets every sample story level done.
@@ -53,11 +53,12 @@ TEST_P(ScriptedPlayerTest, PlaysEveryStoryLevelToItsEnd) {
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ScriptedPlayerTest,
-                         ::testing::Values(LevelCase{"First", gameplaytest::FIRST, "Gameplay", gameplaytest::SECOND},
-                                           LevelCase{"Second", gameplaytest::SECOND, "DanceGame", gameplaytest::DANCE},
-                                           LevelCase{"Final", gameplaytest::FINAL, "TheEnd", gameplaytest::FINAL}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ScriptedPlayerTest,
+    ::testing::Values(LevelCase{"First", gameplaytest::FIRST, "Gameplay", gameplaytest::SECOND},
+                      LevelCase{"Second", gameplaytest::SECOND, "DanceGame", gameplaytest::DANCE},
+                      LevelCase{"Final", gameplaytest::FINAL, "TheEnd", gameplaytest::FINAL}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -68,9 +69,9 @@ using Tappable = ui::UiTextRenderer::Tappable;
 // The game's own story levels, each from a fresh store, as zbgame --autoplay plays them: `watch`
 // looks at every frame of a level, `check` at the level once it is done. With `allBuilt`, the
 // levels that only a remote level order brings in are played too. Returns the levels played.
-int PlayEveryShippedStoryLevel(app::ScriptedPlayer::Options options, bool allBuilt,
-                               const std::function<void(test::World&)>& watch,
-                               const std::function<void(test::World&, const game::LevelRepoModel::LevelInfo&)>& check) {
+int PlayEveryShippedStoryLevel(
+    app::ScriptedPlayer::Options options, bool allBuilt, const std::function<void(test::World&)>& watch,
+    const std::function<void(test::World&, const game::LevelRepoModel::LevelInfo&)>& check) {
     int played = 0;
     for (int index = 0;; ++index) {
         test::WorldOptions worldOptions;
@@ -128,7 +129,8 @@ TEST(ScriptedPlayerContentTest, PlaysEveryShippedStoryLevel) {
 // Every choice of the shipped levels is a riddle: the buttons show what their pictures picture,
 // or the ad offer of a premium option, never the outcome; the intro's clue is enough to choose.
 TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
-    static const char* const OUTCOME_WORDS[] = {"win", "fail", "right", "wrong", "correct", "fake", "dup", "premium"};
+    static const char* const OUTCOME_WORDS[] = {"win",     "fail", "right", "wrong",
+                                                "correct", "fake", "dup",   "premium"};
     ui::UiTextRenderer renderer;
     std::set<std::string> labels;  // every option label of the level being played
     int frame = 0, offers = 0, built = 0;
@@ -141,13 +143,16 @@ TEST(ScriptedPlayerContentTest, ShippedChoicesShowPicturesNotOutcomes) {
             if (++frame % 6) return;
             renderer.Render();
             for (const Tappable& t : renderer.Tappables())
-                if (t.kind == "button" && (t.label.front() == '<' || t.label == "\"Watch a video\"")) labels.insert(t.label);
+                if (t.kind == "button" && (t.label.front() == '<' || t.label == "\"Watch a video\""))
+                    labels.insert(t.label);
         },
         [&](test::World& world, const game::LevelRepoModel::LevelInfo& level) {
             for (const std::string& label : labels) {
                 std::string lower = label;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-                for (const char* word : OUTCOME_WORDS) EXPECT_THAT(lower, ::testing::Not(::testing::HasSubstr(word)));
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
+                for (const char* word : OUTCOME_WORDS)
+                    EXPECT_THAT(lower, ::testing::Not(::testing::HasSubstr(word)));
             }
             built = static_cast<int>(game::BuildLevelIndex::Instance().Levels().size());
             offers += static_cast<int>(labels.count("\"Watch a video\""));

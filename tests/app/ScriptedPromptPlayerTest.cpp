@@ -49,7 +49,8 @@ TEST(ScriptedPromptPlayerTest, TheRealRoadReachesLevelZeroAndClosesAPacedAd) {
             },
             limit);
     };
-    ASSERT_TRUE(step([&] { return world.rt().ActiveScene().name() == "Gameplay" && kit::Ombrakit::Initialized(); }, 30.f));
+    ASSERT_TRUE(step(
+        [&] { return world.rt().ActiveScene().name() == "Gameplay" && kit::Ombrakit::Initialized(); }, 30.f));
     EXPECT_TRUE(world.HasLog("[autoplay] agree to the consent prompt : [2] button \"I agree\""));
     EXPECT_EQ(game::ModelController::Instance().GameData().GetCurrentLevelIndex(), 0);
     EXPECT_EQ(mediation::MediationSdk::Current().HasUserConsent(), true);
@@ -58,7 +59,8 @@ TEST(ScriptedPromptPlayerTest, TheRealRoadReachesLevelZeroAndClosesAPacedAd) {
         << Tail(world.Logs());
     const auto& impressions = mediation::MediationSdk::Current().Impressions();
     bool interstitial = false;
-    for (const auto& i : impressions) interstitial = interstitial || i.format == mediation::AdFormat::Interstitial;
+    for (const auto& i : impressions)
+        interstitial = interstitial || i.format == mediation::AdFormat::Interstitial;
     EXPECT_TRUE(interstitial);
     // The first interstitial comes only once every pacing rule allows it.
     for (const auto& i : impressions) {

@@ -36,7 +36,9 @@ std::vector<std::string> ScriptedRunLog(uint32_t seed, int levels) {
     return lines;
 }
 
-bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 TEST(ScriptedRunRevivesTest, FailsPastTheFirstStageOfferAReviveThatIsTakenOrDeclined) {
     int taken = 0, declined = 0;

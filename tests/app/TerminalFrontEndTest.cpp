@@ -25,7 +25,7 @@ struct ReviveCase {
 };
 
 class TerminalReviveTest : public ::testing::TestWithParam<ReviveCase> {
-  protected:
+protected:
     TerminalReviveTest() : world(Options()) {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
@@ -80,7 +80,8 @@ int NumberOf(const std::string& screen, const std::string& label) {
 
 TEST_P(TerminalReviveTest, TheReviveDialogShowsItsCountdownAndTakesTheTypedAnswer) {
     const ReviveCase& c = GetParam();
-    // A player picking at random (on this seed) soon fails past a level's first stage, where a revive is offered.
+    // A player picking at random (on this seed) soon fails past a level's first stage, where a revive is
+    // offered.
     app::TerminalFrontEnd terminal(world.rt(), out, input[0]);
     app::ScriptedPlayer::Options options;
     options.seed = 1;
@@ -126,7 +127,8 @@ TEST_P(TerminalReviveTest, TheReviveDialogShowsItsCountdownAndTakesTheTypedAnswe
         }
     }
     const std::string screen = dialog.back().screen;
-    EXPECT_TRUE(std::regex_search(screen, std::regex("\n  progress: level \\d+, stage \\d+ of \\d+ failed, next level")))
+    EXPECT_TRUE(std::regex_search(
+        screen, std::regex("\n  progress: level \\d+, stage \\d+ of \\d+ failed, next level")))
         << screen;
     EXPECT_EQ(screen.find("segment_middle"), std::string::npos) << screen;
 

@@ -37,7 +37,8 @@ TEST(WholeGameRunTest, PlaysFromTheFirstStartToTheEndOpeningMysteryBoxes) {
     const std::string log = ::testing::internal::GetCapturedStderr();
 
     // It ends by itself, once, at the end of the content, and not by replaying the last level.
-    EXPECT_EQ(CountLines(log, "[autoplay] finished"), 1) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_EQ(CountLines(log, "[autoplay] finished"), 1)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_EQ(log.substr(log.rfind("[autoplay]")).rfind("[autoplay] finished", 0), 0u);
     EXPECT_EQ(CountLines(log, "Level 12 completed"), 1);
     // The first-start configuration hands out boxes; the player opens them and is shown the skins.
@@ -47,7 +48,8 @@ TEST(WholeGameRunTest, PlaysFromTheFirstStartToTheEndOpeningMysteryBoxes) {
 
     // What it was given is kept: the boxes opened, the skins owned, a new one worn by each character.
     auto prefs = engine::PrefsStore::OpenFile(dataDir / "prefs.sqlite");
-    EXPECT_EQ(prefs->GetString("MysteryBoxModel.Box.box_zb_denim"), R"({"isBoxReceived":true,"isRewardConsumed":true})");
+    EXPECT_EQ(prefs->GetString("MysteryBoxModel.Box.box_zb_denim"),
+              R"({"isBoxReceived":true,"isRewardConsumed":true})");
     EXPECT_EQ(prefs->GetInt("CharacterSkinModel.Skin.ZbDenimJacket.Received"), 1);
     EXPECT_EQ(prefs->GetInt("CharacterSkinModel.Skin.GjZebraStripes.Received"), 1);
     EXPECT_NE(prefs->GetString("CharacterSkinModel.Character.Zumbleroo.Skin"), "ZbNakedUnderwear");

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& content = Content();
     const nlohmann::json doc = nlohmann::json::parse(data, data + size, nullptr, false);
     const bool scene = doc.is_object() && doc.contains("roots");
-    fuzz::WriteFile(scene ? content / "Scenes" / "Fuzz.json" : content / "Resources" / "Fuzz" / "Input.json", data,
-                    size);
+    fuzz::WriteFile(scene ? content / "Scenes" / "Fuzz.json" : content / "Resources" / "Fuzz" / "Input.json",
+                    data, size);
     const std::unique_ptr<engine::Runtime> rt = fuzz::MakeRuntime(content);
     try {
         if (scene) {

@@ -28,13 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string cache =
         kit::PlinquoRemoteConfig::CacheFilePrefix + std::string("zbgame_") + engine::Application::version();
     for (const std::string& name :
-         {std::string(firebase::FirebaseSdk::SETTINGS_FILE), std::string(android::AndroidBridge::SETTINGS_FILE),
-          std::string(attribution::Adjust::SETTINGS_FILE), std::string(review::ReviewStore::SETTINGS_FILE),
-          std::string(consent::ConsentSettings::FILE_NAME), std::string(mediation::MediationSettings::FILE_NAME),
+         {std::string(firebase::FirebaseSdk::SETTINGS_FILE),
+          std::string(android::AndroidBridge::SETTINGS_FILE), std::string(attribution::Adjust::SETTINGS_FILE),
+          std::string(review::ReviewStore::SETTINGS_FILE), std::string(consent::ConsentSettings::FILE_NAME),
+          std::string(mediation::MediationSettings::FILE_NAME),
           std::string(notifications::NotificationService::FILE_NAME),
           std::string(kit::AppRegistrySettingsResolver::DataFileName),
-          std::string(game::ImpressionLogService::DataFileName), std::string(engine::AnalyticsJournal::FILE_NAME),
-          cache})
+          std::string(game::ImpressionLogService::DataFileName),
+          std::string(engine::AnalyticsJournal::FILE_NAME), cache})
         fuzz::WriteFile(dir / name, data, size);
 
     firebase::FirebaseSdk::LoadSettings((dir / firebase::FirebaseSdk::SETTINGS_FILE).string());

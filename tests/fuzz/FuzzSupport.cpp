@@ -11,7 +11,9 @@
 
 namespace fuzz {
 
-std::filesystem::path ShippedContent() { return std::filesystem::path(ZB_SOURCE_DIR) / "content"; }
+std::filesystem::path ShippedContent() {
+    return std::filesystem::path(ZB_SOURCE_DIR) / "content";
+}
 
 const std::filesystem::path& ScratchDir() {
     // Never destroyed, so the clean-up at exit can still name it.

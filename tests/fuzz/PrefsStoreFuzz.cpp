@@ -16,12 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(file, data, size);
     {
         auto store = engine::PrefsStore::OpenFile(file);
-        for (const char* key : {"GameData", "GameData.MaxCompletedLevelIndex", "GameData.MaxUnlockedLevelIndex"}) {
+        for (const char* key :
+             {"GameData", "GameData.MaxCompletedLevelIndex", "GameData.MaxUnlockedLevelIndex"}) {
             store->GetInt(key);
             store->GetFloat(key);
             store->GetString(key);
         }
-        store->SetInt("GameData.MaxCompletedLevelIndex", store->GetInt("GameData.MaxCompletedLevelIndex") + 1);
+        store->SetInt("GameData.MaxCompletedLevelIndex",
+                      store->GetInt("GameData.MaxCompletedLevelIndex") + 1);
         store->SetString("fuzz", "x");
         store->Save();
     }

@@ -38,7 +38,8 @@ class RecordingHandler : public kit::IAnalyticsEventHandler, public kit::IFireba
 public:
     explicit RecordingHandler(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
     std::type_index EventType() const override { return typeid(T); }
-    void TrackFirebaseEvent(const T& e, const kit::AnalyticsGameContext&, kit::IAnalyticsEvent::IExtender*) override {
+    void TrackFirebaseEvent(const T& e, const kit::AnalyticsGameContext&,
+                            kit::IAnalyticsEvent::IExtender*) override {
         log_->push_back(kit::TypeName(typeid(T)));
         events.push_back(e);
     }

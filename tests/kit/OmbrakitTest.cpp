@@ -25,8 +25,12 @@ void ExpectNotInitialized(void (*access)()) {
         << "expected \"Ombrakit is not initialized\"";
 }
 
-void ReadData() { (void)Ombrakit::Data(); }
-void ReadAppStore() { (void)Ombrakit::AppStore(); }
+void ReadData() {
+    (void)Ombrakit::Data();
+}
+void ReadAppStore() {
+    (void)Ombrakit::AppStore();
+}
 
 TEST(OmbrakitTest, BeforeTheBootOnlyTheFrontsAnswer) {
     test::World world;
@@ -79,6 +83,8 @@ TEST(OmbrakitTest, ANewRuntimeStartsAFreshKit) {
     EXPECT_TRUE(ads->calls.empty());
 }
 
-TEST(OmbrakitTest, InitializedNeverRaisesWithoutARuntime) { EXPECT_FALSE(Ombrakit::Initialized()); }
+TEST(OmbrakitTest, InitializedNeverRaisesWithoutARuntime) {
+    EXPECT_FALSE(Ombrakit::Initialized());
+}
 
 }  // namespace

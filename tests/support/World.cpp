@@ -1,10 +1,10 @@
 #include "tests/support/World.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "platform/PlatformTypes.h"
 
@@ -16,7 +16,8 @@ std::string World::DataPath(const std::string& relative) {
     // A test reading from a folder that is not there fails on missing assets much later, often by
     // dereferencing one; stop at the first look-up with the folder named instead.
     if (!std::filesystem::is_directory(base))
-        throw std::runtime_error(fmt::format("the test data folder {} is not there (ZB_TEST_DATA sets it)", base));
+        throw std::runtime_error(
+            fmt::format("the test data folder {} is not there (ZB_TEST_DATA sets it)", base));
     return relative.empty() ? base : base + "/" + relative;
 }
 
@@ -35,7 +36,9 @@ World::World(WorldOptions o) {
 
 World::~World() = default;
 
-void World::Step(float dt) { runtime_->Step(dt); }
+void World::Step(float dt) {
+    runtime_->Step(dt);
+}
 
 void World::RunFor(float seconds, float dt) {
     const int frames = static_cast<int>(seconds / dt + 0.5f);
@@ -93,7 +96,8 @@ void World::Tap(engine::Vector2 p, int id) {
 }
 void World::Drag(engine::Vector2 a, engine::Vector2 b, int steps, int id) {
     PointerDown(a, id);
-    for (int i = 1; i <= steps; ++i) PointerDrag(engine::Vector2::Lerp(a, b, static_cast<float>(i) / steps), id);
+    for (int i = 1; i <= steps; ++i)
+        PointerDrag(engine::Vector2::Lerp(a, b, static_cast<float>(i) / steps), id);
     PointerUp(b, id);
 }
 

@@ -2,7 +2,9 @@
 
 namespace game {
 
-CoroutineAction::~CoroutineAction() { Drop(); }
+CoroutineAction::~CoroutineAction() {
+    Drop();
+}
 
 void CoroutineAction::Drop() {
     if (routine_) routine_.destroy();
@@ -29,6 +31,8 @@ bool CoroutineAction::Act(float) {
     return routine_.done();
 }
 
-void CoroutineAction::Restart() { Drop(); }
+void CoroutineAction::Restart() {
+    Drop();
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 namespace game {
 
-float BehaviorTreeExtensions::RealTimeMonitor::DeltaTime() { return engine::Time::unscaledDeltaTime(); }
+float BehaviorTreeExtensions::RealTimeMonitor::DeltaTime() {
+    return engine::Time::unscaledDeltaTime();
+}
 
 std::shared_ptr<BehaviorTreeExtensions::RealTimeMonitor> BehaviorTreeExtensions::REAL_TIME_MONITOR() {
     static const auto monitor = std::make_shared<RealTimeMonitor>();
@@ -18,7 +20,8 @@ std::shared_ptr<bt::ConditionGeneric> BehaviorTreeExtensions::Condition(std::fun
     return c;
 }
 
-std::shared_ptr<bt::RandomChance> BehaviorTreeExtensions::RandomChance(float chance, float outOf, uint32_t seed) {
+std::shared_ptr<bt::RandomChance> BehaviorTreeExtensions::RandomChance(float chance, float outOf,
+                                                                       uint32_t seed) {
     auto c = std::make_shared<bt::RandomChance>(chance, outOf, seed);
     c->SetName("random chance");
     return c;

@@ -47,19 +47,33 @@ public:
     }
 
     template <typename... N>
-    static auto Sequence(N... n) { return ParentTask<bt::Sequence>("sequence", std::move(n)...); }
+    static auto Sequence(N... n) {
+        return ParentTask<bt::Sequence>("sequence", std::move(n)...);
+    }
     template <typename... N>
-    static auto Selector(N... n) { return ParentTask<bt::Selector>("selector", std::move(n)...); }
+    static auto Selector(N... n) {
+        return ParentTask<bt::Selector>("selector", std::move(n)...);
+    }
     template <typename... N>
-    static auto SelectorRandom(N... n) { return ParentTask<bt::SelectorRandom>("selector random", std::move(n)...); }
+    static auto SelectorRandom(N... n) {
+        return ParentTask<bt::SelectorRandom>("selector random", std::move(n)...);
+    }
     template <typename... N>
-    static auto Parallel(N... n) { return ParentTask<bt::Parallel>("parallel", std::move(n)...); }
+    static auto Parallel(N... n) {
+        return ParentTask<bt::Parallel>("parallel", std::move(n)...);
+    }
     template <typename... N>
-    static auto Inverter(N... n) { return ParentTask<bt::Inverter>("inverter", std::move(n)...); }
+    static auto Inverter(N... n) {
+        return ParentTask<bt::Inverter>("inverter", std::move(n)...);
+    }
     template <typename... N>
-    static auto ReturnSuccess(N... n) { return ParentTask<bt::ReturnSuccess>("return success", std::move(n)...); }
+    static auto ReturnSuccess(N... n) {
+        return ParentTask<bt::ReturnSuccess>("return success", std::move(n)...);
+    }
     template <typename... N>
-    static auto ReturnFailure(N... n) { return ParentTask<bt::ReturnFailure>("return failure", std::move(n)...); }
+    static auto ReturnFailure(N... n) {
+        return ParentTask<bt::ReturnFailure>("return failure", std::move(n)...);
+    }
     template <typename... N>
     static auto RepeatUntilSuccess(N... n) {
         return ParentTask<bt::RepeatUntilSuccess>("repeat until success", std::move(n)...);
@@ -69,7 +83,9 @@ public:
         return ParentTask<bt::RepeatUntilFailure>("repeat until failure", std::move(n)...);
     }
     template <typename... N>
-    static auto RepeatForever(N... n) { return ParentTask<bt::RepeatForever>("repeat forever", std::move(n)...); }
+    static auto RepeatForever(N... n) {
+        return ParentTask<bt::RepeatForever>("repeat forever", std::move(n)...);
+    }
     template <typename... N>
     static auto Decorator(std::function<bt::TaskStatus(bt::ITask&)> logic, N... n) {
         auto d = ParentTask<bt::DecoratorGeneric>("decorator", std::move(n)...);

@@ -42,7 +42,8 @@ void DanceLevelPlaybackDirector::MoveTo(DancePhaseDef def) {
 
 void DanceLevelPlaybackDirector::JumpTo(DancePhaseDef def, double extraTime) {
     const auto& phase = phaseRegistry_.FindPhaseOrThrow(def);
-    if (playableDirector_) SpineTimelineUtils::JumpToPlaybackTime(*playableDirector_, phase.startTime + extraTime);
+    if (playableDirector_)
+        SpineTimelineUtils::JumpToPlaybackTime(*playableDirector_, phase.startTime + extraTime);
 }
 
 float DanceLevelPlaybackDirector::GetPhaseDuration(DancePhaseDef def) const {

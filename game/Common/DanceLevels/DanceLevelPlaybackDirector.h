@@ -11,7 +11,7 @@
 namespace game {
 
 class DanceLevelPlaybackDirector {
-  public:
+public:
     // Switches the director to manual updates held at the end, starts it and reads the phase
     // registry; broken content raises here.
     DanceLevelPlaybackDirector(timeline::PlayableDirector& playableDirector,
@@ -45,7 +45,7 @@ class DanceLevelPlaybackDirector {
     timeline::PlayableDirector* PlayableDirector() const { return playableDirector_.Get(); }
     timeline::TimelineAsset* Timeline() const { return timeline_.Get(); }
 
-  private:
+private:
     engine::Ref<timeline::PlayableDirector> playableDirector_;
     engine::Ref<DancePhaseSignalReceiver> signalReceiver_;
     engine::Ref<timeline::TimelineAsset> timeline_;

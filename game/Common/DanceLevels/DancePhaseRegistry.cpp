@@ -17,7 +17,8 @@ const DancePhaseRegistry::Phase& DancePhaseRegistry::FindPhaseOrThrow(DancePhase
         case DancePhaseType::OutroWin:
             return outro;
     }
-    throw engine::ArgumentOutOfRangeException(fmt::format("Unexpected phase type: {0}", ToString(def.phaseType)));
+    throw engine::ArgumentOutOfRangeException(
+        fmt::format("Unexpected phase type: {0}", ToString(def.phaseType)));
 }
 
 const DancePhaseRegistry::Stage& DancePhaseRegistry::FindStageOrThrow(int stageIndex) const {

@@ -7,7 +7,7 @@
 namespace game {
 
 class DancePhaseRegistry {
-  public:
+public:
     struct Phase {
         double startTime = 0;
         double endTime = 0;

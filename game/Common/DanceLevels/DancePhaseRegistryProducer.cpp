@@ -15,7 +15,9 @@ namespace game {
 
 namespace {
 
-bool IllegalTimes(const DancePhaseRegistry::Phase& p) { return p.endTime < p.startTime; }
+bool IllegalTimes(const DancePhaseRegistry::Phase& p) {
+    return p.endTime < p.startTime;
+}
 
 void Validate(const DancePhaseRegistry& registry) {
     if (!registry.hasOutro) throw std::runtime_error("Phase registry has no outro phase.");
@@ -37,7 +39,8 @@ void Validate(const DancePhaseRegistry& registry) {
 
 DancePhaseRegistry DancePhaseRegistryProducer::ProduceFromPlayableGraph(timeline::PlayableGraph& graph) {
     if (!graph.IsValid() || !graph.GetRootPlayable(0).IsPlayableOfType<timeline::TimelinePlayable>())
-        throw std::runtime_error("Playable graph doesn't have a timeline playable. Playable graph: " + graph.ToString());
+        throw std::runtime_error("Playable graph doesn't have a timeline playable. Playable graph: " +
+                                 graph.ToString());
     timeline::Playable& root = graph.GetRootPlayable(0);
     timeline::Playable* mixer = nullptr;
     for (int i = 0; i < root.GetInputCount() && !mixer; ++i)
@@ -63,7 +66,8 @@ DancePhaseRegistry DancePhaseRegistryProducer::ProduceFromPlayableGraph(timeline
             continue;
         }
         if (phase.phaseType != DancePhaseType::StageIntro && phase.phaseType != DancePhaseType::StageDuel)
-            throw engine::ArgumentOutOfRangeException(fmt::format("Unexpected phase type: {0}", ToString(phase.phaseType)));
+            throw engine::ArgumentOutOfRangeException(
+                fmt::format("Unexpected phase type: {0}", ToString(phase.phaseType)));
         auto it = std::find_if(registry.stages.begin(), registry.stages.end(),
                                [&](const auto& s) { return s.stageIndex == phase.stageIndex; });
         if (it == registry.stages.end()) {

@@ -10,7 +10,7 @@ class PlayableGraph;
 namespace game {
 
 class DancePhaseRegistryProducer {
-  public:
+public:
     static DancePhaseRegistry ProduceFromPlayableGraph(timeline::PlayableGraph& graph);
 };
 

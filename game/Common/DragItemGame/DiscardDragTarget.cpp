@@ -13,14 +13,17 @@ using engine::Vector3;
 DiscardDragTarget::DiscardDragTarget(ui::RectTransform* playableArea, DraggableItem* dragItem)
     : playableArea_(playableArea),
       dragItem_(dragItem),
-      dragMinDistanceWorldSpace_(playableArea ? playableArea->TransformVector({DRAG_MIN_DISTANCE, 0, 0}).x : 0) {}
+      dragMinDistanceWorldSpace_(playableArea ? playableArea->TransformVector({DRAG_MIN_DISTANCE, 0, 0}).x
+                                              : 0) {}
 
 engine::Rect DiscardDragTarget::InsetRect() const {
     if (!playableArea_) return {};
     const engine::Rect r = playableArea_->rect();
-    const Vector3 a = playableArea_->TransformPoint({r.x + SIDE_BORDER_THRESHOLD, r.y + SIDE_BORDER_THRESHOLD, 0});
-    const Vector3 b = playableArea_->TransformPoint({r.x + SIDE_BORDER_THRESHOLD + (r.width - 2 * SIDE_BORDER_THRESHOLD),
-                                                     r.y + SIDE_BORDER_THRESHOLD + (r.height - 2 * SIDE_BORDER_THRESHOLD), 0});
+    const Vector3 a =
+        playableArea_->TransformPoint({r.x + SIDE_BORDER_THRESHOLD, r.y + SIDE_BORDER_THRESHOLD, 0});
+    const Vector3 b = playableArea_->TransformPoint(
+        {r.x + SIDE_BORDER_THRESHOLD + (r.width - 2 * SIDE_BORDER_THRESHOLD),
+         r.y + SIDE_BORDER_THRESHOLD + (r.height - 2 * SIDE_BORDER_THRESHOLD), 0});
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
@@ -45,6 +48,8 @@ Vector3 DiscardDragTarget::GetTutorTargetPosition() {
     return item + (p - item) * (DRAG_MIN_DISTANCE / d);
 }
 
-std::string DiscardDragTarget::GetName() { return "DiscardTarget(" + dragItem_->gameObject()->name() + ")"; }
+std::string DiscardDragTarget::GetName() {
+    return "DiscardTarget(" + dragItem_->gameObject()->name() + ")";
+}
 
 }  // namespace game

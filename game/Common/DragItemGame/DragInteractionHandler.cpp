@@ -59,7 +59,8 @@ void DragInteractionHandler::OnPointerUp(ui::PointerEventData& e) {
 
 void DragInteractionHandler::MoveProxy(Vector2 pointer) {
     if (VisualDraggingItem* proxy = currentItemProxy_.Get())
-        proxy->transform()->SetPosition({pointer.x + currentItemDragDeviation_.x, pointer.y + currentItemDragDeviation_.y, 0});
+        proxy->transform()->SetPosition(
+            {pointer.x + currentItemDragDeviation_.x, pointer.y + currentItemDragDeviation_.y, 0});
 }
 
 void DragInteractionHandler::ReleaseItem() {
@@ -86,7 +87,8 @@ const std::vector<IDragTarget*>& DragInteractionHandler::FindHitDragTargets(Drag
     return hits_;
 }
 
-void DragInteractionHandler::HandleItemPlacement(DraggableItem* item, const std::vector<IDragTarget*>& hitTargets,
+void DragInteractionHandler::HandleItemPlacement(DraggableItem* item,
+                                                 const std::vector<IDragTarget*>& hitTargets,
                                                  Vector3 dropPosition) {
     if (!listener_) return;
     if (hitTargets.empty()) {

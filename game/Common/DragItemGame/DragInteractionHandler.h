@@ -36,7 +36,8 @@ public:
         virtual const std::vector<DraggableItem*>& GetDragItems() = 0;
         // The targets that can be hit now.
         virtual const std::vector<IDragTarget*>& GetDragTargets() = 0;
-        virtual bool HandleDragItemDropOnTarget(DraggableItem* dragItem, const std::vector<IDragTarget*>& hitTargets,
+        virtual bool HandleDragItemDropOnTarget(DraggableItem* dragItem,
+                                                const std::vector<IDragTarget*>& hitTargets,
                                                 engine::Vector3 dropPosition) = 0;
         virtual void OnItemWrongPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) = 0;
         virtual void OnItemCorrectPlacement(DraggableItem* dragItem, engine::Vector3 dropPosition) = 0;

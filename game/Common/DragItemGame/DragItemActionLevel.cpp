@@ -7,8 +7,8 @@
 #include "game/Common/DragItemGame/Actions/SetItemInteractiveAction.h"
 #include "game/Common/DragItemGame/Actions/ShowItemAction.h"
 #include "game/Common/DragItemGame/DragItemGameController.h"
-#include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/Common/DragItemGame/DragTarget.h"
+#include "game/Common/DragItemGame/DraggableItem.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/AnimationState.h"
@@ -30,7 +30,9 @@ void DragItemActionLevel::Start() {
     actionSystem_.SetAction(PrepareSequence());
 }
 
-void DragItemActionLevel::Update() { actionSystem_.Update(engine::Time::unscaledDeltaTime()); }
+void DragItemActionLevel::Update() {
+    actionSystem_.Update(engine::Time::unscaledDeltaTime());
+}
 
 ActionPtr DragItemActionLevel::Await(DraggableItem* item, DragTarget* target, bool consume) {
     auto step = std::make_shared<AwaitItemPlacementAction>(gameController_.Get());
@@ -53,11 +55,13 @@ ActionPtr DragItemActionLevel::AwaitAnyItem(std::initializer_list<DraggableItem*
     return step;
 }
 
-ActionPtr DragItemActionLevel::AwaitThen(DraggableItem* item, DragTarget* target, std::function<void()> effects) {
+ActionPtr DragItemActionLevel::AwaitThen(DraggableItem* item, DragTarget* target,
+                                         std::function<void()> effects) {
     return SequenceAction::Of(Await(item, target), Run(std::move(effects)));
 }
 
-ActionPtr DragItemActionLevel::AwaitKeptThen(DraggableItem* item, DragTarget* target, std::function<void()> effects) {
+ActionPtr DragItemActionLevel::AwaitKeptThen(DraggableItem* item, DragTarget* target,
+                                             std::function<void()> effects) {
     return SequenceAction::Of(Await(item, target, false), Run(std::move(effects)));
 }
 
@@ -69,9 +73,13 @@ ActionPtr DragItemActionLevel::Run(std::function<void()> effects) {
     return std::make_shared<RunnableAction>(std::move(effects));
 }
 
-ActionPtr DragItemActionLevel::Wait(float seconds) { return std::make_shared<DelayAction>(seconds); }
+ActionPtr DragItemActionLevel::Wait(float seconds) {
+    return std::make_shared<DelayAction>(seconds);
+}
 
-ActionPtr DragItemActionLevel::Show(DraggableItem* item) { return std::make_shared<ShowItemAction>(item); }
+ActionPtr DragItemActionLevel::Show(DraggableItem* item) {
+    return std::make_shared<ShowItemAction>(item);
+}
 
 ActionPtr DragItemActionLevel::MakeInteractive(DraggableItem* item) {
     return std::make_shared<SetItemInteractiveAction>(item, true);

@@ -14,7 +14,9 @@ void DragItemBaseLevel::Serialize(engine::Fields& f) {
     f("taskText", taskText);
 }
 
-void DragItemBaseLevel::Init(DragItemGameController* gameController) { gameController_ = gameController; }
+void DragItemBaseLevel::Init(DragItemGameController* gameController) {
+    gameController_ = gameController;
+}
 
 void DragItemBaseLevel::ConsumeItem(DraggableItem* item) {
     if (!item) return;

@@ -26,11 +26,14 @@ void DragItemBehaviorTreeLevel::Start() {
 void DragItemBehaviorTreeLevel::Update() {
     if (isLevelCompleted_ || !behaviorTree_) return;
     switch (behaviorTree_->Tick()) {
-        case bt::TaskStatus::Success: HandleLevelCompleted(); break;
+        case bt::TaskStatus::Success:
+            HandleLevelCompleted();
+            break;
         case bt::TaskStatus::Failure:
             if (!isLevelCompleted_) throw engine::InvalidOperationException(TREE_FAILED);
             break;
-        case bt::TaskStatus::Continue: break;
+        case bt::TaskStatus::Continue:
+            break;
     }
 }
 
@@ -82,20 +85,24 @@ bt::TaskPtr DragItemBehaviorTreeLevel::ConsumeItems(std::vector<DraggableItem*> 
     });
 }
 
-bt::TaskPtr DragItemBehaviorTreeLevel::SetItemsInteractive(bool isInteractive, std::vector<DraggableItem*> items) {
-    std::string name = std::string(isInteractive ? "interactive [" : "not interactive [") + Names(items) + "]";
+bt::TaskPtr DragItemBehaviorTreeLevel::SetItemsInteractive(bool isInteractive,
+                                                           std::vector<DraggableItem*> items) {
+    std::string name =
+        std::string(isInteractive ? "interactive [" : "not interactive [") + Names(items) + "]";
     return ForEachItem(std::move(name), std::move(items),
                        [isInteractive](DraggableItem* i) { i->SetInteractive(isInteractive); });
 }
 
 bt::TaskPtr DragItemBehaviorTreeLevel::HideItems(std::vector<DraggableItem*> items) {
     std::string name = "hide [" + Names(items) + "]";
-    return ForEachItem(std::move(name), std::move(items), [](DraggableItem* i) { i->gameObject()->SetActive(false); });
+    return ForEachItem(std::move(name), std::move(items),
+                       [](DraggableItem* i) { i->gameObject()->SetActive(false); });
 }
 
 bt::TaskPtr DragItemBehaviorTreeLevel::ShowItems(std::vector<DraggableItem*> items) {
     std::string name = "show [" + Names(items) + "]";
-    return ForEachItem(std::move(name), std::move(items), [](DraggableItem* i) { i->gameObject()->SetActive(true); });
+    return ForEachItem(std::move(name), std::move(items),
+                       [](DraggableItem* i) { i->gameObject()->SetActive(true); });
 }
 
 }  // namespace game

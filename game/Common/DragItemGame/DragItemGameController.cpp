@@ -23,7 +23,9 @@ namespace {
 constexpr const char* PREF_FIRST_INTERACTION = "Tutorial.DragItemGame.FirstInteraction";
 constexpr float FIRST_PUZZLE_CHECK_DELAY = 0.5f;
 
-uint32_t HashOf(const void* p) { return static_cast<uint32_t>(std::hash<const void*>{}(p)); }
+uint32_t HashOf(const void* p) {
+    return static_cast<uint32_t>(std::hash<const void*>{}(p));
+}
 }  // namespace
 
 uint32_t DragItemGameController::PlacementPairEntry::Hash() const {
@@ -52,7 +54,8 @@ void DragItemGameController::InitLevel(DragItemBaseLevel* levelPrefab, std::func
     if (!hintManager_) Awake();
     levelId_ = levelPrefab ? levelPrefab->gameObject()->name() : std::string();
     if (levelPrefab) {
-        engine::GameObject* copy = engine::Instantiate(levelPrefab->gameObject(), levelContainer.Get(), false);
+        engine::GameObject* copy =
+            engine::Instantiate(levelPrefab->gameObject(), levelContainer.Get(), false);
         levelInstance_ = copy->GetComponent<DragItemBaseLevel>();
     }
     if (DragItemBaseLevel* level = levelInstance_.Get()) {
@@ -116,7 +119,9 @@ void DragItemGameController::AddTelemetryEventParam(CustomAnalyticEvent::EventPa
     if (telemetryHelper_) telemetryHelper_->AddEventExtraParam(std::move(param));
 }
 
-void DragItemGameController::TryShowNextHint() { hintManager_->DisplayHintForNextMove(); }
+void DragItemGameController::TryShowNextHint() {
+    hintManager_->DisplayHintForNextMove();
+}
 
 void DragItemGameController::SimulateItemPlacement(DraggableItem* dragItem, IDragTarget* dragTarget) {
     if (dragInteractionHandler) dragInteractionHandler->SimulateItemPlacement(dragItem, dragTarget);
@@ -131,7 +136,8 @@ void DragItemGameController::HandleLevelComplete() {
     if (isLevelCompleted_) return;
     isLevelCompleted_ = true;
     hintManager_->Disable();
-    if (dragInteractionHandler && !dragInteractionHandler->IsTouchDisabled()) dragInteractionHandler->DisableTouch();
+    if (dragInteractionHandler && !dragInteractionHandler->IsTouchDisabled())
+        dragInteractionHandler->DisableTouch();
     if (telemetryHelper_) {
         telemetryHelper_->HandleGameFinish();
         telemetryHelper_->DispatchTelemetryEvent();
@@ -150,12 +156,16 @@ void DragItemGameController::HandleLevelComplete() {
         onContinue();
 }
 
-void DragItemGameController::ShowAndAccentHintButton() { hintManager_->ShowAndAccentHintButton(); }
+void DragItemGameController::ShowAndAccentHintButton() {
+    hintManager_->ShowAndAccentHintButton();
+}
 
-void DragItemGameController::ActivatePlacement(const void* owner, IDragTarget* dragTarget, DraggableItem* draggableItem,
-                                               bool canBeHint) {
+void DragItemGameController::ActivatePlacement(const void* owner, IDragTarget* dragTarget,
+                                               DraggableItem* draggableItem, bool canBeHint) {
     PlacementPairEntry entry(owner, dragTarget, draggableItem, canBeHint);
-    if (std::find(activatedPlacements_.begin(), activatedPlacements_.end(), entry) != activatedPlacements_.end()) return;
+    if (std::find(activatedPlacements_.begin(), activatedPlacements_.end(), entry) !=
+        activatedPlacements_.end())
+        return;
     activatedPlacements_.push_back(entry);
     activatedPlacementsDirty_ = true;
 }
@@ -208,14 +218,16 @@ bool DragItemGameController::HandleDragItemDropOnTarget(DraggableItem* dragItem,
     } leave{routingDepth_};
     for (size_t i = 0; i < ask.size(); ++i) {
         IItemPlacementHandler* h = ask[i];
-        if (std::find(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end(), h) == itemPlacementHandlers_.end())
+        if (std::find(itemPlacementHandlers_.begin(), itemPlacementHandlers_.end(), h) ==
+            itemPlacementHandlers_.end())
             continue;
         if (h->HandleItemDrop(dragItem, hitTargets, dropPosition)) return true;
     }
     return false;
 }
 
-void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted, engine::Vector3 dropPosition) {
+void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted,
+                                        engine::Vector3 dropPosition) {
     DropOutcomeLine* line = ui ? ui->DropOutcome() : nullptr;
     if (line && dragItem) {
         using Outcome = DropOutcomeLine::Outcome;
@@ -225,7 +237,9 @@ void DragItemGameController::ReportDrop(DraggableItem* dragItem, bool accepted, 
         if (accepted)
             for (IDragTarget* t : hitTargets_)
                 if (std::any_of(activatedPlacements_.begin(), activatedPlacements_.end(),
-                                [&](const PlacementPairEntry& p) { return p.dragTarget == t && p.draggableItem == dragItem; })) {
+                                [&](const PlacementPairEntry& p) {
+                                    return p.dragTarget == t && p.draggableItem == dragItem;
+                                })) {
                     target = t;
                     break;
                 }

@@ -41,7 +41,8 @@ public:
 
     class PlacementPairEntry {
     public:
-        PlacementPairEntry(const void* owner, IDragTarget* dragTarget, DraggableItem* draggableItem, bool canBeHint)
+        PlacementPairEntry(const void* owner, IDragTarget* dragTarget, DraggableItem* draggableItem,
+                           bool canBeHint)
             : owner(owner), dragTarget(dragTarget), draggableItem(draggableItem), canBeHint(canBeHint) {}
         // canBeHint is not compared.
         bool operator==(const PlacementPairEntry& o) const {
@@ -87,7 +88,8 @@ public:
     void ShowAndAccentHintButton();
 
     // Placement registry.
-    void ActivatePlacement(const void* owner, IDragTarget* dragTarget, DraggableItem* draggableItem, bool canBeHint);
+    void ActivatePlacement(const void* owner, IDragTarget* dragTarget, DraggableItem* draggableItem,
+                           bool canBeHint);
     void DeactivateAllPlacements(const void* owner);
     void InvalidateActivatedPlacements() { activatedPlacementsDirty_ = true; }
     void AddItemPlacementHandler(IItemPlacementHandler* placementHandler);
@@ -98,9 +100,12 @@ public:
     const std::vector<PlacementPairEntry>& ActivatedPlacements() const { return activatedPlacements_; }
     // Whether a drop can hit the target now (it is in the activated list as last rebuilt).
     bool IsTargetActivated(const IDragTarget* target) const {
-        return std::find(activatedDragTargets_.begin(), activatedDragTargets_.end(), target) != activatedDragTargets_.end();
+        return std::find(activatedDragTargets_.begin(), activatedDragTargets_.end(), target) !=
+               activatedDragTargets_.end();
     }
-    const std::vector<IItemPlacementHandler*>& ItemPlacementHandlers() const { return itemPlacementHandlers_; }
+    const std::vector<IItemPlacementHandler*>& ItemPlacementHandlers() const {
+        return itemPlacementHandlers_;
+    }
 
     // DragInteractionHandler::IListener
     const std::vector<DraggableItem*>& GetDragItems() override { return allDragItems_; }

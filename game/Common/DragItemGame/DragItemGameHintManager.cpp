@@ -70,10 +70,13 @@ void DragItemGameHintManager::UpdateButtonView() {
     DragItemGameUi* ui = gameController_->UI();
     if (!ui) return;
     ui->HintButton().SetAdIndicatorVisible(requireAdWatchOnLevel_ && !wasHintDisplayed_);
-    ui->HintButton().SetAccentArrowsVisible(engine::PlayerPrefs::GetInt(PREF_HINT_BUTTON_FIRST_PRESS, 0) <= 0);
+    ui->HintButton().SetAccentArrowsVisible(engine::PlayerPrefs::GetInt(PREF_HINT_BUTTON_FIRST_PRESS, 0) <=
+                                            0);
 }
 
-bool DragItemGameHintManager::CanDisplayNextHint() const { return gameController_->HasAnyHints(); }
+bool DragItemGameHintManager::CanDisplayNextHint() const {
+    return gameController_->HasAnyHints();
+}
 
 void DragItemGameHintManager::OnUserRequestHint() {
     const bool needAd = EvalRequireAdWatch();
@@ -103,7 +106,8 @@ void DragItemGameHintManager::DisplayHintForNextMove() {
     CancelIdleOfferTimer();
     const auto next = gameController_->EvalNextHintPlacement();
     if (!next) return;
-    if (auto* tutor = Tutor()) tutor->ShowDragItemTutor(next->first, next->second->GetTutorTargetPosition(), next->second);
+    if (auto* tutor = Tutor())
+        tutor->ShowDragItemTutor(next->first, next->second->GetTutorTargetPosition(), next->second);
     wasHintDisplayed_ = true;
     UpdateButtonView();
 }

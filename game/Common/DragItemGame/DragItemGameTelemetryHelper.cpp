@@ -6,9 +6,13 @@
 
 namespace game {
 
-void DragItemGameTelemetryHelper::HandleGameStart() { timeStart_ = engine::Time::realtimeSinceStartup(); }
+void DragItemGameTelemetryHelper::HandleGameStart() {
+    timeStart_ = engine::Time::realtimeSinceStartup();
+}
 
-void DragItemGameTelemetryHelper::HandleGameFinish() { timeFinish_ = engine::Time::realtimeSinceStartup(); }
+void DragItemGameTelemetryHelper::HandleGameFinish() {
+    timeFinish_ = engine::Time::realtimeSinceStartup();
+}
 
 std::vector<CustomAnalyticEvent::EventParam> DragItemGameTelemetryHelper::BuildParams() const {
     std::vector<CustomAnalyticEvent::EventParam> params = eventExtraParams_;

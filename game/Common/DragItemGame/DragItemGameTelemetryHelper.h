@@ -17,7 +17,9 @@ public:
     void HandleGameFinish();
     void HandleUserMistake() { ++mistakeCount_; }
     void HandleUserRequestHint() { ++hintRequestCount_; }
-    void AddEventExtraParam(CustomAnalyticEvent::EventParam param) { eventExtraParams_.push_back(std::move(param)); }
+    void AddEventExtraParam(CustomAnalyticEvent::EventParam param) {
+        eventExtraParams_.push_back(std::move(param));
+    }
     // Raises "Game start was never handled." / "Game finish was never handled." when not set.
     void DispatchTelemetryEvent();
     // The parameters the event carries: the extra ones in order, then id, duration, counts.

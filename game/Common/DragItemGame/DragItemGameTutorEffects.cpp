@@ -45,7 +45,8 @@ void DragItemGameTutorEffects::ShowDragItemTutor(DraggableItem* dragItemOrig, en
     }
     TutorialHandDragItemGame* hand = nullptr;
     if (tutorHandPrefab)
-        hand = engine::Instantiate(tutorHandPrefab->gameObject(), root, false)->GetComponent<TutorialHandDragItemGame>();
+        hand = engine::Instantiate(tutorHandPrefab->gameObject(), root, false)
+                   ->GetComponent<TutorialHandDragItemGame>();
     if (hand)
         hand->SetMove(dragItemOrig->gameObject()->name(), DragItemGameUtils::ScreenPoint(*dragItemOrig),
                       target ? target->GetName() : std::string(), {dragTarget.x, dragTarget.y},

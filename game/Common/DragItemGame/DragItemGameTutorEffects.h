@@ -19,7 +19,8 @@ public:
     engine::Ref<TutorialHandDragItemGame> tutorHandPrefab;
 
     // `target`, when given, is what the hand's line on the text screen names at dragTarget.
-    void ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget, IDragTarget* target = nullptr);
+    void ShowDragItemTutor(DraggableItem* dragItemOrig, engine::Vector3 dragTarget,
+                           IDragTarget* target = nullptr);
     void TryHideTutor();
     engine::GameObject* CurrentTutor() const { return currentTutor_.Get(); }
     // Seconds of one loop of the running animation (0 when none runs).

@@ -79,9 +79,10 @@ void DragItemGameUi::AnimateShow() {
 bool DragItemGameUi::AnimateHide(std::function<void()> completionActon) {
     if (auto* audio = AudioManager::instance()) audio->PlayPopupAppear();
     SetTrigger("Hide");
-    return static_cast<bool>(CoroutineUtils::InvokeDelayedUnscaled(this, HIDE_COMPLETION_DELAY, [completionActon] {
-        if (completionActon) completionActon();
-    }));
+    return static_cast<bool>(
+        CoroutineUtils::InvokeDelayedUnscaled(this, HIDE_COMPLETION_DELAY, [completionActon] {
+            if (completionActon) completionActon();
+        }));
 }
 
 void DragItemGameUi::IndicateWrongAction(engine::Vector3) {

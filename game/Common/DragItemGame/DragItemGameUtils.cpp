@@ -12,22 +12,29 @@
 
 namespace game {
 
-physics2d::Collider2D* DragItemGameUtils::RequireTriggerCollider(engine::Component& owner, const char* className) {
+physics2d::Collider2D* DragItemGameUtils::RequireTriggerCollider(engine::Component& owner,
+                                                                 const char* className) {
     auto* c = owner.GetComponent<physics2d::Collider2D>();
     // A missing collider is the same broken template as a solid one: nothing could hit it.
     if (!c || !c->isTrigger)
         throw engine::InvalidOperationException(std::string(className) + " with name \"" +
-                                                owner.gameObject()->name() + "\" has a non-trigger collider.");
+                                                owner.gameObject()->name() +
+                                                "\" has a non-trigger collider.");
     return c;
 }
 
 tween::Tween DragItemGameUtils::AnimatePulse(engine::Transform* t, engine::Vector3 scale, float factor,
                                              float duration) {
     t->SetLocalScale(scale * factor);
-    return tween::DOScale(t, scale, duration).SetEase(tween::Ease::OutQuart).SetUpdate(true).SetLink(t->gameObject());
+    return tween::DOScale(t, scale, duration)
+        .SetEase(tween::Ease::OutQuart)
+        .SetUpdate(true)
+        .SetLink(t->gameObject());
 }
 
-void DragItemGameUtils::ScalePulse::Kill() { TweenUtils::KillSafe(tween_); }
+void DragItemGameUtils::ScalePulse::Kill() {
+    TweenUtils::KillSafe(tween_);
+}
 
 void DragItemGameUtils::ScalePulse::Play(engine::Transform* t, float factor, float duration) {
     Kill();

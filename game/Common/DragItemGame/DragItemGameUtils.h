@@ -18,7 +18,8 @@ public:
     static physics2d::Collider2D* RequireTriggerCollider(engine::Component& owner, const char* className);
     // Local scale set to scale x factor at once, then eased back over the duration (quartic
     // ease-out, real time, dies with the object).
-    static tween::Tween AnimatePulse(engine::Transform* t, engine::Vector3 scale, float factor, float duration);
+    static tween::Tween AnimatePulse(engine::Transform* t, engine::Vector3 scale, float factor,
+                                     float duration);
 
     // The pulses of an item or proxy: back to the scale recorded at creation, one at a time.
     class ScalePulse {

@@ -7,15 +7,21 @@
 
 namespace game {
 
-void DragTarget::Awake() { colliderComp_ = DragItemGameUtils::RequireTriggerCollider(*this, "DragTarget"); }
+void DragTarget::Awake() {
+    colliderComp_ = DragItemGameUtils::RequireTriggerCollider(*this, "DragTarget");
+}
 
 bool DragTarget::Hit(DraggableItem*, VisualDraggingItem* dragProxy) {
     return dragProxy && dragProxy->Collider() && dragProxy->Collider()->IsTouching(colliderComp_.Get());
 }
 
-engine::Vector3 DragTarget::GetTutorTargetPosition() { return transform()->position(); }
+engine::Vector3 DragTarget::GetTutorTargetPosition() {
+    return transform()->position();
+}
 
-std::string DragTarget::GetName() { return gameObject()->name(); }
+std::string DragTarget::GetName() {
+    return gameObject()->name();
+}
 
 std::string DragTarget::TextLine() const {
     // A target no await step has opened yet (or whose items are all used up) takes no drop.

@@ -54,9 +54,13 @@ VisualDraggingItem* DraggableItem::CreateDragProxy(engine::Transform* parent) {
     return proxy;
 }
 
-void DraggableItem::AnimateMediumPulse() { pulse_.Medium(transform()); }
+void DraggableItem::AnimateMediumPulse() {
+    pulse_.Medium(transform());
+}
 
-void DraggableItem::AnimateLightPulse() { pulse_.Light(transform()); }
+void DraggableItem::AnimateLightPulse() {
+    pulse_.Light(transform());
+}
 
 std::string DraggableItem::TextLine() const {
     return DragItemGameUtils::ScreenLine(isInteractive ? "item" : "item (fixed)", *this);

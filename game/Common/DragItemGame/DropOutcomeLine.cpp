@@ -4,7 +4,8 @@
 
 namespace game {
 
-void DropOutcomeLine::Show(const std::string& item, const std::string& target, bool discard, Outcome outcome) {
+void DropOutcomeLine::Show(const std::string& item, const std::string& target, bool discard,
+                           Outcome outcome) {
     const char* result = outcome == Outcome::Taken ? "taken" : "refused";
     if (discard)
         line_ = fmt::format("threw away {}: {}", item, result);

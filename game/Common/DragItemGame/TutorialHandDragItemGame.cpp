@@ -1,8 +1,8 @@
 #include "game/Common/DragItemGame/TutorialHandDragItemGame.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "game/Common/DragItemGame/DragItemGameUtils.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -23,10 +23,12 @@ int TutorialHandDragItemGame::ANIM_TRIG_EXIT() {
     return id;
 }
 
-void TutorialHandDragItemGame::Awake() { animator_ = GetComponent<animator::Animator>(); }
+void TutorialHandDragItemGame::Awake() {
+    animator_ = GetComponent<animator::Animator>();
+}
 
-void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from, const std::string& target,
-                                       engine::Vector2 to, bool discard) {
+void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 from,
+                                       const std::string& target, engine::Vector2 to, bool discard) {
     const std::string a = DragItemGameUtils::PointText(from), b = DragItemGameUtils::PointText(to);
     if (discard)
         move_ = fmt::format("hint: throw away {} {} towards {}", item, a, b);
@@ -36,7 +38,9 @@ void TutorialHandDragItemGame::SetMove(const std::string& item, engine::Vector2 
         move_ = fmt::format("hint: drag {} {} onto {} {}", item, a, target, b);
 }
 
-std::string TutorialHandDragItemGame::TextLine() const { return isShown_ ? move_ : std::string(); }
+std::string TutorialHandDragItemGame::TextLine() const {
+    return isShown_ ? move_ : std::string();
+}
 
 void TutorialHandDragItemGame::Show() {
     if (isShown_) return;

@@ -14,14 +14,20 @@ void VisualDraggingItem::Awake() {
     pulse_.Record(transform());
 }
 
-bool VisualDraggingItem::Hit(engine::Vector2 position) { return colliderComp_ && colliderComp_->OverlapPoint(position); }
+bool VisualDraggingItem::Hit(engine::Vector2 position) {
+    return colliderComp_ && colliderComp_->OverlapPoint(position);
+}
 
 bool VisualDraggingItem::Hit(physics2d::Collider2D* collider) {
     return colliderComp_ && colliderComp_->IsTouching(collider);
 }
 
-void VisualDraggingItem::AnimateMediumPulse() { pulse_.Medium(transform()); }
+void VisualDraggingItem::AnimateMediumPulse() {
+    pulse_.Medium(transform());
+}
 
-void VisualDraggingItem::AnimateLightPulse() { pulse_.Light(transform()); }
+void VisualDraggingItem::AnimateLightPulse() {
+    pulse_.Light(transform());
+}
 
 }  // namespace game

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ChangeOutfitOfferHandler::OnPhaseStarted(int, int, const StagePhaseInfo&) { UnlockAndApplySkin(); }
+void ChangeOutfitOfferHandler::OnPhaseStarted(int, int, const StagePhaseInfo&) {
+    UnlockAndApplySkin();
+}
 
 void ChangeOutfitOfferHandler::UnlockAndApplySkin() {
     if (!skinDef) throw engine::ArgumentNullException("skinDef");
@@ -19,6 +21,8 @@ void ChangeOutfitOfferHandler::UnlockAndApplySkin() {
     engine::Debug::Log("Skin \"" + skinDef->skinId + "\" is unlocked and applied.");
 }
 
-void ChangeOutfitOfferHandler::Serialize(engine::Fields& f) { f("skinDef", skinDef); }
+void ChangeOutfitOfferHandler::Serialize(engine::Fields& f) {
+    f("skinDef", skinDef);
+}
 
 }  // namespace game

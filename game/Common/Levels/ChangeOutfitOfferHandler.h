@@ -6,7 +6,7 @@
 namespace game {
 
 class ChangeOutfitOfferHandler : public StagePhaseSpecialHandler {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ChangeOutfitOfferHandler";
 
     engine::Ref<CharacterSkinDef> skinDef;
@@ -14,7 +14,7 @@ class ChangeOutfitOfferHandler : public StagePhaseSpecialHandler {
     void OnPhaseStarted(int levelIndex, int stageIndex, const StagePhaseInfo& stagePhase) override;
     void Serialize(engine::Fields& f) override;
 
-  private:
+private:
     void UnlockAndApplySkin();
 };
 

@@ -15,7 +15,8 @@ void Level192Logic::Serialize(engine::Fields& f) {
 }
 
 void Level192Logic::Start() {
-    CharacterSkinModel::SkinEntry* skin = ModelController::Instance().CharacterSkinModel().TryFindSkin(SKIN_ID);
+    CharacterSkinModel::SkinEntry* skin =
+        ModelController::Instance().CharacterSkinModel().TryFindSkin(SKIN_ID);
     if (!skin) throw std::runtime_error("Cannot find GjZebraStripes skin.");
     if (skin->IsUserReceived() || !jaySkel || !jaySkel->GetSkeleton()) return;
     if (skeleton::SlotData* slot = jaySkel->GetSkeleton()->Data().FindSlot(DIRTY_SLOT))

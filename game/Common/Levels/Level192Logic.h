@@ -7,7 +7,7 @@
 namespace game {
 
 class Level192Logic : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "Level192Logic";
     static constexpr const char* SKIN_ID = "GjZebraStripes";
     static constexpr const char* DIRTY_SLOT = "outfit/body_above_boobs_dirty";
@@ -17,7 +17,7 @@ class Level192Logic : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 };
 

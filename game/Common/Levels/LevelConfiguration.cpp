@@ -21,7 +21,9 @@ timeline::TimelineAsset* LevelConfiguration::Timeline() const {
     return playableDirector ? playableDirector->playableAsset() : nullptr;
 }
 
-std::string LevelConfiguration::EvalLevelUniqueId() const { return gameObject()->name(); }
+std::string LevelConfiguration::EvalLevelUniqueId() const {
+    return gameObject()->name();
+}
 
 void LevelConfiguration::Awake() {
     if (GameConfigWrapper::GetConfig().enableLevelSfx && playableDirector)

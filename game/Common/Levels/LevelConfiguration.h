@@ -18,7 +18,7 @@ class TimelineAsset;
 namespace game {
 
 class LevelConfiguration : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelConfiguration";
 
     engine::Ref<timeline::PlayableDirector> playableDirector;
@@ -33,7 +33,9 @@ class LevelConfiguration : public engine::Behaviour {
     timeline::PlayableDirector* PlayableDirector() const { return playableDirector.Get(); }
     // The player's timeline; null when it has none.
     timeline::TimelineAsset* Timeline() const;
-    game::LevelStateSignalReceiver* LevelStateSignalReceiver() const { return levelStateSignalReceiver.Get(); }
+    game::LevelStateSignalReceiver* LevelStateSignalReceiver() const {
+        return levelStateSignalReceiver.Get();
+    }
     PlayableCharacterDef* PlayableCharacter() const { return playableCharacter.Get(); }
     game::LevelTheme LevelTheme() const { return levelTheme; }
     ui::Sprite* LevelThumbnail() const { return levelThumbnail.Get(); }
@@ -41,7 +43,7 @@ class LevelConfiguration : public engine::Behaviour {
     // The level's unique id: the name of the template's root.
     std::string EvalLevelUniqueId() const;
 
-  protected:
+protected:
     // With level sound effects on, the level's audio tracks get their simple-audio twins.
     void Awake() override;
 };

@@ -9,7 +9,7 @@
 namespace game {
 
 class LevelProgress {
-  public:
+public:
     explicit LevelProgress(const game::LevelStageRegistry& registry) : levelStageRegistry_(&registry) {}
 
     void Reset();
@@ -25,7 +25,7 @@ class LevelProgress {
     // Out of the level's stages raises the out-of-range error for "stageIndex".
     void ForceSetCurrentStage(int32_t stageIndex);
 
-  private:
+private:
     int32_t StageCount() const { return static_cast<int32_t>(levelStageRegistry_->Stages().size()); }
 
     const game::LevelStageRegistry* levelStageRegistry_;

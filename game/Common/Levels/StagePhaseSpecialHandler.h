@@ -8,7 +8,7 @@ namespace game {
 class StagePhaseInfo;
 
 class StagePhaseSpecialHandler : public engine::DataAsset {
-  public:
+public:
     virtual void OnPhaseStarted(int levelIndex, int stageIndex, const StagePhaseInfo& stagePhase) = 0;
 };
 

@@ -7,11 +7,11 @@
 namespace game {
 
 class ISceneTransitionManager {
-  public:
+public:
     using Action = std::function<void()>;
 
     class Helpher {
-      public:
+    public:
         static constexpr const char* SCENES_FOLDER = "Scenes/";
 
         // Loads the scene with that build index.

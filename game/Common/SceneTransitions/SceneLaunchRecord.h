@@ -15,14 +15,15 @@ namespace game {
 
 template <typename Params>
 class SceneLaunchRecord {
-  public:
+public:
     // Loads the scene at once: no fade, no input block.
     static void ShowScene(const std::string& sceneName, Params params) {
         Store(std::move(params));
         engine::SceneManager::LoadScene(sceneName);
     }
 
-    static void ShowScene(ISceneTransitionManager& sceneTransitions, const std::string& sceneName, Params params) {
+    static void ShowScene(ISceneTransitionManager& sceneTransitions, const std::string& sceneName,
+                          Params params) {
         // Resolved first: a scene missing from the build leaves no record behind.
         auto sceneChangeAction = ISceneTransitionManager::Helpher::CreateSceneChangeAction(sceneName);
         Store(std::move(params));
@@ -37,7 +38,7 @@ class SceneLaunchRecord {
 
     static bool HasPending() { return Pending().has_value(); }
 
-  private:
+private:
     struct Slot {
         std::optional<Params> pending;
     };

@@ -14,7 +14,7 @@
 namespace game {
 
 class SceneTransitionManager : public engine::Behaviour, public ISceneTransitionManager {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SceneTransitionManager";
 
     engine::Ref<UiFadeScreen> fadeScreen;
@@ -40,10 +40,10 @@ class SceneTransitionManager : public engine::Behaviour, public ISceneTransition
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Routine WaitForSceneChange(float delay);
     void ChangePendingScene();
 

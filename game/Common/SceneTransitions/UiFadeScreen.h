@@ -13,7 +13,7 @@
 namespace game {
 
 class UiFadeScreen : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "UiFadeScreen";
     static constexpr float DEFAULT_DURATION = 0.35f;
 
@@ -45,10 +45,10 @@ class UiFadeScreen : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     void Animate(float endAlpha, float duration, Action completionAction);
     void SetAlpha(float alpha);
     void KillAnimation();

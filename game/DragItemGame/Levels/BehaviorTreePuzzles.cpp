@@ -7,14 +7,14 @@
 #include "game/DragItemGame/Levels/EnergyVendingMachine/DigLevelEnergyVendingMachine.h"
 #include "game/DragItemGame/Levels/FrenchWindow/DigLevelFrenchWindow.h"
 #include "game/DragItemGame/Levels/GarbageSort/DigLevelGarbageSort.h"
+#include "game/DragItemGame/Levels/GjSaunaMonster/DigLevelGjSaunaMonster.h"
+#include "game/DragItemGame/Levels/GjTitCake/DigLevelGjTitCake.h"
+#include "game/DragItemGame/Levels/RedCarpetPiranha/DigLevelRedCarpetPiranha.h"
 #include "game/DragItemGame/Levels/SeagullFeast/DigLevelSeagullFeast.h"
 #include "game/DragItemGame/Levels/SecurityFence/DigLevelSecurityFence.h"
-#include "game/DragItemGame/Levels/GjTitCake/DigLevelGjTitCake.h"
-#include "game/DragItemGame/Levels/GjSaunaMonster/DigLevelGjSaunaMonster.h"
-#include "game/DragItemGame/Levels/ZbCupcakeFiasco/DigLevelZbCupcakeFiasco.h"
-#include "game/DragItemGame/Levels/RedCarpetPiranha/DigLevelRedCarpetPiranha.h"
 #include "game/DragItemGame/Levels/SushiMatch/DigLevelSushiMatch.h"
 #include "game/DragItemGame/Levels/TokyoMetroMap/DigLevelTokyoMetroMap.h"
+#include "game/DragItemGame/Levels/ZbCupcakeFiasco/DigLevelZbCupcakeFiasco.h"
 
 namespace game {
 

@@ -35,8 +35,11 @@ inline AwaitItemPlacementNode::PlacementHandler OnDrop(std::function<void()> eff
 }
 // An await followed by its effects, which run in the tick after the accepted drop.
 inline bt::TaskPtr Then(AwaitItemPlacementNode::Ptr await, std::function<void()> effect) {
-    return BehaviorTreeExtensions::Sequence(std::move(await), BehaviorTreeExtensions::Action(std::move(effect)));
+    return BehaviorTreeExtensions::Sequence(std::move(await),
+                                            BehaviorTreeExtensions::Action(std::move(effect)));
 }
-inline void DefaultMixZero(const engine::Ref<skeleton::SkeletonGraphic>& skel) { State(skel).Data().SetDefaultMix(0); }
+inline void DefaultMixZero(const engine::Ref<skeleton::SkeletonGraphic>& skel) {
+    State(skel).Data().SetDefaultMix(0);
+}
 
 }  // namespace game::puzzle

@@ -24,13 +24,16 @@ void DragItemLevelTestScene::Serialize(engine::Fields& f) {
 void DragItemLevelTestScene::Awake() {
     timeScale_ = TimeScaleManager::Instance().ObtainHandle(this);
     engine::Ref<DragItemLevelTestScene> self = this;
-    if (btnReset) btnReset->onClick.AddListener([self] {
+    if (btnReset)
+        btnReset->onClick.AddListener([self] {
             if (self) self->RestartScreen();
         });
-    if (btnHint) btnHint->onClick.AddListener([self] {
+    if (btnHint)
+        btnHint->onClick.AddListener([self] {
             if (self) self->ShowHint();
         });
-    if (btnNext) btnNext->onClick.AddListener([self] {
+    if (btnNext)
+        btnNext->onClick.AddListener([self] {
             if (self) self->ExecuteNextMove();
         });
     // The tree viewer belongs to the editor: nothing to show in a player build.
@@ -40,8 +43,8 @@ void DragItemLevelTestScene::Awake() {
 void DragItemLevelTestScene::Start() {
     if (timeScale_) timeScale_->SetTimeScale(0);
     if (!gameControllerPrefab) return;
-    DragItemGameController* controller =
-        engine::Instantiate(gameControllerPrefab.Get(), gameControllerHost ? gameControllerHost.Get() : transform(), false);
+    DragItemGameController* controller = engine::Instantiate(
+        gameControllerPrefab.Get(), gameControllerHost ? gameControllerHost.Get() : transform(), false);
     gameController_ = controller;
     engine::Ref<DragItemLevelTestScene> self = this;
     controller->InitLevel(

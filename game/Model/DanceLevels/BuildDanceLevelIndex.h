@@ -5,7 +5,7 @@
 namespace game {
 
 class BuildDanceLevelIndex : public LevelIndexAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "BuildDanceLevelIndex";
     static constexpr const char* RESOURCE_PATH = "BuildDanceLevelIndex";
 

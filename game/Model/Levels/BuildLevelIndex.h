@@ -5,7 +5,7 @@
 namespace game {
 
 class BuildLevelIndex : public LevelIndexAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "BuildLevelIndex";
     static constexpr const char* RESOURCE_PATH = "BuildLevelIndex";
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class LevelAssetRef : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelAssetRef";
 
     enum class GameplayType { StoryChoice = 0, DanceBattle = 1 };

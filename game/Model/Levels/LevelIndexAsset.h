@@ -11,7 +11,7 @@
 namespace game {
 
 class LevelIndexAsset : public engine::DataAsset {
-  public:
+public:
     std::vector<engine::Ref<LevelAssetRef>> levels;
 
     const std::vector<engine::Ref<LevelAssetRef>>& Levels() const { return levels; }
@@ -21,7 +21,7 @@ class LevelIndexAsset : public engine::DataAsset {
 
     void Serialize(engine::Fields& f) override;
 
-  private:
+private:
     std::unordered_map<std::string, LevelAssetRef*> levelMap_;
 };
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class LevelSequence : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelSequence";
     static constexpr const char* RESOURCE_PATH = "DefaultLevelSequence";
 

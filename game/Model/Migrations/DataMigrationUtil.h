@@ -5,7 +5,7 @@
 namespace game {
 
 class DataMigrationUtil {
-  public:
+public:
     static constexpr int DATA_VERSION = 3;
     static constexpr int VERSION_NEVER_CHECKED = -1;
     static constexpr const char* PREF_KEY_DATA_VERSION = "DataModelVersion";

@@ -4,7 +4,7 @@
 namespace game {
 
 class LegacyDataMigrations {
-  public:
+public:
     static constexpr const char* PREF_KEY_LEGACY_CURRENT_LEVEL_INDEX = "GameData.CurrentLevelIndex";
     static constexpr const char* PREF_KEY_LEGACY_MAX_UNLOCKED_LEVEL_INDEX = "GameData.MaxUnlockedLevelIndex";
     static constexpr const char* PREF_KEY_WATCHED_FAIL_MAP = "FailRecapModel.WatchedFailMap";

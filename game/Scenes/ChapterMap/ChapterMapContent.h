@@ -9,7 +9,7 @@
 namespace game {
 
 class ChapterMapContent : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ChapterMapContent";
 
     engine::Ref<LevelPathController> levelPath;

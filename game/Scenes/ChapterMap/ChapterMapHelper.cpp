@@ -6,7 +6,9 @@
 
 namespace game {
 
-ChapterMapHelper::State& ChapterMapHelper::Slot() { return engine::Runtime::Current()->GetService<State>(); }
+ChapterMapHelper::State& ChapterMapHelper::Slot() {
+    return engine::Runtime::Current()->GetService<State>();
+}
 
 void ChapterMapHelper::ShowScene(int chapterIndex) {
     Slot().chapterIndexToLoad = chapterIndex;
@@ -23,8 +25,12 @@ void ChapterMapHelper::ShowLevelCompletedScene(int chapterIndex) {
     ShowScene(chapterIndex);
 }
 
-int ChapterMapHelper::ChapterIndexToLoad() { return Slot().chapterIndexToLoad; }
+int ChapterMapHelper::ChapterIndexToLoad() {
+    return Slot().chapterIndexToLoad;
+}
 
-void ChapterMapHelper::ResetChapterIndexToLoad() { Slot().chapterIndexToLoad = -1; }
+void ChapterMapHelper::ResetChapterIndexToLoad() {
+    Slot().chapterIndexToLoad = -1;
+}
 
 }  // namespace game

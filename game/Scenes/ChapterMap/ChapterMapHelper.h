@@ -3,7 +3,7 @@
 namespace game {
 
 class ChapterMapHelper {
-  public:
+public:
     static constexpr const char* SCENE_NAME = "ChapterMap";
 
     static void ShowScene(int chapterIndex);
@@ -15,7 +15,7 @@ class ChapterMapHelper {
     static void ResetChapterIndexToLoad();
     static int GetMaxUnlockedChapterIndex() { return 1; }
 
-  private:
+private:
     struct State {
         int chapterIndexToLoad = -1;
     };

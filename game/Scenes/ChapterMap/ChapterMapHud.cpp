@@ -1,8 +1,8 @@
 #include "game/Scenes/ChapterMap/ChapterMapHud.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/Common/AudioManager.h"
 #include "game/Model/FailRecapModel.h"
@@ -118,10 +118,11 @@ void ChapterMapHud::FailRecapSubHud::Initialize(std::shared_ptr<const ChapterMap
     }
     failSnapshotButton.Show();
     if (failSnapshotButton.btnGeneral)
-        clicks_.push_back(failSnapshotButton.btnGeneral->onClick.Subscribe([this, level = level, stage = stage] {
-            PlayClick();
-            ShowFailRecap(level, stage);
-        }));
+        clicks_.push_back(
+            failSnapshotButton.btnGeneral->onClick.Subscribe([this, level = level, stage = stage] {
+                PlayClick();
+                ShowFailRecap(level, stage);
+            }));
 }
 
 void ChapterMapHud::FailRecapSubHud::ShowFailRoster() {
@@ -142,7 +143,8 @@ void ChapterMapHud::FailRecapSubHud::ShowFailRecap(int levelIndex, int stageInde
 
 void ChapterMapHud::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("animator", animator)("imgChapterTitle", imgChapterTitle)("lblChapter", lblChapter)("btnPlay", btnPlay)("btnBack", btnBack);
+    f("animator", animator)("imgChapterTitle", imgChapterTitle)("lblChapter", lblChapter)("btnPlay", btnPlay)(
+        "btnBack", btnBack);
     f("btnNextChapterIndicator", btnNextChapterIndicator)("btnPrevChapterIndicator", btnPrevChapterIndicator);
     f("topGroup", topGroup)("bottomGroup", bottomGroup)("hudGroup", hudGroup)("failRecapHud", failRecapHud);
 }
@@ -157,9 +159,11 @@ void ChapterMapHud::Awake() {
     if (btnPlay) clicks_.push_back(btnPlay->OnClick.Subscribe([this] { HandlePlayButtonClick(); }));
     if (btnBack) clicks_.push_back(btnBack->onClick.Subscribe([this] { HandleBackButtonClick(); }));
     if (btnNextChapterIndicator)
-        clicks_.push_back(btnNextChapterIndicator->onClick.Subscribe([this] { HandleNextChapterIndicatorClick(); }));
+        clicks_.push_back(
+            btnNextChapterIndicator->onClick.Subscribe([this] { HandleNextChapterIndicatorClick(); }));
     if (btnPrevChapterIndicator)
-        clicks_.push_back(btnPrevChapterIndicator->onClick.Subscribe([this] { HandlePrevChapterIndicatorClick(); }));
+        clicks_.push_back(
+            btnPrevChapterIndicator->onClick.Subscribe([this] { HandlePrevChapterIndicatorClick(); }));
 }
 
 void ChapterMapHud::Start() {
@@ -179,7 +183,8 @@ void ChapterMapHud::SetChapterTitleImage(ui::Sprite* sprite) {
 }
 
 void ChapterMapHud::SetChapter(int chapterIndex, int chapterCount, const std::string& title) {
-    if (lblChapter) lblChapter->text = fmt::format("Chapter {} of {}: {}", chapterIndex + 1, chapterCount, title);
+    if (lblChapter)
+        lblChapter->text = fmt::format("Chapter {} of {}: {}", chapterIndex + 1, chapterCount, title);
 }
 
 void ChapterMapHud::SetHudVisible(bool visible) {

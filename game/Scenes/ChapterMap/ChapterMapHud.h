@@ -25,7 +25,7 @@
 namespace game {
 
 class ChapterMapHud : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ChapterMapHud";
     static constexpr const char* PARAM_TOP_GROUP_FOLDED = "TopGroupFolded";
     static constexpr const char* PARAM_BOTTOM_GROUP_FOLDED = "BottomGroupFolded";
@@ -68,7 +68,7 @@ class ChapterMapHud : public engine::Behaviour {
         void ShowCompleteBadge() { failCompleteBadge.Show(); }
         void Serialize(engine::Fields& f);
 
-      private:
+    private:
         void ShowFailRoster();
         void ShowFailRecap(int levelIndex, int stageIndex);
         std::vector<engine::Subscription> clicks_;
@@ -92,7 +92,8 @@ class ChapterMapHud : public engine::Behaviour {
     engine::Event<> OnPlayButtonClicked;
     engine::Event<> OnBackButtonClicked;
 
-    void Initialize(std::shared_ptr<const ChapterMapLiveData> liveData, ISceneTransitionManager& sceneTransitions);
+    void Initialize(std::shared_ptr<const ChapterMapLiveData> liveData,
+                    ISceneTransitionManager& sceneTransitions);
     void SetChapterTitleImage(ui::Sprite* sprite);
     // "Chapter 2 of 4: Tokyo" for the chapter at that index.
     void SetChapter(int chapterIndex, int chapterCount, const std::string& title);
@@ -110,11 +111,11 @@ class ChapterMapHud : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void ApplyGroups();
 
     bool isNextIndicatorVisible_ = false;

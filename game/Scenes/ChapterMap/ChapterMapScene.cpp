@@ -28,18 +28,24 @@ namespace game {
 
 const char* ToString(ChapterMapScene::InTransitionType type) {
     switch (type) {
-        case ChapterMapScene::InTransitionType::Undefined: return "Undefined";
-        case ChapterMapScene::InTransitionType::FromPrevChapter: return "FromPrevChapter";
-        case ChapterMapScene::InTransitionType::FromNextChapter: return "FromNextChapter";
-        case ChapterMapScene::InTransitionType::UnlockToNextChapter: return "UnlockToNextChapter";
-        case ChapterMapScene::InTransitionType::UnlockFromPrevChapter: return "UnlockFromPrevChapter";
+        case ChapterMapScene::InTransitionType::Undefined:
+            return "Undefined";
+        case ChapterMapScene::InTransitionType::FromPrevChapter:
+            return "FromPrevChapter";
+        case ChapterMapScene::InTransitionType::FromNextChapter:
+            return "FromNextChapter";
+        case ChapterMapScene::InTransitionType::UnlockToNextChapter:
+            return "UnlockToNextChapter";
+        case ChapterMapScene::InTransitionType::UnlockFromPrevChapter:
+            return "UnlockFromPrevChapter";
     }
     return "?";
 }
 
 // --- drag navigation ---
 
-ChapterMapScene::ChapterDragNavController::ChapterDragNavController(ui::ScrollRect* scroller, ui::EventSystem* eventSystem)
+ChapterMapScene::ChapterDragNavController::ChapterDragNavController(ui::ScrollRect* scroller,
+                                                                    ui::EventSystem* eventSystem)
     : scroller_(scroller), eventSystem_(eventSystem) {}
 
 void ChapterMapScene::ChapterDragNavController::Update(float deltaTime) {
@@ -76,8 +82,10 @@ void ChapterMapScene::ChapterDragNavController::Reset() {
 
 // --- chapter indicators ---
 
-ChapterMapScene::ChapterNavIndicatorController::ChapterNavIndicatorController(ChapterMapHud* hud, ui::ScrollRect* scroller,
-                                                                              bool hasNextChapter, bool hasPrevChapter)
+ChapterMapScene::ChapterNavIndicatorController::ChapterNavIndicatorController(ChapterMapHud* hud,
+                                                                              ui::ScrollRect* scroller,
+                                                                              bool hasNextChapter,
+                                                                              bool hasPrevChapter)
     : hud_(hud), scroller_(scroller), hasNextChapter_(hasNextChapter), hasPrevChapter_(hasPrevChapter) {}
 
 void ChapterMapScene::ChapterNavIndicatorController::Update() {
@@ -129,7 +137,8 @@ void ChapterMapScene::FailRecapChapterCompletedPopupManager::HandleRewardClaimed
 }
 
 ChapterMapScene::FailRecapCompletedRewardController::FailRecapCompletedRewardController(
-    std::shared_ptr<const ChapterMapLiveData> liveData, ChapterMapHud* hud, FailRecapChapterCompletedPopupManager* popupManager)
+    std::shared_ptr<const ChapterMapLiveData> liveData, ChapterMapHud* hud,
+    FailRecapChapterCompletedPopupManager* popupManager)
     : liveData_(std::move(liveData)), hud_(hud), popupManager_(popupManager) {}
 
 void ChapterMapScene::FailRecapCompletedRewardController::Run() {
@@ -139,11 +148,21 @@ void ChapterMapScene::FailRecapCompletedRewardController::Run() {
 
 // --- the scene ---
 
-ChapterMapScene::Statics& ChapterMapScene::State() { return engine::Runtime::Current()->GetService<Statics>(); }
-ChapterMapScene::InTransitionType ChapterMapScene::GetInTransitionType() { return State().inTransitionType; }
-void ChapterMapScene::SetInTransitionType(InTransitionType type) { State().inTransitionType = type; }
-bool ChapterMapScene::ShouldStartLevelAfterAnimations() { return State().shouldStartLevelAfterAnimations; }
-void ChapterMapScene::ScheduleNextLevelLaunchAfterAnimations() { State().shouldStartLevelAfterAnimations = true; }
+ChapterMapScene::Statics& ChapterMapScene::State() {
+    return engine::Runtime::Current()->GetService<Statics>();
+}
+ChapterMapScene::InTransitionType ChapterMapScene::GetInTransitionType() {
+    return State().inTransitionType;
+}
+void ChapterMapScene::SetInTransitionType(InTransitionType type) {
+    State().inTransitionType = type;
+}
+bool ChapterMapScene::ShouldStartLevelAfterAnimations() {
+    return State().shouldStartLevelAfterAnimations;
+}
+void ChapterMapScene::ScheduleNextLevelLaunchAfterAnimations() {
+    State().shouldStartLevelAfterAnimations = true;
+}
 
 ChapterMapScene::~ChapterMapScene() = default;
 
@@ -166,20 +185,27 @@ void ChapterMapScene::Awake() {
 
     // The chapter asked for wins; a random one only when the scene opens on its own.
     const int asked = ChapterMapHelper::ChapterIndexToLoad();
-    const int chapterIndex = asked >= 0 ? chapterRepo_->ClampChapterIndex(asked)
-                                        : RandomUtils::Range(RandomUtils::random(), 0, chapterRepo_->ChapterCount());
-    liveData_ = std::make_shared<ChapterMapLiveData>(ChapterMapLiveData{chapterIndex, chapterRepo_->GetChapter(chapterIndex)});
+    const int chapterIndex = asked >= 0
+                                 ? chapterRepo_->ClampChapterIndex(asked)
+                                 : RandomUtils::Range(RandomUtils::random(), 0, chapterRepo_->ChapterCount());
+    liveData_ = std::make_shared<ChapterMapLiveData>(
+        ChapterMapLiveData{chapterIndex, chapterRepo_->GetChapter(chapterIndex)});
 
     const engine::Ref<ChapterMapContent> prefab = RandomUtils::GetRandom(mapContentPrefabs);
-    if (!prefab) throw engine::InvalidOperationException("Couldn't load chapter map content. There are no prefabs defined.");
-    mapContent_ = engine::Instantiate(prefab.Get(), mapContentHost ? static_cast<engine::Transform*>(mapContentHost.Get()) : nullptr);
+    if (!prefab)
+        throw engine::InvalidOperationException(
+            "Couldn't load chapter map content. There are no prefabs defined.");
+    mapContent_ = engine::Instantiate(
+        prefab.Get(), mapContentHost ? static_cast<engine::Transform*>(mapContentHost.Get()) : nullptr);
 
     chapterDragNav_ = std::make_unique<ChapterDragNavController>(mapScroller.Get(), eventSystem.Get());
-    subscriptions_.push_back(chapterDragNav_->OnNavigateToPrevChapter.Subscribe([this] { HandleNavigateToPrevChapterDrag(); }));
-    subscriptions_.push_back(chapterDragNav_->OnNavigateToNextChapter.Subscribe([this] { HandleNavigateToNextChapterDrag(); }));
+    subscriptions_.push_back(
+        chapterDragNav_->OnNavigateToPrevChapter.Subscribe([this] { HandleNavigateToPrevChapterDrag(); }));
+    subscriptions_.push_back(
+        chapterDragNav_->OnNavigateToNextChapter.Subscribe([this] { HandleNavigateToNextChapterDrag(); }));
 
     chapterNavIndicators_ = std::make_unique<ChapterNavIndicatorController>(
-        hud.Get(), mapScroller.Get(), chapterIndex < chapterRepo_->ChapterCount() - 1, chapterIndex > 0);
+        hud.Get(), mapScroller.Get(), chapterIndex<chapterRepo_->ChapterCount() - 1, chapterIndex> 0);
     if (hud) {
         hud->SetNextChapterIndicatorVisible(false);
         hud->SetPrevChapterIndicatorVisible(false);
@@ -195,8 +221,10 @@ void ChapterMapScene::Awake() {
         hud->SetHudVisible(true);
         hud->SetChapterTitleImage(mapContent_->titleSprite.Get());
         hud->SetChapter(liveData_->chapterIndex, chapterRepo_->ChapterCount(), liveData_->chapterData.title);
-        subscriptions_.push_back(hud->OnNextChapterIndicatorClicked.Subscribe([this] { HandleNavigateToNextChapterDrag(); }));
-        subscriptions_.push_back(hud->OnPrevChapterIndicatorClicked.Subscribe([this] { HandleNavigateToPrevChapterDrag(); }));
+        subscriptions_.push_back(
+            hud->OnNextChapterIndicatorClicked.Subscribe([this] { HandleNavigateToNextChapterDrag(); }));
+        subscriptions_.push_back(
+            hud->OnPrevChapterIndicatorClicked.Subscribe([this] { HandleNavigateToPrevChapterDrag(); }));
         subscriptions_.push_back(hud->OnPlayButtonClicked.Subscribe([this] {
             PlayUiClick();
             StartLevel(gameData_->GetMaxUnlockedLevelIndex(), true);
@@ -207,8 +235,8 @@ void ChapterMapScene::Awake() {
         }));
     }
     failRecapChapterCompletedPopup.SetHud(hud.Get());
-    failRecapCompletedRewardController_ =
-        std::make_unique<FailRecapCompletedRewardController>(liveData_, hud.Get(), &failRecapChapterCompletedPopup);
+    failRecapCompletedRewardController_ = std::make_unique<FailRecapCompletedRewardController>(
+        liveData_, hud.Get(), &failRecapChapterCompletedPopup);
 }
 
 void ChapterMapScene::Start() {
@@ -228,7 +256,8 @@ void ChapterMapScene::Start() {
     SetInputEnabled(false);
     EnterBy(type, path, transport);
 
-    if (!path || !path->HasExecuteAfterUnlockProgressAnimationSet()) failRecapCompletedRewardController_->Run();
+    if (!path || !path->HasExecuteAfterUnlockProgressAnimationSet())
+        failRecapCompletedRewardController_->Run();
 
     if (auto* audio = AudioManager::instance()) audio->PlayChapterMapFlyIn();
     GameAds::Instance().HideBanner();
@@ -248,7 +277,8 @@ void ChapterMapScene::ShowUnlockProgress(LevelPathController* path) {
     engine::PlayerPrefs::Save();
 }
 
-void ChapterMapScene::EnterBy(InTransitionType type, LevelPathController* path, ChapterMapTransport* transport) {
+void ChapterMapScene::EnterBy(InTransitionType type, LevelPathController* path,
+                              ChapterMapTransport* transport) {
     switch (type) {
         case InTransitionType::Undefined:
             SetInputEnabledDelayed(INPUT_DELAY);
@@ -298,7 +328,8 @@ void ChapterMapScene::EnterUnlockingNextChapter(LevelPathController* path, Chapt
 
 void ChapterMapScene::DepartForNextChapter() {
     AnimateMapScroll(1.f, COMPLETION_SCROLL_DURATION);
-    if (ChapterMapTransport* t = mapContent_ ? mapContent_->mapTransport.Get() : nullptr) t->AnimateDeparture();
+    if (ChapterMapTransport* t = mapContent_ ? mapContent_->mapTransport.Get() : nullptr)
+        t->AnimateDeparture();
     engine::Ref<ChapterMapScene> self = this;
     CoroutineUtils::InvokeDelayed(this, COMPLETION_LEAVE_DELAY, [self] {
         if (self) self->LeaveAfterCompletion();
@@ -376,7 +407,9 @@ void ChapterMapScene::SlideIn(bool fromAbove, std::function<void()> completion) 
     const float restY = slideRestY_;
     const engine::Vector3 p = t->localPosition();
     t->SetLocalPosition({p.x, restY + (fromAbove ? SLIDE_DISTANCE : -SLIDE_DISTANCE), p.z});
-    auto tw = tween::DOLocalMoveY(t, restY, SLIDE_IN_DURATION).SetEase(tween::Ease::OutExpo).SetLink(mapScroller->gameObject());
+    auto tw = tween::DOLocalMoveY(t, restY, SLIDE_IN_DURATION)
+                  .SetEase(tween::Ease::OutExpo)
+                  .SetLink(mapScroller->gameObject());
     if (completion) tw.OnComplete(std::move(completion));
     sceneTransitionTween_ = tw;
 }
@@ -389,7 +422,9 @@ void ChapterMapScene::SlideOut(bool down, std::function<void()> completion) {
     sceneTransitionTween_.Complete();
     engine::Transform* t = mapScroller->transform();
     const float endY = t->localPosition().y + (down ? -SLIDE_DISTANCE : SLIDE_DISTANCE);
-    auto tw = tween::DOLocalMoveY(t, endY, SLIDE_OUT_DURATION).SetEase(tween::Ease::InExpo).SetLink(mapScroller->gameObject());
+    auto tw = tween::DOLocalMoveY(t, endY, SLIDE_OUT_DURATION)
+                  .SetEase(tween::Ease::InExpo)
+                  .SetLink(mapScroller->gameObject());
     if (completion) tw.OnComplete(std::move(completion));
     sceneTransitionTween_ = tw;
 }
@@ -430,7 +465,9 @@ void ChapterMapScene::RunPendingSceneChange() {
     if (action) action();
 }
 
-void ChapterMapScene::CancelTransitionAnimation() { sceneTransitionTween_.Kill(); }
+void ChapterMapScene::CancelTransitionAnimation() {
+    sceneTransitionTween_.Kill();
+}
 
 void ChapterMapScene::CancelPendingSceneChange() {
     const bool wasFading = static_cast<bool>(pendingSceneChangeAction_);
@@ -454,9 +491,12 @@ void ChapterMapScene::CancelPendingSceneChange() {
 
 void ChapterMapScene::StartLevel(int levelIndex, bool skipTapToPlay) {
     gameData_->SetCurrentLevelIndex(levelIndex, false);
-    GameplayScene::ShowScene(*this, GameplayScene::SceneParams::ForLevel(levelIndex).SkipTapToPlay(skipTapToPlay));
+    GameplayScene::ShowScene(*this,
+                             GameplayScene::SceneParams::ForLevel(levelIndex).SkipTapToPlay(skipTapToPlay));
 }
 
-void ChapterMapScene::StartTipLevel() { StartLevel(gameData_->GetMaxUnlockedLevelIndex(), false); }
+void ChapterMapScene::StartTipLevel() {
+    StartLevel(gameData_->GetMaxUnlockedLevelIndex(), false);
+}
 
 }  // namespace game

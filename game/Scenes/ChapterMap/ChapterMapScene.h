@@ -27,7 +27,7 @@ class ChapterRepoModel;
 class GameData;
 
 class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ChapterMapScene";
     static constexpr const char* PREF_KEY_LAST_VISUALLY_UNLOCKED_LEVEL_INDEX =
         "ChapterMapController.LastVisuallyUnlockedLevelIndex";
@@ -52,7 +52,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
 
     // Leaves for the neighbouring chapter once the map is held past an end for a moment.
     class ChapterDragNavController {
-      public:
+    public:
         static constexpr float OVER_DRAG_THRESHOLD = 0.1f;
         static constexpr float MAX_OVER_DRAG_TIME = 0.2f;
 
@@ -66,7 +66,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
         engine::Event<> OnNavigateToNextChapter;
         engine::Event<> OnNavigateToPrevChapter;
 
-      private:
+    private:
         engine::Ref<ui::ScrollRect> scroller_;
         engine::Ref<ui::EventSystem> eventSystem_;
         float overDragTime_ = 0;
@@ -76,7 +76,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
 
     // Unfolds the next (previous) chapter's indicator near the top (bottom) of the map.
     class ChapterNavIndicatorController {
-      public:
+    public:
         static constexpr float NEXT_SHOW_ABOVE = 0.75f;
         static constexpr float PREV_SHOW_BELOW = 0.25f;
 
@@ -87,7 +87,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
         void Enable() { isDisabled_ = false; }
         bool IsDisabled() const { return isDisabled_; }
 
-      private:
+    private:
         engine::Ref<ChapterMapHud> hud_;
         engine::Ref<ui::ScrollRect> scroller_;
         bool hasNextChapter_;
@@ -97,7 +97,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
 
     // The popup offered when all of a chapter's fails were watched.
     class FailRecapChapterCompletedPopupManager {
-      public:
+    public:
         engine::Ref<ui::RectTransform> popupHost;
         engine::Ref<FailRecapChapterCompletePopup> popupPrefab;
 
@@ -111,7 +111,7 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
         int ChapterIndex() const { return chapterIndex_; }
         void Serialize(engine::Fields& f);
 
-      private:
+    private:
         void HandleRewardClaimed();
 
         engine::Ref<ChapterMapHud> hud_;
@@ -121,12 +121,13 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
     };
 
     class FailRecapCompletedRewardController {
-      public:
-        FailRecapCompletedRewardController(std::shared_ptr<const ChapterMapLiveData> liveData, ChapterMapHud* hud,
+    public:
+        FailRecapCompletedRewardController(std::shared_ptr<const ChapterMapLiveData> liveData,
+                                           ChapterMapHud* hud,
                                            FailRecapChapterCompletedPopupManager* popupManager);
         void Run();
 
-      private:
+    private:
         std::shared_ptr<const ChapterMapLiveData> liveData_;
         engine::Ref<ChapterMapHud> hud_;
         FailRecapChapterCompletedPopupManager* popupManager_;
@@ -170,13 +171,13 @@ class ChapterMapScene : public engine::Behaviour, public ISceneTransitionManager
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct Statics {
         InTransitionType inTransitionType = InTransitionType::Undefined;
         bool shouldStartLevelAfterAnimations = false;

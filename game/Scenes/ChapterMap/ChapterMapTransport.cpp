@@ -4,9 +4,13 @@
 
 namespace game {
 
-void ChapterMapTransport::Awake() { animator_ = GetComponent<animator::Animator>(); }
+void ChapterMapTransport::Awake() {
+    animator_ = GetComponent<animator::Animator>();
+}
 
-void ChapterMapTransport::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+void ChapterMapTransport::SetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}
 
 void ChapterMapTransport::AnimateArrival() {
     if (animator_) animator_->SetTrigger("Arrive");

@@ -7,7 +7,7 @@
 namespace game {
 
 class ChapterMapTransport : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "ChapterMapTransport";
 
     void SetVisible(bool visible);
@@ -15,10 +15,10 @@ class ChapterMapTransport : public engine::Behaviour {
     void AnimateDeparture();
     animator::Animator* GetAnimator() const { return animator_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Ref<animator::Animator> animator_;
 };
 

@@ -18,7 +18,8 @@ void CloudGroupController::Awake() {
     entries_.reserve(clouds.size());
     for (size_t i = 0; i < clouds.size(); ++i) {
         if (!clouds[i]) continue;
-        entries_.push_back({clouds[i], clouds[i]->localPosition(), static_cast<float>(i) * PHASE_STEP * fullSpinTime});
+        entries_.push_back(
+            {clouds[i], clouds[i]->localPosition(), static_cast<float>(i) * PHASE_STEP * fullSpinTime});
     }
 }
 

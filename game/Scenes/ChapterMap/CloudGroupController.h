@@ -11,7 +11,7 @@
 namespace game {
 
 class CloudGroupController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "CloudGroupController";
     static constexpr float PHASE_STEP = 0.4f;
 
@@ -30,11 +30,11 @@ class CloudGroupController : public engine::Behaviour {
     const std::vector<CloudEntry>& Entries() const { return entries_; }
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     std::vector<CloudEntry> entries_;
 };
 

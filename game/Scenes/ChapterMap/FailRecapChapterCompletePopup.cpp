@@ -27,7 +27,8 @@ void FailRecapChapterCompletePopup::Hide() {
     isShown_ = false;
     if (canvasGroup) canvasGroup->interactable = false;
     if (animator) animator->SetTrigger("Hide");
-    CoroutineUtils::InvokeDelayedUnscaled(this, ANIM_HIDE_DURATION, [this] { engine::Destroy(gameObject()); });
+    CoroutineUtils::InvokeDelayedUnscaled(this, ANIM_HIDE_DURATION,
+                                          [this] { engine::Destroy(gameObject()); });
 }
 
 void FailRecapChapterCompletePopup::HandleClaimClick() {

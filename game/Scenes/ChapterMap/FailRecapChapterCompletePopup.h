@@ -11,7 +11,7 @@
 namespace game {
 
 class FailRecapChapterCompletePopup : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "FailRecapChapterCompletePopup";
     static constexpr float ANIM_HIDE_DURATION = 0.35f;
 
@@ -29,10 +29,10 @@ class FailRecapChapterCompletePopup : public engine::Behaviour {
     bool HasBeenClaimed() const { return hasBeenClaimed_; }
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void HandleClaimClick();
 
     bool hasBeenClaimed_ = false;

@@ -10,17 +10,21 @@ namespace game {
 
 const char* ToString(LevelAutoStartManager::State state) {
     switch (state) {
-        case LevelAutoStartManager::State::NotInitiated: return "NotInitiated";
-        case LevelAutoStartManager::State::AwaitingAnimations: return "AwaitingAnimations";
-        case LevelAutoStartManager::State::PendingLevelStart: return "PendingLevelStart";
+        case LevelAutoStartManager::State::NotInitiated:
+            return "NotInitiated";
+        case LevelAutoStartManager::State::AwaitingAnimations:
+            return "AwaitingAnimations";
+        case LevelAutoStartManager::State::PendingLevelStart:
+            return "PendingLevelStart";
     }
     return "?";
 }
 
 void LevelAutoStartManager::InitiateLevelAutoStart(std::function<void()> levelStartAction) {
     if (state_ != State::NotInitiated)
-        throw engine::InvalidOperationException(std::string("The state is not matched to \"NotInitiated\". Current state is ") +
-                                                game::ToString(state_));
+        throw engine::InvalidOperationException(
+            std::string("The state is not matched to \"NotInitiated\". Current state is ") +
+            game::ToString(state_));
     levelStartAction_ = std::move(levelStartAction);
     state_ = State::AwaitingAnimations;
 }
@@ -28,7 +32,8 @@ void LevelAutoStartManager::InitiateLevelAutoStart(std::function<void()> levelSt
 void LevelAutoStartManager::OnMapAnimationsCompleted(float autoStartDelaySeconds) {
     if (state_ != State::AwaitingAnimations) return;
     state_ = State::PendingLevelStart;
-    pendingLevelStartRoutine_ = CoroutineUtils::InvokeDelayedUnscaled(this, autoStartDelaySeconds, [this] { RunLevelStart(); });
+    pendingLevelStartRoutine_ =
+        CoroutineUtils::InvokeDelayedUnscaled(this, autoStartDelaySeconds, [this] { RunLevelStart(); });
 }
 
 void LevelAutoStartManager::RunLevelStart() {

@@ -9,7 +9,7 @@
 namespace game {
 
 class LevelAutoStartManager : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelAutoStartManager";
 
     enum class State { NotInitiated = 0, AwaitingAnimations = 1, PendingLevelStart = 2 };
@@ -21,10 +21,10 @@ class LevelAutoStartManager : public engine::Behaviour {
     void Reset();
     State GetState() const { return state_; }
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     void RunLevelStart();
 
     State state_ = State::NotInitiated;

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void LevelPathController::LevelEntry::Serialize(engine::Fields& f) { f("levelPin", levelPin)("routeDots", routeDots); }
+void LevelPathController::LevelEntry::Serialize(engine::Fields& f) {
+    f("levelPin", levelPin)("routeDots", routeDots);
+}
 
 void LevelPathController::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
@@ -31,7 +33,8 @@ void LevelPathController::Initialize(const std::vector<LevelRepoModel::LevelInfo
         LevelPinWidget* pin = entry.levelPin.Get();
         if (pin) {
             pin->SetLevelNum(globalStartLevelIndex_ + slot + 1);
-            if (!pin->IsPermanentlyDisabled() && pin->GetVisualState() != LevelPinWidget::VisualState::Unvisited)
+            if (!pin->IsPermanentlyDisabled() &&
+                pin->GetVisualState() != LevelPinWidget::VisualState::Unvisited)
                 pin->SetVisualState(LevelPinWidget::VisualState::Unvisited);
         }
         if (i < levels.size()) {
@@ -56,11 +59,14 @@ void LevelPathController::Initialize(const std::vector<LevelRepoModel::LevelInfo
     }
 }
 
-bool LevelPathController::IsLevelPinDisabled(const LevelEntry& entry) { return !entry.hasLevel || entry.levelInfo.isDisabled; }
+bool LevelPathController::IsLevelPinDisabled(const LevelEntry& entry) {
+    return !entry.hasLevel || entry.levelInfo.isDisabled;
+}
 
 void LevelPathController::SetPinState(LevelEntry& entry, LevelPinWidget::VisualState state) {
     if (!entry.levelPin || entry.levelPin->IsPermanentlyDisabled()) return;
-    entry.levelPin->SetVisualState(IsLevelPinDisabled(entry) ? LevelPinWidget::VisualState::Unvisited : state);
+    entry.levelPin->SetVisualState(IsLevelPinDisabled(entry) ? LevelPinWidget::VisualState::Unvisited
+                                                             : state);
 }
 
 void LevelPathController::UpdateLevelPinState(int lastUnlockedLevelGlobalIndex) {
@@ -103,7 +109,8 @@ void LevelPathController::AnimateUnlockProgress(int globalLevelIndexFrom, int gl
     }
     seq.AppendCallback([this, toSlot, beyondLast] {
         LevelEntry& entry = levelEntries[static_cast<size_t>(toSlot)];
-        SetPinState(entry, beyondLast ? LevelPinWidget::VisualState::Passed : LevelPinWidget::VisualState::Current);
+        SetPinState(entry,
+                    beyondLast ? LevelPinWidget::VisualState::Passed : LevelPinWidget::VisualState::Current);
         if (entry.levelPin) entry.levelPin->AnimateBounce();
     });
     seq.OnComplete([this] { CompleteUnlockProgress(); });
@@ -129,17 +136,20 @@ void LevelPathController::ExecuteAfterUnlockProgressAnimation(std::function<void
 
 float LevelPathController::GetLevelNormalizedY(int globalLevelIndex) const {
     if (LevelCapacity() < 2) return 0;
-    return static_cast<float>(GlobalToLevelEntryIndexClamped(globalLevelIndex)) / static_cast<float>(LevelCapacity() - 1);
+    return static_cast<float>(GlobalToLevelEntryIndexClamped(globalLevelIndex)) /
+           static_cast<float>(LevelCapacity() - 1);
 }
 
 int LevelPathController::GlobalToLevelEntryIndexClamped(int globalLevelIndex) const {
-    return std::clamp(globalLevelIndex, MinGlobalLevelIndex(), std::max(MinGlobalLevelIndex(), MaxGlobalLevelIndex())) -
+    return std::clamp(globalLevelIndex, MinGlobalLevelIndex(),
+                      std::max(MinGlobalLevelIndex(), MaxGlobalLevelIndex())) -
            globalStartLevelIndex_;
 }
 
 int LevelPathController::GlobalToLevelEntryIndex(int globalLevelIndex) const {
     for (size_t i = 0; i < levelEntries.size(); ++i)
-        if (levelEntries[i].hasLevel && levelEntries[i].globalLevelIndex == globalLevelIndex) return static_cast<int>(i);
+        if (levelEntries[i].hasLevel && levelEntries[i].globalLevelIndex == globalLevelIndex)
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -17,7 +17,7 @@
 namespace game {
 
 class LevelPathController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelPathController";
     static constexpr float UNLOCK_START_DELAY = 0.1f;
     static constexpr float UNLOCK_PIN_DELAY = 0.35f;
@@ -45,8 +45,12 @@ class LevelPathController : public engine::Behaviour {
     void AnimateUnlockProgress(int globalLevelIndexFrom, int globalLevelIndexTo);
     // At once when no unlock animation runs, else when it completes.
     void ExecuteAfterUnlockProgressAnimation(std::function<void()> action);
-    bool HasExecuteAfterUnlockProgressAnimationSet() const { return hasExecuteAfterUnlockProgressAnimationSet_; }
-    bool IsUnlockProgressAnimating() const { return tweenProgressAnim_.IsActive() && !tweenProgressAnim_.IsComplete(); }
+    bool HasExecuteAfterUnlockProgressAnimationSet() const {
+        return hasExecuteAfterUnlockProgressAnimationSet_;
+    }
+    bool IsUnlockProgressAnimating() const {
+        return tweenProgressAnim_.IsActive() && !tweenProgressAnim_.IsComplete();
+    }
 
     float GetLevelNormalizedY(int globalLevelIndex) const;
     float GetLevelNormalizedYFirst() const { return GetLevelNormalizedY(MinGlobalLevelIndex()); }
@@ -56,7 +60,9 @@ class LevelPathController : public engine::Behaviour {
     int LevelCapacity() const { return static_cast<int>(levelEntries.size()); }
     int TotalValidLevels() const { return totalValidLevels_; }
     int GlobalToLevelEntryIndexClamped(int globalLevelIndex) const;
-    int GlobalToLevelEntryIndexUnclamped(int globalLevelIndex) const { return globalLevelIndex - globalStartLevelIndex_; }
+    int GlobalToLevelEntryIndexUnclamped(int globalLevelIndex) const {
+        return globalLevelIndex - globalStartLevelIndex_;
+    }
     int GlobalToLevelEntryIndex(int globalLevelIndex) const;
     // Raises when no slot holds the index.
     const LevelEntry& FindEntry(int globalLevelIndex) const;
@@ -64,7 +70,7 @@ class LevelPathController : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  private:
+private:
     void SetPinState(LevelEntry& entry, LevelPinWidget::VisualState state);
     void CompleteUnlockProgress();
 

@@ -12,9 +12,12 @@ namespace game {
 
 const char* ToString(LevelPinWidget::VisualState state) {
     switch (state) {
-        case LevelPinWidget::VisualState::Unvisited: return "Unvisited";
-        case LevelPinWidget::VisualState::Current: return "Current";
-        case LevelPinWidget::VisualState::Passed: return "Passed";
+        case LevelPinWidget::VisualState::Unvisited:
+            return "Unvisited";
+        case LevelPinWidget::VisualState::Current:
+            return "Current";
+        case LevelPinWidget::VisualState::Passed:
+            return "Passed";
     }
     return "?";
 }
@@ -23,13 +26,18 @@ void LevelPinWidget::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("pinImgUnvisited", pinImgUnvisited)("pinImgCurrent", pinImgCurrent)("pinImgPassed", pinImgPassed);
     f("lblLevelNumUnvisited", lblLevelNumUnvisited)("lblLevelNumCurrent", lblLevelNumCurrent);
-    f("lblLevelNumPassed", lblLevelNumPassed)("imgIconRegular", imgIconRegular)("imgIconCurrent", imgIconCurrent);
+    f("lblLevelNumPassed", lblLevelNumPassed)("imgIconRegular", imgIconRegular)("imgIconCurrent",
+                                                                                imgIconCurrent);
     f("imgLock", imgLock)("iconRegular", iconRegular)("iconUnvisited", iconUnvisited);
 }
 
-void LevelPinWidget::Start() { UpdateView(); }
+void LevelPinWidget::Start() {
+    UpdateView();
+}
 
-void LevelPinWidget::OnDisable() { tweenBounce_.Kill(); }
+void LevelPinWidget::OnDisable() {
+    tweenBounce_.Kill();
+}
 
 void LevelPinWidget::SetLevelNum(int levelNum) {
     levelNum_ = levelNum;
@@ -53,7 +61,9 @@ void LevelPinWidget::SetPermanentlyDisabled(bool disabled) {
 void LevelPinWidget::AnimateBounce() {
     tweenBounce_.Kill();
     transform()->SetLocalScale({BOUNCE_SCALE, BOUNCE_SCALE, 1});
-    tweenBounce_ = tween::DOScale(transform(), 1.f, BOUNCE_DURATION).SetEase(tween::Ease::OutElastic).SetLink(gameObject());
+    tweenBounce_ = tween::DOScale(transform(), 1.f, BOUNCE_DURATION)
+                       .SetEase(tween::Ease::OutElastic)
+                       .SetLink(gameObject());
 }
 
 void LevelPinWidget::OnPointerDown(ui::PointerEventData&) {
@@ -67,8 +77,9 @@ void LevelPinWidget::OnPointerUp(ui::PointerEventData&) {
     if (!isTouchedDown_) return;
     isTouchedDown_ = false;
     tweenTouchDown_.Kill();
-    tweenTouchDown_ =
-        tween::DOScale(transform(), 1.f, TOUCH_UP_DURATION).SetEase(tween::Ease::OutElastic).SetLink(gameObject());
+    tweenTouchDown_ = tween::DOScale(transform(), 1.f, TOUCH_UP_DURATION)
+                          .SetEase(tween::Ease::OutElastic)
+                          .SetLink(gameObject());
 }
 
 void LevelPinWidget::OnPointerClick(ui::PointerEventData&) {

@@ -19,7 +19,7 @@ class LevelPinWidget : public engine::Behaviour,
                        public ui::IPointerDownHandler,
                        public ui::IPointerUpHandler,
                        public ui::IPointerClickHandler {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelPinWidget";
     static constexpr float BOUNCE_SCALE = 1.3f;
     static constexpr float BOUNCE_DURATION = 0.7f;
@@ -51,11 +51,11 @@ class LevelPinWidget : public engine::Behaviour,
     void OnPointerClick(ui::PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
     void OnDisable() override;
 
-  private:
+private:
     void UpdateView();
 
     VisualState visualState_ = VisualState::Current;

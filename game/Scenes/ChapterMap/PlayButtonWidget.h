@@ -9,7 +9,7 @@
 namespace game {
 
 class PlayButtonWidget : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PlayButtonWidget";
     static constexpr const char* LABEL_FORMAT = "Level {0}";
 
@@ -21,10 +21,10 @@ class PlayButtonWidget : public engine::Behaviour {
     void SetLevelNum(int levelNum);
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Subscription click_;
 };
 

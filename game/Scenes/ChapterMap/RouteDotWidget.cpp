@@ -20,7 +20,8 @@ void RouteDotWidget::SetFilled(bool filled) {
 void RouteDotWidget::AnimateBounce() {
     tweenBounce_.Kill();
     transform()->SetLocalScale({BOUNCE_SCALE, BOUNCE_SCALE, 1});
-    tweenBounce_ = tween::DOScale(transform(), 1.f, BOUNCE_DURATION).SetEase(tween::Ease::OutExpo).SetLink(gameObject());
+    tweenBounce_ =
+        tween::DOScale(transform(), 1.f, BOUNCE_DURATION).SetEase(tween::Ease::OutExpo).SetLink(gameObject());
 }
 
 void RouteDotWidget::UpdateView() {

@@ -8,7 +8,7 @@
 namespace game {
 
 class RouteDotWidget : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "RouteDotWidget";
     static constexpr float BOUNCE_SCALE = 1.5f;
     static constexpr float BOUNCE_DURATION = 0.5f;
@@ -20,10 +20,10 @@ class RouteDotWidget : public engine::Behaviour {
     void AnimateBounce();
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override { UpdateView(); }
 
-  private:
+private:
     void UpdateView();
 
     bool isFilled_ = false;

@@ -6,7 +6,7 @@
 namespace game {
 
 class DanceGameLiveData {
-  public:
+public:
     DanceGameLiveData(int levelIndex, LevelRepoModel::LevelInfo levelInfo)
         : levelIndex(levelIndex), levelInfo(std::move(levelInfo)) {}
 

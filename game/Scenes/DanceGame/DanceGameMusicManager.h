@@ -12,7 +12,7 @@ class Fields;
 namespace game {
 
 class DanceGameMusicManager {
-  public:
+public:
     static constexpr float VOLUME_LOW = 0.25f;
     static constexpr float VOLUME_REGULAR = 0.5f;
     static constexpr float VOLUME_LOUD = 0.75f;
@@ -32,7 +32,7 @@ class DanceGameMusicManager {
 
     void Serialize(engine::Fields& f);
 
-  private:
+private:
     void Play(audio::AudioClip* clip, float volume);
     void PlayJingle(audio::AudioClip* clip);
 

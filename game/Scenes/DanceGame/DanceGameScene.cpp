@@ -36,7 +36,8 @@ DanceGameScene::SceneParams DanceGameScene::SceneParams::ForLevel(int danceLevel
     return params;
 }
 
-DanceGameScene::SceneParams DanceGameScene::SceneParams::WithLiveData(std::shared_ptr<DanceGameLiveData> liveData) {
+DanceGameScene::SceneParams DanceGameScene::SceneParams::WithLiveData(
+    std::shared_ptr<DanceGameLiveData> liveData) {
     SceneParams params;
     params.preservedLiveData = std::move(liveData);
     return params;
@@ -54,7 +55,9 @@ namespace {
 using DanceLaunchRecord = SceneLaunchRecord<DanceGameScene::SceneParams>;
 }
 
-void DanceGameScene::ShowScene(SceneParams sceneParams) { DanceLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void DanceGameScene::ShowScene(SceneParams sceneParams) {
+    DanceLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams));
+}
 
 void DanceGameScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
     DanceLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
@@ -64,7 +67,9 @@ DanceGameScene::SceneParams DanceGameScene::RetrieveSceneLaunchParams() {
     return DanceLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool DanceGameScene::HasPendingSceneParams() { return DanceLaunchRecord::HasPending(); }
+bool DanceGameScene::HasPendingSceneParams() {
+    return DanceLaunchRecord::HasPending();
+}
 
 // --- Stage helpers ----------------------------------------------------------------------------
 
@@ -127,13 +132,15 @@ void DanceGameScene::Awake() {
         ModelController& model = ModelController::Instance();
         int levelIndex = sceneParams_.levelIndex;
         if (levelIndex < 0) levelIndex = model.GameData().GetCurrentLevelIndex();
-        liveData_ = std::make_shared<DanceGameLiveData>(levelIndex, model.LevelRepoModel().GetLevel(levelIndex));
+        liveData_ =
+            std::make_shared<DanceGameLiveData>(levelIndex, model.LevelRepoModel().GetLevel(levelIndex));
     }
     const LevelAssetRef* level = liveData_->levelInfo.levelRef.Get();
     if (level && level->LevelGameplayType() == LevelAssetRef::GameplayType::DanceBattle) {
         engine::Prefab* prefab = level->LevelPrefab().TryLoadResourceObject();
         if (!prefab)
-            throw std::runtime_error("Failed to load a level at path: \"" + level->LevelPrefab().ResourcePath() + "\"");
+            throw std::runtime_error("Failed to load a level at path: \"" +
+                                     level->LevelPrefab().ResourcePath() + "\"");
         engine::GameObject* content = engine::Instantiate(prefab->Root(), levelContentHost.Get());
         content->SetActive(true);
         levelContent_ = content->GetComponent<DanceLevel00>();
@@ -145,8 +152,9 @@ void DanceGameScene::Awake() {
     isRedirected_ = true;
     engine::Debug::LogWarning("Level \"" + UniqueIdOf(liveData_->levelInfo) +
                               "\" isn't compatible with GameplayScene. Resolving proper screen...");
-    LevelSceneResolver::ShowScene(nullptr, LevelSceneResolver::SceneParams::ForLevel(liveData_->levelInfo.globalLevelIndex)
-                                               .SkipTapToPlay(sceneParams_.skipTapToPlay));
+    LevelSceneResolver::ShowScene(
+        nullptr, LevelSceneResolver::SceneParams::ForLevel(liveData_->levelInfo.globalLevelIndex)
+                     .SkipTapToPlay(sceneParams_.skipTapToPlay));
     engine::Destroy(gameObject());
 }
 
@@ -169,7 +177,8 @@ void DanceGameScene::Start() {
     if (danceGameUi) danceGameUi->Init(*liveData_);
     AudioManager* audio = AudioManager::instance();
     musicManager.Init(audio ? audio->Music() : nullptr, level.GetIntroMusic(), level.GetDanceMusic());
-    if (cameraController && danceCameraShaker) cameraController->AddCamTransformProcessor(danceCameraShaker.Get());
+    if (cameraController && danceCameraShaker)
+        cameraController->AddCamTransformProcessor(danceCameraShaker.Get());
     const int stage = FindStartingStageIndex(liveData_->levelInfo);
     liveData_->stageIndex = stage;
     JumpToIntroAndLimitDuration(*playbackDirector_, stage, std::numeric_limits<float>::max());
@@ -184,13 +193,16 @@ void DanceGameScene::Update() {
     if (playbackDirector_) playbackDirector_->Update(dt);
 }
 
-void DanceGameScene::OnDisable() { GameAds::Instance().HideBanner(); }
+void DanceGameScene::OnDisable() {
+    GameAds::Instance().HideBanner();
+}
 
 void DanceGameScene::OnDestroy() {
     GameAds::Instance().DeinitTimeScaleSceneManagement();
     if (characterSkinManager_) characterSkinManager_->Dispose();
     characterSkinManager_.reset();
-    if (cameraController && danceCameraShaker) cameraController->RemoveCamTransformProcessor(danceCameraShaker.Get());
+    if (cameraController && danceCameraShaker)
+        cameraController->RemoveCamTransformProcessor(danceCameraShaker.Get());
 }
 
 // --- Level end, revive, recap -----------------------------------------------------------------
@@ -202,9 +214,9 @@ void DanceGameScene::ShowNextLevelOrEnd(ISceneTransitionManager& transitions, in
         return;
     }
     model.GameData().IncrementCurrentLevelIndex();
-    LevelSceneResolver::ShowScene(&transitions, LevelSceneResolver::SceneParams::ForLevel(
-                                                    model.GameData().GetCurrentLevelIndex())
-                                                    .SkipTapToPlay(false));
+    LevelSceneResolver::ShowScene(
+        &transitions, LevelSceneResolver::SceneParams::ForLevel(model.GameData().GetCurrentLevelIndex())
+                          .SkipTapToPlay(false));
 }
 
 void DanceGameScene::OnLevelCompleted() {
@@ -256,7 +268,9 @@ void DanceGameScene::JumpToStageDebug(int targetStage, bool outro) {
     }
 }
 
-void DanceGameScene::GoPrevStageDebug() { JumpToStageDebug(std::max(liveData_->stageIndex - 1, 0), false); }
+void DanceGameScene::GoPrevStageDebug() {
+    JumpToStageDebug(std::max(liveData_->stageIndex - 1, 0), false);
+}
 
 void DanceGameScene::GoNextStageDebug() {
     const int n = liveData_->StageCount();

@@ -29,7 +29,7 @@ class DancePlaybackDebugPanel;
 class CharacterSkinManager;
 
 class DanceGameScene : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* SCENE_NAME = "DanceGame";
     static constexpr const char* TYPE_NAME = "DanceGameScene";
     static constexpr float REVIVE_INTRO_DURATION = 3.0f;
@@ -110,14 +110,14 @@ class DanceGameScene : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     // Proceeds as after a completed level: the end screen after the final one, else the next.
     static void ShowNextLevelOrEnd(ISceneTransitionManager& transitions, int completedLevelIndex);
     void JumpToStageDebug(int targetStage, bool outro);

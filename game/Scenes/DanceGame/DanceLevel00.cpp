@@ -9,8 +9,8 @@
 #include "game/Timeline/SimpleAudioTrackTimelineSwapper.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/OptionalField.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OptionalField.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/AnimationStateData.h"
@@ -34,11 +34,17 @@ void DanceLevel00::Awake() {
         SimpleAudioTrackTimelineSwapper::SwapTracks(*playableDirector, nullptr);
 }
 
-void DanceLevel00::Start() { playerDanceAnimations.Init(); }
+void DanceLevel00::Start() {
+    playerDanceAnimations.Init();
+}
 
-void DanceLevel00::Update() { playerDanceAnimations.Update(engine::Time::deltaTime()); }
+void DanceLevel00::Update() {
+    playerDanceAnimations.Update(engine::Time::deltaTime());
+}
 
-std::string DanceLevel00::GetLevelName() const { return gameObject()->name(); }
+std::string DanceLevel00::GetLevelName() const {
+    return gameObject()->name();
+}
 
 const DanceLevel00::ContestantStageConfig& DanceLevel00::Contestant(int stageIndex) const {
     const auto& c = contestantStageConfigArray.at(static_cast<size_t>(stageIndex));
@@ -60,8 +66,11 @@ void DanceLevel00::ValidateLevelConfig(int totalStageAmount) const {
         throw std::runtime_error("Contestant stage amount doesn't match to the timeline stage count!");
     for (int i = 0; i < GetStageCount(); ++i) {
         const auto& c = Contestant(i);
-        if (!c.skeleton) throw std::runtime_error(fmt::format("Contestant stage {0} config has no skeleton assigned.", i));
-        if (!c.faceIcon) throw std::runtime_error(fmt::format("Contestant stage {0} config has no face icon assigned.", i));
+        if (!c.skeleton)
+            throw std::runtime_error(fmt::format("Contestant stage {0} config has no skeleton assigned.", i));
+        if (!c.faceIcon)
+            throw std::runtime_error(
+                fmt::format("Contestant stage {0} config has no face icon assigned.", i));
         if (c.danceAnimations.empty())
             throw std::runtime_error(fmt::format("Contestant stage {0} config has no dance animations.", i));
     }

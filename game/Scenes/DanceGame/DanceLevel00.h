@@ -20,7 +20,7 @@
 namespace game {
 
 class DanceLevel00 : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceLevel00";
     static constexpr float CONTESTANT_DEFAULT_MIX = 0.5f;
 
@@ -59,12 +59,12 @@ class DanceLevel00 : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-  private:
+private:
     // Raises "Contestant stage {0} is null." for a hole in the list.
     const ContestantStageConfig& Contestant(int stageIndex) const;
     engine::Routine ContestantDanceLoop(engine::Ref<skeleton::SkeletonComponent> skeleton,

@@ -11,8 +11,9 @@
 
 namespace game {
 
-class DanceShakeCameraModifier : public engine::Behaviour, public WorldCameraController::ICamTransformProcessor {
-  public:
+class DanceShakeCameraModifier : public engine::Behaviour,
+                                 public WorldCameraController::ICamTransformProcessor {
+public:
     static constexpr const char* TYPE_NAME = "DanceShakeCameraModifier";
 
     enum class ShakeIntensity { Idle = 0, Regular = 1, Intensive = 2, Mayhem = 3 };
@@ -35,10 +36,10 @@ class DanceShakeCameraModifier : public engine::Behaviour, public WorldCameraCon
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     void UpdateAnimState();
 
     ShakeIntensity shakeIntensity_ = ShakeIntensity::Idle;

@@ -15,7 +15,8 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 }
 
 DanceTapHandler::DanceTapHandler(TapArea& tapArea, DanceProgressWidget* danceProgressWidget,
-                                 TapEffectManager* tapEffectManager, DanceRewardEffectWidget* rewardFlyingEffect)
+                                 TapEffectManager* tapEffectManager,
+                                 DanceRewardEffectWidget* rewardFlyingEffect)
     : tapArea_(&tapArea),
       danceProgressWidget_(danceProgressWidget),
       tapEffectManager_(tapEffectManager),
@@ -75,8 +76,8 @@ void DanceTapHandler::RewardPlayer(engine::Vector2 screenPos) {
     if (tapEffectManager_) tapEffectManager_->CreateEffect(screenPos);
     vibroManager_.LightImpact(false);
     if (rewardFlyingEffect_ && danceProgressWidget_)
-        rewardFlyingEffect_->CreateEffect({screenPos.x, screenPos.y, 0}, danceProgressWidget_->GetPlayerKnobPosition(),
-                                          1, 1, 1);
+        rewardFlyingEffect_->CreateEffect({screenPos.x, screenPos.y, 0},
+                                          danceProgressWidget_->GetPlayerKnobPosition(), 1, 1, 1);
     onUserTap.Invoke(screenPos);
 }
 

@@ -17,15 +17,15 @@
 namespace game {
 
 class DanceTapHandler {
-  public:
+public:
     static constexpr float DRAG_REWARD_STEP_INCHES = 0.75f;
     static constexpr int LIMITED_MAX_POINTERS = 2;
     // The diagonal assumed when the screen reports no DPI.
     static constexpr float FALLBACK_SCREEN_DIAGONAL_INCHES = 5.f;
 
     // Any piece but the tap area may be null.
-    DanceTapHandler(TapArea& tapArea, DanceProgressWidget* danceProgressWidget, TapEffectManager* tapEffectManager,
-                    DanceRewardEffectWidget* rewardFlyingEffect);
+    DanceTapHandler(TapArea& tapArea, DanceProgressWidget* danceProgressWidget,
+                    TapEffectManager* tapEffectManager, DanceRewardEffectWidget* rewardFlyingEffect);
     DanceTapHandler(const DanceTapHandler&) = delete;
     DanceTapHandler& operator=(const DanceTapHandler&) = delete;
     ~DanceTapHandler() { Dispose(); }
@@ -46,7 +46,7 @@ class DanceTapHandler {
     float DragTravelInches() const { return dragTravelInches_; }
     bool IsGoalReached() const { return isGoalReached_; }
 
-  private:
+private:
     void HandleUserTap(engine::Vector2 screenPos) { RewardPlayer(screenPos); }
     void HandleDragBegin(engine::Vector2 screenPos);
     void HandleDragUpdate(engine::Vector2 screenPos);

@@ -8,7 +8,7 @@
 namespace game {
 
 class DanceTapIntensityMeter {
-  public:
+public:
     static constexpr int CAPACITY = 12;
     static constexpr float NO_TAP_TIME_THRESHOLD = 0.5f;
 
@@ -26,7 +26,7 @@ class DanceTapIntensityMeter {
     void SetTapIntensity(DanceTapIntensity intensity);
     DanceTapIntensity ResolveTapIntensity(float tpm) const;
 
-  private:
+private:
     float tpmThresholdIntensive_;
     float tpmThresholdBrutal_;
     CircularQueue<float> lastTaps_{CAPACITY};

@@ -21,11 +21,13 @@ bool DanceVibroManager::TryTake(bool ignoreTimeThreshold) {
 }
 
 void DanceVibroManager::LightImpact(bool ignoreTimeThreshold) {
-    if (TryTake(ignoreTimeThreshold)) GameVibrations::Instance().PlayHaptic(GameVibrations::PresetType::LightImpact);
+    if (TryTake(ignoreTimeThreshold))
+        GameVibrations::Instance().PlayHaptic(GameVibrations::PresetType::LightImpact);
 }
 
 void DanceVibroManager::MediumImpact(bool ignoreTimeThreshold) {
-    if (TryTake(ignoreTimeThreshold)) GameVibrations::Instance().PlayHaptic(GameVibrations::PresetType::MediumImpact);
+    if (TryTake(ignoreTimeThreshold))
+        GameVibrations::Instance().PlayHaptic(GameVibrations::PresetType::MediumImpact);
 }
 
 }  // namespace game

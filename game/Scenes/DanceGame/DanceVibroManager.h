@@ -6,7 +6,7 @@
 namespace game {
 
 class DanceVibroManager {
-  public:
+public:
     static constexpr double TIME_THRESHOLD = 0.25;
 
     DanceVibroManager();
@@ -15,7 +15,7 @@ class DanceVibroManager {
     void MediumImpact(bool ignoreTimeThreshold);
     bool IsDisabledPermanently() const { return isDisabledPermanently_; }
 
-  private:
+private:
     bool TryTake(bool ignoreTimeThreshold);
 
     bool isDisabledPermanently_ = false;

@@ -11,8 +11,8 @@ namespace game {
 template <typename Owner, typename T>
 T& RequireReference(const Owner& owner, T* value, const char* field) {
     if (!value)
-        throw engine::InvalidOperationException(std::string(Owner::TYPE_NAME) + " on \"" + owner.gameObject()->name() +
-                                                "\" has no " + field + " set.");
+        throw engine::InvalidOperationException(std::string(Owner::TYPE_NAME) + " on \"" +
+                                                owner.gameObject()->name() + "\" has no " + field + " set.");
     return *value;
 }
 

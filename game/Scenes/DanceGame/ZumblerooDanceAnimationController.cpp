@@ -16,7 +16,9 @@ void ZumblerooDanceAnimationController::Serialize(engine::Fields& f) {
     f("animationsIntensive", animationsIntensive)("animationsBrutal", animationsBrutal);
 }
 
-int ZumblerooDanceAnimationController::RandomChangeInterval() { return engine::Random::Range(3, 7); }
+int ZumblerooDanceAnimationController::RandomChangeInterval() {
+    return engine::Random::Range(3, 7);
+}
 
 void ZumblerooDanceAnimationController::Init() {
     if (skeleton)

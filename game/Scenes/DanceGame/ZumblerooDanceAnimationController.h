@@ -18,7 +18,7 @@ class Fields;
 namespace game {
 
 class ZumblerooDanceAnimationController {
-  public:
+public:
     static constexpr float CHANGE_TIME_THRESHOLD = 1.0f;
     static constexpr float DEFAULT_MIX = 0.5f;
 
@@ -45,7 +45,7 @@ class ZumblerooDanceAnimationController {
 
     void Serialize(engine::Fields& f);
 
-  private:
+private:
     void PlayNewAnimation();
     const AnimationList& SetOf(DanceTapIntensity intensity) const;
     static int RandomChangeInterval();

@@ -35,9 +35,13 @@ void FailRecapScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneP
     FailRecapLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() { return FailRecapLaunchRecord::Retrieve(); }
+std::optional<FailRecapScene::SceneParams> FailRecapScene::RetrieveSceneLaunchParams() {
+    return FailRecapLaunchRecord::Retrieve();
+}
 
-bool FailRecapScene::HasPendingSceneParams() { return FailRecapLaunchRecord::HasPending(); }
+bool FailRecapScene::HasPendingSceneParams() {
+    return FailRecapLaunchRecord::HasPending();
+}
 
 // ---- watch-completion card ----
 
@@ -192,7 +196,8 @@ void FailRecapScene::OnLevelLoaded(LevelConfiguration* instance) {
 }
 
 void FailRecapScene::ShowReplayLine() {
-    const auto phase = playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial;
+    const auto phase =
+        playbackController_ ? playbackController_->Phase() : FailPlaybackController::PlaybackPhase::Initial;
     if (!sceneUI || phase == replayLinePhase_) return;
     replayLinePhase_ = phase;
     // The story plays behind the window: say which fail it is and how far the replay has got.
@@ -211,8 +216,8 @@ void FailRecapScene::ShowReplayLine() {
         case FailPlaybackController::PlaybackPhase::Initial:
             break;
     }
-    sceneUI->stagePlayback.SetReplay("Replaying " +
-                                     FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex) + part);
+    sceneUI->stagePlayback.SetReplay(
+        "Replaying " + FailRecapRosterItem::FailName(liveData_->levelIndex, liveData_->stageIndex) + part);
 }
 
 void FailRecapScene::OnWatchClick(bool requiresAdWatch) {

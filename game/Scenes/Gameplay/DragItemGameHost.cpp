@@ -14,7 +14,9 @@ void DragItemGameHost::Serialize(engine::Fields& f) {
     f("noConnectionPopup", noConnectionPopup);
 }
 
-void DragItemGameHost::Awake() { timeScaleHandle_ = TimeScaleManager::Instance().ObtainHandle(this); }
+void DragItemGameHost::Awake() {
+    timeScaleHandle_ = TimeScaleManager::Instance().ObtainHandle(this);
+}
 
 void DragItemGameHost::OnDestroy() {
     if (timeScaleHandle_) timeScaleHandle_->TryFreeHandle();
@@ -51,13 +53,17 @@ void DragItemGameHost::StopDragGame() {
     onGameFinishedAction_ = nullptr;
     engine::Ref<DragItemGameHost> self = this;
     const uint64_t generation = generation_;
-    GameAds::Instance().ShowInterstitial(GameAds::INT_DIG_STAGE_FINISH, [self, controller, finished, generation](bool) {
-        if (controller) controller->HideAndDestroy();
-        if (finished) finished();
-        if (self && self->generation_ == generation && self->timeScaleHandle_) self->timeScaleHandle_->SetTimeScale(1);
-    });
+    GameAds::Instance().ShowInterstitial(
+        GameAds::INT_DIG_STAGE_FINISH, [self, controller, finished, generation](bool) {
+            if (controller) controller->HideAndDestroy();
+            if (finished) finished();
+            if (self && self->generation_ == generation && self->timeScaleHandle_)
+                self->timeScaleHandle_->SetTimeScale(1);
+        });
 }
 
-void DragItemGameHost::ShowNoConnectionPopup() { noConnectionPopup.Show(); }
+void DragItemGameHost::ShowNoConnectionPopup() {
+    noConnectionPopup.Show();
+}
 
 }  // namespace game

@@ -26,8 +26,8 @@ public:
     engine::Ref<DragItemGameController> gameControllerPrefab;
     NoConnectionPopup::Manager noConnectionPopup;
 
-    void StartDragGame(DragItemBaseLevel* digLevelPrefab, const std::string& embedLevelName, int32_t globalStageNum,
-                       std::function<void()> onGameFinished);
+    void StartDragGame(DragItemBaseLevel* digLevelPrefab, const std::string& embedLevelName,
+                       int32_t globalStageNum, std::function<void()> onGameFinished);
     void StopDragGame();
     void ShowNoConnectionPopup();
 

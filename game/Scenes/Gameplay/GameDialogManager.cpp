@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/Common/AudioManager.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Model/PlayableCharacterDef.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Objects.h"
@@ -20,7 +20,8 @@ void GameDialogManager::Serialize(engine::Fields& f) {
     f("noConnectionPopupManager", noConnectionPopupManager);
 }
 
-void GameDialogManager::Init(std::shared_ptr<GameplayLiveData> liveData, ISceneTransitionManager* sceneTransitions,
+void GameDialogManager::Init(std::shared_ptr<GameplayLiveData> liveData,
+                             ISceneTransitionManager* sceneTransitions,
                              engine::GameObject* levelCompletedDialog, GameplayMusicManager* musicManager) {
     liveData_ = std::move(liveData);
     sceneTransitions_ = sceneTransitions;
@@ -40,11 +41,15 @@ void GameDialogManager::ShowGameOver(bool allowRevive) {
     const auto type = character ? character->type : PlayableCharacterDef::Type::Zumbleroo;
     LevelFailedDialog* prefab = nullptr;
     switch (type) {
-        case PlayableCharacterDef::Type::Zumbleroo: prefab = levelFailedZbDialog.Get(); break;
-        case PlayableCharacterDef::Type::Glimmerjay: prefab = levelFailedGjDialog.Get(); break;
+        case PlayableCharacterDef::Type::Zumbleroo:
+            prefab = levelFailedZbDialog.Get();
+            break;
+        case PlayableCharacterDef::Type::Glimmerjay:
+            prefab = levelFailedGjDialog.Get();
+            break;
         default:
-            throw engine::ArgumentOutOfRangeException(
-                "Unexpected character type: " + std::to_string(static_cast<int>(type)));
+            throw engine::ArgumentOutOfRangeException("Unexpected character type: " +
+                                                      std::to_string(static_cast<int>(type)));
     }
     if (!prefab) throw engine::ArgumentNullException("levelFailedDialog");
     LevelFailedDialog* dialog = engine::Instantiate(prefab, transform());
@@ -98,7 +103,8 @@ LevelCompletedDialog* GameDialogManager::ShowLevelCompleted() {
         if (self && self->OnLevelCompleted.Count() > 0) self->OnLevelCompleted.Invoke();
     });
     dialog->OnShowRandomFailRecap.AddListener([self](bool requireAdWatch) {
-        if (self && self->OnShowRandomFailRecap.Count() > 0) self->OnShowRandomFailRecap.Invoke(requireAdWatch);
+        if (self && self->OnShowRandomFailRecap.Count() > 0)
+            self->OnShowRandomFailRecap.Invoke(requireAdWatch);
     });
     lastPopup_ = dialog;
     return dialog;

@@ -7,10 +7,10 @@
 #include "game/Common/SceneTransitions/ISceneTransitionManager.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
 #include "game/Common/UI/NoConnectionPopup.h"
-#include "game/Scenes/Gameplay/UI/BaseGameDialog.h"
 #include "game/Scenes/Gameplay/GameplayLiveData.h"
 #include "game/Scenes/Gameplay/LevelFailedDialog.h"
 #include "game/Scenes/Gameplay/LevelReviveDialog.h"
+#include "game/Scenes/Gameplay/UI/BaseGameDialog.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +22,7 @@ class GameplayMusicManager;
 class LevelCompletedDialog;
 
 class GameDialogManager : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "GameDialogManager";
 
     engine::Ref<LevelReviveDialog> levelReviveDialogPrefab;
@@ -48,7 +48,7 @@ class GameDialogManager : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  private:
+private:
     void OnLevelFailedDialogComplete(bool allowRevive);
     void ShowReviveDialog();
     void RaiseLevelFailed();

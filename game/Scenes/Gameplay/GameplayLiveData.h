@@ -6,7 +6,7 @@
 namespace game {
 
 class GameplayLiveData {
-  public:
+public:
     GameplayLiveData(int levelIndex, LevelRepoModel::LevelInfo levelInfo);
 
     int LevelIndex() const { return levelIndex_; }
@@ -23,7 +23,7 @@ class GameplayLiveData {
     // Never cleared for the rest of the run.
     void SetFakePremiumChoiceSelected() { wasFakePremiumChoiceSelected_ = true; }
 
-  private:
+private:
     int levelIndex_;
     LevelRepoModel::LevelInfo levelInfo_;
     int currentStageIndex_ = 0;

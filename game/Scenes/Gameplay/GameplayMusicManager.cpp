@@ -9,11 +9,14 @@ namespace game {
 
 void GameplayMusicManager::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("musicLoopVolume", musicLoopVolume)("musicLoopMain", musicLoopMain)("musicLoopDanceFloor", musicLoopDanceFloor);
+    f("musicLoopVolume", musicLoopVolume)("musicLoopMain", musicLoopMain)("musicLoopDanceFloor",
+                                                                          musicLoopDanceFloor);
     f("levelCompleted", levelCompleted)("levelFailed", levelFailed);
 }
 
-void GameplayMusicManager::Start() { Music(); }
+void GameplayMusicManager::Start() {
+    Music();
+}
 
 AudioManager::MusicManager* GameplayMusicManager::Music() {
     // Taken at the first frame; a caller before then finds the service itself.
@@ -45,9 +48,13 @@ void GameplayMusicManager::StopMusic(float fadeOutDuration) {
     if (auto* music = Music()) music->StopMusic(fadeOutDuration);
 }
 
-void GameplayMusicManager::PlayLevelFailed() { PlayJingle(levelFailed.Get()); }
+void GameplayMusicManager::PlayLevelFailed() {
+    PlayJingle(levelFailed.Get());
+}
 
-void GameplayMusicManager::PlayLevelCompleted() { PlayJingle(levelCompleted.Get()); }
+void GameplayMusicManager::PlayLevelCompleted() {
+    PlayJingle(levelCompleted.Get());
+}
 
 void GameplayMusicManager::PlayJingle(audio::AudioClip* clip) {
     auto* music = Music();

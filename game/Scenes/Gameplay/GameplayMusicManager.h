@@ -10,7 +10,7 @@
 namespace game {
 
 class GameplayMusicManager : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "GameplayMusicManager";
     static constexpr float LOOP_CROSS_FADE = 0.5f;
     static constexpr float STOP_FADE = 0.5f;
@@ -36,10 +36,10 @@ class GameplayMusicManager : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     audio::AudioClip* ResolveCommonLoopMusic(LevelTheme levelTheme) const;
     AudioManager::MusicManager* Music();
     void PlayJingle(audio::AudioClip* clip);

@@ -1,5 +1,7 @@
 #include "game/Scenes/Gameplay/GameplayScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,12 +9,10 @@
 
 #include "game/CharacterSkins/CharacterSkinDef.h"
 #include "game/Common/AudioManager.h"
-#include "game/Common/Levels/StagePhaseSpecialHandler.h"
-#include "platform/timeline/PlayableDirector.h"
-#include "platform/timeline/PlayableGraph.h"
-#include <fmt/format.h>
 #include "game/Common/LevelSceneResolver.h"
+#include "game/Common/Levels/StagePhaseSpecialHandler.h"
 #include "game/Common/SceneTransitions/SceneLaunchRecord.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/GameConfigWrapper.h"
 #include "game/Model/CharacterSkinModel.h"
@@ -21,7 +21,6 @@
 #include "game/Model/LevelRepoModel.h"
 #include "game/Model/ModelController.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
-#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Scenes/TheEnd/TheEndScene.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/Services/Analytics/GameAnalytics.h"
@@ -36,6 +35,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/timeline/PlayableDirector.h"
+#include "platform/timeline/PlayableGraph.h"
 
 namespace game {
 
@@ -51,7 +52,8 @@ GameplayScene::SceneParams GameplayScene::SceneParams::ForLevel(int globalLevelI
     return params;
 }
 
-GameplayScene::SceneParams GameplayScene::SceneParams::WithLiveData(std::shared_ptr<GameplayLiveData> liveData) {
+GameplayScene::SceneParams GameplayScene::SceneParams::WithLiveData(
+    std::shared_ptr<GameplayLiveData> liveData) {
     if (!liveData) throw engine::ArgumentNullException("liveData");
     liveData->SetCurrentStageIndex(0);
     SceneParams params;
@@ -59,7 +61,8 @@ GameplayScene::SceneParams GameplayScene::SceneParams::WithLiveData(std::shared_
     return params;
 }
 
-GameplayScene::SceneParams& GameplayScene::SceneParams::ReturnFromFailRecap(int levelIndex, int stageIndex) & {
+GameplayScene::SceneParams& GameplayScene::SceneParams::ReturnFromFailRecap(int levelIndex,
+                                                                            int stageIndex) & {
     isReturningFromFailRecap = true;
     failRecapLevelIndex = levelIndex;
     failRecapStageIndex = stageIndex;
@@ -70,7 +73,9 @@ namespace {
 using GameplayLaunchRecord = SceneLaunchRecord<GameplayScene::SceneParams>;
 }
 
-void GameplayScene::ShowScene(SceneParams sceneParams) { GameplayLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void GameplayScene::ShowScene(SceneParams sceneParams) {
+    GameplayLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams));
+}
 
 void GameplayScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParams sceneParams) {
     GameplayLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
@@ -80,7 +85,9 @@ GameplayScene::SceneParams GameplayScene::RetrieveSceneLaunchParams() {
     return GameplayLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool GameplayScene::HasPendingSceneParams() { return GameplayLaunchRecord::HasPending(); }
+bool GameplayScene::HasPendingSceneParams() {
+    return GameplayLaunchRecord::HasPending();
+}
 
 // ---- option helper ----
 
@@ -117,7 +124,8 @@ void GameplayScene::OptionButtonHelper::ShowButtons(const std::shared_ptr<Gamepl
     OptionButtonPanel* panel = engine::Instantiate(panelPrefab.Get(), panelHost.Get());
     activePanel_ = panel;
     panelSelection_.Reset();
-    panel->Init(&noConnectionPopup, *liveData, stageInfo, fakeAllowed && !liveData->WasFakePremiumChoiceSelected(),
+    panel->Init(&noConnectionPopup, *liveData, stageInfo,
+                fakeAllowed && !liveData->WasFakePremiumChoiceSelected(),
                 liveData->WasFakePremiumChoiceSelected());
     std::weak_ptr<GameplayLiveData> weakLive = liveData;
     panelSelection_ = panel->onOptionSelected.Subscribe(
@@ -135,7 +143,9 @@ GameplayScene::IntroFastForwardManager::IntroFastForwardManager(engine::Behaviou
       timeScaleHandle_(TimeScaleManager::Instance().ObtainHandle(this, "IntroFastForwardManager")),
       alive_(std::make_shared<bool>(true)) {}
 
-GameplayScene::IntroFastForwardManager::~IntroFastForwardManager() { Dispose(); }
+GameplayScene::IntroFastForwardManager::~IntroFastForwardManager() {
+    Dispose();
+}
 
 float GameplayScene::IntroFastForwardManager::EvalTargetFactor(float remaining) {
     if (remaining < MIN_REMAINING) return 1.f;
@@ -146,16 +156,20 @@ float GameplayScene::IntroFastForwardManager::EvalRealDuration(float remaining) 
     return 2.f * remaining / (EvalTargetFactor(remaining) + 1.f);
 }
 
-void GameplayScene::IntroFastForwardManager::StartFastForward(LevelPlaybackDirector& director, int stageIndex) {
+void GameplayScene::IntroFastForwardManager::StartFastForward(LevelPlaybackDirector& director,
+                                                              int stageIndex) {
     if (isDisabled_ || isFastForwarding_) return;
     isFastForwarding_ = true;
-    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro, StagePhaseInfo::SuccessOptionType::Primary};
+    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro,
+                              StagePhaseInfo::SuccessOptionType::Primary};
     const StagePhaseInfo& phase = director.LevelStageRegistry().FindStagePhaseInfoOrThrow(intro);
     const float progress = director.EvalPhaseCurrentProgress(intro);
     const float remaining = (1.f - progress) * static_cast<float>(phase.Duration());
-    if (coroutineHost_ && speedUpRoutine_) CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
+    if (coroutineHost_ && speedUpRoutine_)
+        CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
     speedUpRoutine_ = {};
-    if (coroutineHost_) speedUpRoutine_ = coroutineHost_->StartRoutine(CoSpeedUpIntro(this, coroutineHost_, remaining));
+    if (coroutineHost_)
+        speedUpRoutine_ = coroutineHost_->StartRoutine(CoSpeedUpIntro(this, coroutineHost_, remaining));
 }
 
 engine::Routine GameplayScene::IntroFastForwardManager::CoSpeedUpIntro(IntroFastForwardManager* self,
@@ -166,7 +180,8 @@ engine::Routine GameplayScene::IntroFastForwardManager::CoSpeedUpIntro(IntroFast
     if (remaining < MIN_REMAINING) co_return;
     const float factor = EvalTargetFactor(remaining);
     const float duration = EvalRealDuration(remaining);
-    engine::Debug::Log(fmt::format("Initiating intro fast forward with the time scale rate of {0}", remaining / duration));
+    engine::Debug::Log(
+        fmt::format("Initiating intro fast forward with the time scale rate of {0}", remaining / duration));
     auto handle = self->timeScaleHandle_;
     co_await CoChangeTimeFactor(handle, 1.f, factor, duration / 2.f);
     co_await CoChangeTimeFactor(handle, factor, 1.f, duration / 2.f);
@@ -192,13 +207,15 @@ engine::Routine GameplayScene::IntroFastForwardManager::CoChangeTimeFactor(
 void GameplayScene::IntroFastForwardManager::StopFastForward() {
     if (!isFastForwarding_) return;
     isFastForwarding_ = false;
-    if (coroutineHost_ && speedUpRoutine_) CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
+    if (coroutineHost_ && speedUpRoutine_)
+        CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
     speedUpRoutine_ = {};
     if (timeScaleHandle_) timeScaleHandle_->SetTimeScale(1.f);
 }
 
 void GameplayScene::IntroFastForwardManager::Dispose() {
-    if (coroutineHost_ && speedUpRoutine_) CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
+    if (coroutineHost_ && speedUpRoutine_)
+        CoroutineUtils::StopCoroutineSafe(coroutineHost_.Get(), speedUpRoutine_);
     speedUpRoutine_ = {};
     isFastForwarding_ = false;
     if (timeScaleHandle_) timeScaleHandle_->TryFreeHandle();
@@ -214,7 +231,8 @@ void GameplayScene::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("playbackDebugPanel", playbackDebugPanel);
     f("fadeScreen", fadeScreen)("sceneTransitions", sceneTransitions)("gameDialogManager", gameDialogManager);
-    f("tapToPlayScreen", tapToPlayScreen)("tapToPlayUi", tapToPlayUi)("levelProgressWidget", levelProgressWidget);
+    f("tapToPlayScreen", tapToPlayScreen)("tapToPlayUi", tapToPlayUi)("levelProgressWidget",
+                                                                      levelProgressWidget);
     f("dragItemGameHost", dragItemGameHost)("musicManager", musicManager)("optionButtons", optionButtons);
 }
 
@@ -264,8 +282,10 @@ int GameplayScene::FindNextStageIndex(const LevelRepoModel::LevelInfo& levelInfo
     return -1;
 }
 
-void GameplayScene::JumpToIntroAndLimitDuration(LevelPlaybackDirector& director, int stageIndex, float maxDuration) {
-    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro, StagePhaseInfo::SuccessOptionType::Primary};
+void GameplayScene::JumpToIntroAndLimitDuration(LevelPlaybackDirector& director, int stageIndex,
+                                                float maxDuration) {
+    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro,
+                              StagePhaseInfo::SuccessOptionType::Primary};
     const float duration =
         static_cast<float>(director.LevelStageRegistry().FindStagePhaseInfoOrThrow(intro).Duration());
     const float offset = maxDuration < duration ? duration - maxDuration : 0.f;
@@ -273,7 +293,8 @@ void GameplayScene::JumpToIntroAndLimitDuration(LevelPlaybackDirector& director,
     director.PlayableDirector().playableGraph().Evaluate(0);
 }
 
-void GameplayScene::TryPlaySpecialIntroMusic(GameplayMusicManager* musicManager, const GameplayLiveData& liveData) {
+void GameplayScene::TryPlaySpecialIntroMusic(GameplayMusicManager* musicManager,
+                                             const GameplayLiveData& liveData) {
     if (!musicManager || !liveData.LevelInfo().levelRef) return;
     const std::string& id = liveData.LevelInfo().levelRef->UniqueId();
     if (id != "Level1-1" && id != "Level1-1-kids") return;
@@ -283,7 +304,9 @@ void GameplayScene::TryPlaySpecialIntroMusic(GameplayMusicManager* musicManager,
         musicManager->PlayCommonLoop();
 }
 
-bool GameplayScene::IsLeaving() const { return sceneTransitions && sceneTransitions->IsPendingSceneChange(); }
+bool GameplayScene::IsLeaving() const {
+    return sceneTransitions && sceneTransitions->IsPendingSceneChange();
+}
 
 void GameplayScene::SetSceneTimeScale(float timeScale) {
     if (timeScaleHandle_) timeScaleHandle_->SetTimeScale(timeScale);
@@ -309,8 +332,9 @@ void GameplayScene::Awake() {
         engine::Debug::LogWarning("Level \"" + info.levelRef->UniqueId() +
                                   "\" isn't compatible with GameplayScene. Resolving proper screen...");
         isRedirected_ = true;
-        LevelSceneResolver::ShowScene(
-            nullptr, LevelSceneResolver::SceneParams::ForLevel(info.globalLevelIndex).SkipTapToPlay(sceneParams_.skipTapToPlay));
+        LevelSceneResolver::ShowScene(nullptr,
+                                      LevelSceneResolver::SceneParams::ForLevel(info.globalLevelIndex)
+                                          .SkipTapToPlay(sceneParams_.skipTapToPlay));
         engine::Destroy(gameObject());
     }
 }
@@ -344,7 +368,8 @@ void GameplayScene::Start() {
         tapToPlayUi->SetUiVisible(everCompleted);
     }
     if (tapToPlayUi && tapToPlayUi->IsUiVisible() && sceneParams_.isReturningFromFailRecap)
-        tapToPlayUi->ShowFailRecapRosterAndFocus(sceneParams_.failRecapLevelIndex, sceneParams_.failRecapStageIndex);
+        tapToPlayUi->ShowFailRecapRosterAndFocus(sceneParams_.failRecapLevelIndex,
+                                                 sceneParams_.failRecapStageIndex);
 
     const auto& levelRef = liveData_->LevelInfo().levelRef;
     if (musicManager) {
@@ -368,7 +393,8 @@ void GameplayScene::Start() {
         if (self && levelRefInstance) self->OnLevelLoaded(levelRefInstance.Get(), skip, trimFirstIntro);
     });
     if (!specialOpened && !skip)
-        CoroutineUtils::InvokeNextFrame(this, [] { GameAds::Instance().ShowInterstitial(GameAds::INT_LEVEL_START); });
+        CoroutineUtils::InvokeNextFrame(
+            this, [] { GameAds::Instance().ShowInterstitial(GameAds::INT_LEVEL_START); });
 }
 
 void GameplayScene::OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlayPhase, bool trimFirstIntro) {
@@ -396,7 +422,8 @@ void GameplayScene::WireGameDialogs(LevelConfiguration& config) {
                                 : character->ui.levelCompletedDialogPrefab.Get();
     gameDialogManager->Init(liveData_, sceneTransitions.Get(), completedTemplate, musicManager.Get());
     subscriptions_.push_back(gameDialogManager->OnRevive.Subscribe([this] { ReviveOnCurrentStage(); }));
-    subscriptions_.push_back(gameDialogManager->OnLevelFailed.Subscribe([this] { RestartLevel(true, true); }));
+    subscriptions_.push_back(
+        gameDialogManager->OnLevelFailed.Subscribe([this] { RestartLevel(true, true); }));
     subscriptions_.push_back(gameDialogManager->OnLevelCompleted.Subscribe([this] {
         if (sceneTransitions) ProceedToNextScreen(*sceneTransitions, liveData_->LevelIndex());
     }));
@@ -414,11 +441,16 @@ void GameplayScene::BuildPlaybackDirector(LevelConfiguration& config) {
 
 void GameplayScene::SubscribePhaseEvents() {
     auto& pc = *levelPhaseController_;
-    subscriptions_.push_back(pc.OnStageIntroStarted.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseStarted(d); }));
-    subscriptions_.push_back(pc.OnStageIntroFinished.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseFinished(d); }));
-    subscriptions_.push_back(pc.OnStageFailed.Subscribe([this](const StagePhaseDef& d) { OnStageFailed(d); }));
-    subscriptions_.push_back(pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef& d) { OnStageSucceeded(d); }));
-    subscriptions_.push_back(pc.OnRevealStageType.Subscribe([this](const StagePhaseDef& d) { OnRevealStageType(d); }));
+    subscriptions_.push_back(
+        pc.OnStageIntroStarted.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseStarted(d); }));
+    subscriptions_.push_back(
+        pc.OnStageIntroFinished.Subscribe([this](const StagePhaseDef& d) { OnStageIntroPhaseFinished(d); }));
+    subscriptions_.push_back(
+        pc.OnStageFailed.Subscribe([this](const StagePhaseDef& d) { OnStageFailed(d); }));
+    subscriptions_.push_back(
+        pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef& d) { OnStageSucceeded(d); }));
+    subscriptions_.push_back(
+        pc.OnRevealStageType.Subscribe([this](const StagePhaseDef& d) { OnRevealStageType(d); }));
 }
 
 void GameplayScene::InitLevelProgressWidget() {
@@ -478,19 +510,24 @@ void GameplayScene::StartLevel() {
 }
 
 void GameplayScene::StartIntro(int stageIndex) {
-    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro, StagePhaseInfo::SuccessOptionType::Primary};
+    const StagePhaseDef intro{stageIndex, StagePhaseType::StageIntro,
+                              StagePhaseInfo::SuccessOptionType::Primary};
     const StagePhaseInfo& phase = playbackDirector_->LevelStageRegistry().FindStagePhaseInfoOrThrow(intro);
     if (!phase.forbidIntroFastForward) introFastForward_->StartFastForward(*playbackDirector_, stageIndex);
-    if (levelProgressWidget) levelProgressWidget->UpdateState(stageIndex, LevelProgressWidget::StageState::Current);
+    if (levelProgressWidget)
+        levelProgressWidget->UpdateState(stageIndex, LevelProgressWidget::StageState::Current);
 }
 
-void GameplayScene::OnStageIntroPhaseStarted(const StagePhaseDef& def) { StartIntro(def.stageIndex); }
+void GameplayScene::OnStageIntroPhaseStarted(const StagePhaseDef& def) {
+    StartIntro(def.stageIndex);
+}
 
 void GameplayScene::OnStageIntroPhaseFinished(const StagePhaseDef& def) {
     liveData_->SetMaxCompletedIntroIndex(liveData_->CurrentStageIndex());
     introFastForward_->StopFastForward();
     playbackDirector_->Stop();
-    const LevelStageInfo& stage = playbackDirector_->LevelStageRegistry().Stages().at(static_cast<size_t>(def.stageIndex));
+    const LevelStageInfo& stage =
+        playbackDirector_->LevelStageRegistry().Stages().at(static_cast<size_t>(def.stageIndex));
     const StagePhaseInfo* puzzle = stage.TryFindWinPhase(StagePhaseInfo::SuccessOptionType::DragItemGame);
     if (puzzle && dragItemGameHost) {
         engine::Ref<GameplayScene> self = this;
@@ -498,8 +535,9 @@ void GameplayScene::OnStageIntroPhaseFinished(const StagePhaseDef& def) {
         dragItemGameHost->StartDragGame(puzzle->digLevel.Get(), liveData_->LevelInfo().levelRef->UniqueId(),
                                         EvalStageGlobalTrackingNumber(), [self, stageIndex] {
                                             if (!self || !self->playbackDirector_) return;
-                                            self->playbackDirector_->MoveTo(stageIndex, StagePhaseType::StageSuccess,
-                                                                            StagePhaseInfo::SuccessOptionType::DragItemGame);
+                                            self->playbackDirector_->MoveTo(
+                                                stageIndex, StagePhaseType::StageSuccess,
+                                                StagePhaseInfo::SuccessOptionType::DragItemGame);
                                             self->playbackDirector_->Play();
                                         });
         return;
@@ -509,12 +547,15 @@ void GameplayScene::OnStageIntroPhaseFinished(const StagePhaseDef& def) {
 
 void GameplayScene::ShowOptions() {
     const int stage = liveData_->CurrentStageIndex();
-    optionButtons.ShowButtons(liveData_, playbackDirector_->LevelStageRegistry().Stages().at(static_cast<size_t>(stage)));
+    optionButtons.ShowButtons(
+        liveData_, playbackDirector_->LevelStageRegistry().Stages().at(static_cast<size_t>(stage)));
     liveData_->SetMaxSeenChoiceIndex(stage);
     engine::Debug::Log(fmt::format("Stage {0} choice shown", stage + 1));
 }
 
-void GameplayScene::HideOptions() { optionButtons.HideButtons(0); }
+void GameplayScene::HideOptions() {
+    optionButtons.HideButtons(0);
+}
 
 void GameplayScene::OnOptionSelected(const StagePhaseInfo* stagePhase) {
     // A choice that arrives while the scene is already on its way out changes nothing.
@@ -525,15 +566,13 @@ void GameplayScene::OnOptionSelected(const StagePhaseInfo* stagePhase) {
                                    correct ? "correct" : "wrong"));
     if (GameConfigWrapper::GetConfig().useAfterChoiceInterPlacements) {
         engine::Ref<GameplayScene> self = this;
-        GameAds::Instance().ShowInterstitial(GameAds::INT_STAGE_CHOICE, engine::Ref<engine::Object>(this),
-                                             [self, stagePhase, correct](bool) {
-                                                 if (!self) return;
-                                                 CoroutineUtils::InvokeDelayed(self.Get(), AFTER_CHOICE_DELAY,
-                                                                               [self, stagePhase, correct] {
-                                                                                   if (self)
-                                                                                       self->ContinueWithChoice(stagePhase, correct);
-                                                                               });
-                                             });
+        GameAds::Instance().ShowInterstitial(
+            GameAds::INT_STAGE_CHOICE, engine::Ref<engine::Object>(this), [self, stagePhase, correct](bool) {
+                if (!self) return;
+                CoroutineUtils::InvokeDelayed(self.Get(), AFTER_CHOICE_DELAY, [self, stagePhase, correct] {
+                    if (self) self->ContinueWithChoice(stagePhase, correct);
+                });
+            });
         return;
     }
     ContinueWithChoice(stagePhase, correct);
@@ -542,7 +581,7 @@ void GameplayScene::OnOptionSelected(const StagePhaseInfo* stagePhase) {
 void GameplayScene::ContinueWithChoice(const StagePhaseInfo* stagePhase, bool correct) {
     if (stagePhase->specialHandler)
         stagePhase->specialHandler->OnPhaseStarted(liveData_->LevelIndex(), liveData_->CurrentStageIndex(),
-                                                  *stagePhase);
+                                                   *stagePhase);
     if (correct)
         GoSuccessStage(*stagePhase);
     else
@@ -552,12 +591,14 @@ void GameplayScene::ContinueWithChoice(const StagePhaseInfo* stagePhase, bool co
 void GameplayScene::GoSuccessStage(const StagePhaseInfo& stagePhase) {
     SetSceneTimeScale(1.f);
     playbackDirector_->Play();
-    playbackDirector_->MoveTo(liveData_->CurrentStageIndex(), StagePhaseType::StageSuccess, stagePhase.successOptionType);
+    playbackDirector_->MoveTo(liveData_->CurrentStageIndex(), StagePhaseType::StageSuccess,
+                              stagePhase.successOptionType);
     levelProgress_->SetCurrentStagePassState(StagePassState::Passed);
 }
 
 void GameplayScene::GoFailStage() {
-    ModelController::Instance().FailRecapModel().SetFailWatched(liveData_->LevelIndex(), liveData_->CurrentStageIndex());
+    ModelController::Instance().FailRecapModel().SetFailWatched(liveData_->LevelIndex(),
+                                                                liveData_->CurrentStageIndex());
     SetSceneTimeScale(1.f);
     playbackDirector_->Play();
     playbackDirector_->MoveTo(liveData_->CurrentStageIndex(), StagePhaseType::StageFail,
@@ -585,7 +626,8 @@ void GameplayScene::OnStageSucceeded(const StagePhaseDef& def) {
     optionButtons.HideButtons(0);
     const int next = FindNextStageIndex(liveData_->LevelInfo(), liveData_->CurrentStageIndex());
     if (levelProgressWidget)
-        levelProgressWidget->UpdateState(liveData_->CurrentStageIndex(), LevelProgressWidget::StageState::Completed);
+        levelProgressWidget->UpdateState(liveData_->CurrentStageIndex(),
+                                         LevelProgressWidget::StageState::Completed);
     engine::Debug::Log(fmt::format("Stage {0} passed", def.stageIndex + 1));
     if (next < 0) {
         OnLevelCompleted();
@@ -606,11 +648,13 @@ void GameplayScene::OnStageFailed(const StagePhaseDef& def) {
     GameAnalytics::TrackLevelFail(EvalStageGlobalTrackingNumber());
     playbackDirector_->Stop();
     SetSceneTimeScale(0.f);
-    if (levelProgressWidget) levelProgressWidget->UpdateState(def.stageIndex, LevelProgressWidget::StageState::Failed);
+    if (levelProgressWidget)
+        levelProgressWidget->UpdateState(def.stageIndex, LevelProgressWidget::StageState::Failed);
     optionButtons.HideButtons(0);
     GameAds::Instance().HideBanner();
     const bool allowRevive = FindStartingStageIndex(liveData_->LevelInfo()) < liveData_->CurrentStageIndex();
-    engine::Debug::Log(fmt::format("Stage {0} failed{1}", def.stageIndex + 1, allowRevive ? "" : " (no revive)"));
+    engine::Debug::Log(
+        fmt::format("Stage {0} failed{1}", def.stageIndex + 1, allowRevive ? "" : " (no revive)"));
     if (gameDialogManager) gameDialogManager->ShowGameOver(allowRevive);
 }
 
@@ -646,7 +690,8 @@ void GameplayScene::ReviveOnCurrentStage() {
 void GameplayScene::RestartLevel(bool skipTapToPlay, bool trimFirstIntro) {
     if (IsLeaving()) return;
     engine::Debug::Log(fmt::format("Level {0} restarted", liveData_->LevelIndex() + 1));
-    auto params = SceneParams::WithLiveData(liveData_).SkipTapToPlay(skipTapToPlay).TrimFirstIntro(trimFirstIntro);
+    auto params =
+        SceneParams::WithLiveData(liveData_).SkipTapToPlay(skipTapToPlay).TrimFirstIntro(trimFirstIntro);
     GameplayLaunchRecord::Store(std::move(params));
     if (sceneTransitions) sceneTransitions->ScheduleSceneRestart();
 }
@@ -665,7 +710,8 @@ void GameplayScene::OnLevelCompleted() {
     if (!gameDialogManager) return;
     LevelCompletedDialog* dialog = gameDialogManager->ShowLevelCompleted();
     if (CharacterSkinDef* skin = levelConfig_ ? levelConfig_->ForceUiCharacterSkin() : nullptr)
-        dialog->UseCharacterSkin(&ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(skin->SkinId()));
+        dialog->UseCharacterSkin(
+            &ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(skin->SkinId()));
 }
 
 void GameplayScene::ProceedToNextScreen(ISceneTransitionManager& sceneTransitions, int levelIndex) {
@@ -676,11 +722,12 @@ void GameplayScene::ProceedToNextScreen(ISceneTransitionManager& sceneTransition
     }
     model.GameData().IncrementCurrentLevelIndex();
     LevelSceneResolver::ShowScene(
-        &sceneTransitions,
-        LevelSceneResolver::SceneParams::ForLevel(model.GameData().GetCurrentLevelIndex()).SkipTapToPlay(false));
+        &sceneTransitions, LevelSceneResolver::SceneParams::ForLevel(model.GameData().GetCurrentLevelIndex())
+                               .SkipTapToPlay(false));
 }
 
-void GameplayScene::ShowRandomFailRecap(ISceneTransitionManager& sceneTransitions, int levelIndex, bool requireAdWatch) {
+void GameplayScene::ShowRandomFailRecap(ISceneTransitionManager& sceneTransitions, int levelIndex,
+                                        bool requireAdWatch) {
     auto [record, stageIndex] = ModelController::Instance().FailRecapModel().GetRandomUnwatchedFail();
     FailRecapScene::SceneParams params;
     params.levelIndex = record.levelIndex;
@@ -746,7 +793,9 @@ void GameplayScene::Update() {
     if (playbackDirector_) playbackDirector_->Update(engine::Time::deltaTime());
 }
 
-void GameplayScene::OnDisable() { GameAds::Instance().HideBanner(); }
+void GameplayScene::OnDisable() {
+    GameAds::Instance().HideBanner();
+}
 
 void GameplayScene::OnDestroy() {
     GameAds::Instance().DeinitTimeScaleSceneManagement();

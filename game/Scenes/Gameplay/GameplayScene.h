@@ -9,6 +9,9 @@
 #include <optional>
 
 #include "game/CharacterSkins/CharacterSkinManager.h"
+#include "game/Common/Levels/LevelConfiguration.h"
+#include "game/Common/Levels/LevelProgress.h"
+#include "game/Common/Levels/StagePassState.h"
 #include "game/Common/SceneTransitions/ISceneTransitionManager.h"
 #include "game/Common/SceneTransitions/SceneTransitionManager.h"
 #include "game/Common/SceneTransitions/UiFadeScreen.h"
@@ -21,29 +24,26 @@
 #include "game/Scenes/Gameplay/GameplayLiveData.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
 #include "game/Scenes/Gameplay/IOptionButtonWidget.h"
+#include "game/Scenes/Gameplay/LevelPhaseController.h"
+#include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 #include "game/Scenes/Gameplay/OptionButtonPanel.h"
 #include "game/Scenes/Gameplay/TapToPlayGameplayLobbyUi.h"
+#include "game/Timeline/LevelStageInfo.h"
+#include "game/Timeline/StagePhaseDef.h"
+#include "game/Timeline/StagePhaseInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/RectTransform.h"
-#include "game/Common/Levels/LevelConfiguration.h"
-#include "game/Common/Levels/LevelProgress.h"
-#include "game/Common/Levels/StagePassState.h"
-#include "game/Scenes/Gameplay/LevelPhaseController.h"
-#include "game/Scenes/Gameplay/LevelPlaybackDirector.h"
-#include "game/Timeline/LevelStageInfo.h"
-#include "game/Timeline/StagePhaseDef.h"
-#include "game/Timeline/StagePhaseInfo.h"
 
 namespace game {
 
 class PlayableCharacterDef;
 
 class GameplayScene : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "GameplayScene";
     static constexpr const char* SCENE_NAME = "Gameplay";
     static constexpr float AFTER_CHOICE_DELAY = 0.25f;
@@ -88,7 +88,7 @@ class GameplayScene : public engine::Behaviour {
 
     // The scene's hold on the option panel of the stage being chosen.
     class OptionButtonHelper {
-      public:
+    public:
         engine::Ref<OptionButtonPanel> panelPrefab;
         engine::Ref<ui::RectTransform> panelHost;
         NoConnectionPopup::Manager noConnectionPopup;
@@ -106,7 +106,7 @@ class GameplayScene : public engine::Behaviour {
 
         void Serialize(engine::Fields& f);
 
-      private:
+    private:
         engine::Ref<OptionButtonPanel> activePanel_;
         engine::Subscription panelSelection_;
     };
@@ -114,7 +114,7 @@ class GameplayScene : public engine::Behaviour {
     // Speeds long intros up smoothly so that they take less real time, ending the ramp with the
     // intro.
     class IntroFastForwardManager {
-      public:
+    public:
         static constexpr float MIN_REMAINING = 4.f;
         static constexpr float FAST_THRESHOLD = 7.5f;
 
@@ -135,11 +135,11 @@ class GameplayScene : public engine::Behaviour {
         static float EvalTargetFactor(float remaining);
         static float EvalRealDuration(float remaining);
 
-      private:
-        static engine::Routine CoSpeedUpIntro(IntroFastForwardManager* self, engine::Ref<engine::Behaviour> host,
-                                              float remaining);
-        static engine::Routine CoChangeTimeFactor(std::shared_ptr<TimeScaleManager::Handle> handle, float from,
-                                                  float to, float duration);
+    private:
+        static engine::Routine CoSpeedUpIntro(IntroFastForwardManager* self,
+                                              engine::Ref<engine::Behaviour> host, float remaining);
+        static engine::Routine CoChangeTimeFactor(std::shared_ptr<TimeScaleManager::Handle> handle,
+                                                  float from, float to, float duration);
 
         engine::Ref<engine::Behaviour> coroutineHost_;
         std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;
@@ -175,11 +175,14 @@ class GameplayScene : public engine::Behaviour {
     static int FindStartingStageIndex(const LevelRepoModel::LevelInfo& levelInfo);
     // -1 when no later stage is enabled.
     static int FindNextStageIndex(const LevelRepoModel::LevelInfo& levelInfo, int currentStage);
-    static void JumpToIntroAndLimitDuration(LevelPlaybackDirector& director, int stageIndex, float maxDuration);
-    static void TryPlaySpecialIntroMusic(GameplayMusicManager* musicManager, const GameplayLiveData& liveData);
+    static void JumpToIntroAndLimitDuration(LevelPlaybackDirector& director, int stageIndex,
+                                            float maxDuration);
+    static void TryPlaySpecialIntroMusic(GameplayMusicManager* musicManager,
+                                         const GameplayLiveData& liveData);
     // They outlive the scene: the fail-recap scene calls back into them later.
     static void ProceedToNextScreen(ISceneTransitionManager& sceneTransitions, int levelIndex);
-    static void ShowRandomFailRecap(ISceneTransitionManager& sceneTransitions, int levelIndex, bool requireAdWatch);
+    static void ShowRandomFailRecap(ISceneTransitionManager& sceneTransitions, int levelIndex,
+                                    bool requireAdWatch);
 
     const SceneParams& LaunchParams() const { return sceneParams_; }
     ISceneTransitionManager* SceneTransitions() const { return sceneTransitions.Get(); }
@@ -206,14 +209,14 @@ class GameplayScene : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     bool HandleScreenOpenSpecialActions();
     void OnLevelLoaded(LevelConfiguration* config, bool skipTapToPlayPhase, bool trimFirstIntro);
     void WireGameDialogs(LevelConfiguration& config);

@@ -10,7 +10,7 @@ namespace game {
 class StagePhaseInfo;
 
 class IOptionButtonWidget {
-  public:
+public:
     enum class ChoiceType { Correct = 0, Wrong = 1, FakePremium = 2, RegularPremium = 3 };
 
     virtual ~IOptionButtonWidget() = default;

@@ -24,8 +24,12 @@ void LevelFailedDialog::OnEnable() {
     timeScaleHandle_->SetTimeScale(0.f);
 }
 
-void LevelFailedDialog::OnDisable() { FreeHandle(); }
-void LevelFailedDialog::OnDestroy() { FreeHandle(); }
+void LevelFailedDialog::OnDisable() {
+    FreeHandle();
+}
+void LevelFailedDialog::OnDestroy() {
+    FreeHandle();
+}
 
 void LevelFailedDialog::FreeHandle() {
     if (!timeScaleHandle_) return;

@@ -13,7 +13,7 @@
 namespace game {
 
 class LevelFailedDialog : public BaseGameDialog {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelFailedDialog";
     static constexpr float ANIM_DURATION_HIDE = 0.25f;
     static constexpr const char* ANIM_TRIG_HIDE = "Hide";
@@ -28,13 +28,13 @@ class LevelFailedDialog : public BaseGameDialog {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void FreeHandle();
 
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;

@@ -7,9 +7,12 @@
 namespace game {
 
 LevelPhaseController::LevelPhaseController(LevelPlaybackDirector& playbackDirector) {
-    startedSubscription_ = playbackDirector.onPhaseStarted.Subscribe([this](const StagePhaseDef& d) { StartPhase(d); });
-    finishedSubscription_ = playbackDirector.onPhaseFinished.Subscribe([this](const StagePhaseDef& d) { FinishPhase(d); });
-    revealSubscription_ = playbackDirector.onPhaseTypeReveal.Subscribe([this](const StagePhaseDef& d) { RevealPhaseType(d); });
+    startedSubscription_ =
+        playbackDirector.onPhaseStarted.Subscribe([this](const StagePhaseDef& d) { StartPhase(d); });
+    finishedSubscription_ =
+        playbackDirector.onPhaseFinished.Subscribe([this](const StagePhaseDef& d) { FinishPhase(d); });
+    revealSubscription_ =
+        playbackDirector.onPhaseTypeReveal.Subscribe([this](const StagePhaseDef& d) { RevealPhaseType(d); });
 }
 
 void LevelPhaseController::IgnoreCurrentStateFinishIfExist() {
@@ -18,12 +21,14 @@ void LevelPhaseController::IgnoreCurrentStateFinishIfExist() {
 
 void LevelPhaseController::StartPhase(const StagePhaseDef& def) {
     if (!isLevelStarted_) {
-        if (def.phaseType != StagePhaseType::StageIntro) throw std::runtime_error("Level must start from StageStart state");
+        if (def.phaseType != StagePhaseType::StageIntro)
+            throw std::runtime_error("Level must start from StageStart state");
         currentState_ = StateData{StagePhaseType::StageIntro, false};
         isLevelStarted_ = true;
         return;
     }
-    if (currentState_) throw std::runtime_error("Invalid state started call, current state has not finished yet");
+    if (currentState_)
+        throw std::runtime_error("Invalid state started call, current state has not finished yet");
     if (def.phaseType == StagePhaseType::StageIntro)
         OnStageIntroStarted.Invoke(def);
     else
@@ -35,8 +40,9 @@ void LevelPhaseController::CheckCurrent(const StagePhaseDef& def) const {
     if (!isLevelStarted_) throw std::runtime_error("Level hasn't started yet");
     if (!currentState_) throw std::runtime_error("Invalid state finished call, state has not started yet");
     if (currentState_->state != def.phaseType)
-        throw std::runtime_error(fmt::format("Invalid state finished call, state started as {0} but finished as {1}",
-                                             ToString(currentState_->state), ToString(def.phaseType)));
+        throw std::runtime_error(
+            fmt::format("Invalid state finished call, state started as {0} but finished as {1}",
+                        ToString(currentState_->state), ToString(def.phaseType)));
 }
 
 void LevelPhaseController::FinishPhase(const StagePhaseDef& def) {

@@ -10,7 +10,7 @@
 namespace game {
 
 class LevelPhaseController {
-  public:
+public:
     struct StateData {
         StagePhaseType state = StagePhaseType::StageIntro;
         bool ignoreStateFinish = false;
@@ -37,7 +37,7 @@ class LevelPhaseController {
     bool IsLevelStarted() const { return isLevelStarted_; }
     const std::optional<StateData>& CurrentState() const { return currentState_; }
 
-  private:
+private:
     void CheckCurrent(const StagePhaseDef& def) const;
 
     bool isLevelStarted_ = false;

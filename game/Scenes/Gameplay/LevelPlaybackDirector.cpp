@@ -21,25 +21,32 @@ namespace game {
 LevelPlaybackDirector::LevelPlaybackDirector(LevelConfiguration& levelConfig)
     : levelConfig_(&levelConfig), playableDirector_(levelConfig.PlayableDirector()) {
     if (!playableDirector_)
-        throw engine::ContentException("Level \"" + levelConfig.EvalLevelUniqueId() + "\" has no timeline player");
+        throw engine::ContentException("Level \"" + levelConfig.EvalLevelUniqueId() +
+                                       "\" has no timeline player");
     timeline_ = playableDirector_->playableAsset();
     playableDirector_->timeUpdateMode = timeline::DirectorUpdateMode::Manual;
     playableDirector_->Play();
-    levelStageRegistry_ = LevelStageRegistryProducer::ProduceFromPlayableGraph(playableDirector_->playableGraph());
+    levelStageRegistry_ =
+        LevelStageRegistryProducer::ProduceFromPlayableGraph(playableDirector_->playableGraph());
     ValidateBindings();
     game::LevelStateSignalReceiver* receiver = levelConfig.LevelStateSignalReceiver();
-    startedSubscription_ = receiver->OnStateStarted.Subscribe([this](const StagePhaseDef& d) { OnStateStarted(d); });
-    finishedSubscription_ = receiver->OnStateFinished.Subscribe([this](const StagePhaseDef& d) { OnStateFinished(d); });
-    revealSubscription_ = receiver->OnStateTypeReveal.Subscribe([this](const StagePhaseDef& d) { OnStateTypeReveal(d); });
+    startedSubscription_ =
+        receiver->OnStateStarted.Subscribe([this](const StagePhaseDef& d) { OnStateStarted(d); });
+    finishedSubscription_ =
+        receiver->OnStateFinished.Subscribe([this](const StagePhaseDef& d) { OnStateFinished(d); });
+    revealSubscription_ =
+        receiver->OnStateTypeReveal.Subscribe([this](const StagePhaseDef& d) { OnStateTypeReveal(d); });
 }
 
 void LevelPlaybackDirector::ValidateBindings() const {
     const std::string level = levelConfig_->EvalLevelUniqueId();
     const std::string timelineName = timeline_ ? timeline_->name() : std::string();
     auto fail = [&](const timeline::TrackAsset& track, const std::string& what) {
-        const std::string clip = track.GetClips().empty() ? std::string() : track.GetClips().front()->displayName;
-        throw engine::ContentException(fmt::format("Level \"{}\", timeline \"{}\": track \"{}\" (clip \"{}\") {}", level,
-                                                   timelineName, track.name(), clip, what));
+        const std::string clip =
+            track.GetClips().empty() ? std::string() : track.GetClips().front()->displayName;
+        throw engine::ContentException(
+            fmt::format("Level \"{}\", timeline \"{}\": track \"{}\" (clip \"{}\") {}", level, timelineName,
+                        track.name(), clip, what));
     };
     for (timeline::TrackAsset* track : playableDirector_->GetOutputTracks()) {
         if (track->IsMutedInHierarchy() || track->GetClips().empty()) continue;
@@ -47,10 +54,12 @@ void LevelPlaybackDirector::ValidateBindings() const {
         if (dynamic_cast<LevelStateTrack*>(track)) {
             engine::GameObject* go = timeline::GameObjectOf(bound);
             if (!levelConfig_->LevelStateSignalReceiver() || !go ||
-                go->GetComponent<game::LevelStateSignalReceiver>() != levelConfig_->LevelStateSignalReceiver())
+                go->GetComponent<game::LevelStateSignalReceiver>() !=
+                    levelConfig_->LevelStateSignalReceiver())
                 fail(*track, "is not bound to the level's LevelStateSignalReceiver");
         } else if (dynamic_cast<SkeletonSkinTrack*>(track) || dynamic_cast<CameraFollowTrack*>(track) ||
-                   dynamic_cast<SimpleAudioTrack*>(track) || dynamic_cast<timeline::SkeletonAnimationTrack*>(track)) {
+                   dynamic_cast<SimpleAudioTrack*>(track) ||
+                   dynamic_cast<timeline::SkeletonAnimationTrack*>(track)) {
             if (!bound) fail(*track, "is bound to nothing");
         }
     }
@@ -81,8 +90,8 @@ void LevelPlaybackDirector::JumpTo(const StagePhaseDef& stagePhaseDef, double ex
 
 float LevelPlaybackDirector::EvalPhaseCurrentProgress(const StagePhaseDef& stagePhaseDef) const {
     const StagePhaseInfo& phase = levelStageRegistry_.FindStagePhaseInfoOrThrow(stagePhaseDef);
-    return engine::Mathf::Clamp01(
-        static_cast<float>((playableDirector_->time() - phase.startTime) / (phase.endTime - phase.startTime)));
+    return engine::Mathf::Clamp01(static_cast<float>((playableDirector_->time() - phase.startTime) /
+                                                     (phase.endTime - phase.startTime)));
 }
 
 void LevelPlaybackDirector::OnStateStarted(const StagePhaseDef& def) {

@@ -12,7 +12,7 @@
 namespace game {
 
 class LevelPlaybackDirector {
-  public:
+public:
     engine::Event<const StagePhaseDef&> onPhaseStarted;
     engine::Event<const StagePhaseDef&> onPhaseFinished;
     engine::Event<const StagePhaseDef&> onPhaseTypeReveal;
@@ -47,7 +47,7 @@ class LevelPlaybackDirector {
     void OnStateFinished(const StagePhaseDef& def);
     void OnStateTypeReveal(const StagePhaseDef& def);
 
-  private:
+private:
     // Every track of the level that needs a binding has one, the level-state track the level's
     // receiver; raises a ContentException naming the level and the track otherwise.
     void ValidateBindings() const;

@@ -1,10 +1,10 @@
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "platform/engine/Errors.h"
 #include "platform/engine/Fields.h"
@@ -15,10 +15,14 @@ namespace game {
 
 const char* ToString(LevelProgressWidget::StageState state) {
     switch (state) {
-        case LevelProgressWidget::StageState::Clear: return "Clear";
-        case LevelProgressWidget::StageState::Current: return "Current";
-        case LevelProgressWidget::StageState::Failed: return "Failed";
-        case LevelProgressWidget::StageState::Completed: return "Completed";
+        case LevelProgressWidget::StageState::Clear:
+            return "Clear";
+        case LevelProgressWidget::StageState::Current:
+            return "Current";
+        case LevelProgressWidget::StageState::Failed:
+            return "Failed";
+        case LevelProgressWidget::StageState::Completed:
+            return "Completed";
     }
     return "?";
 }
@@ -63,8 +67,8 @@ std::string LevelProgressWidget::TextLine() const {
                                                                : "";
     // An index past the last stage (the outro marks every stage done that way) shows the last one.
     const size_t shown = std::min(static_cast<size_t>(std::max(stageIndex_, 0)), stages_.size() - 1) + 1;
-    return fmt::format("progress: level {}, stage {} of {}{}, next level {}", levelNumber_, shown, stages_.size(),
-                       state, static_cast<int64_t>(levelNumber_) + 1);
+    return fmt::format("progress: level {}, stage {} of {}{}, next level {}", levelNumber_, shown,
+                       stages_.size(), state, static_cast<int64_t>(levelNumber_) + 1);
 }
 
 void LevelProgressWidget::UpdateState(int stageIndex, StageState stageState) {
@@ -79,14 +83,23 @@ void LevelProgressWidget::UpdateState(int stageIndex, StageState stageState) {
             segment->SetStatusDefault();
         } else {
             switch (stageState) {
-                case StageState::Clear: segment->SetStatusDefault(); break;
-                case StageState::Current: segment->SetStatusCurrent(); break;
-                case StageState::Failed: segment->SetStatusFailed(); break;
-                case StageState::Completed: segment->SetStatusPassed(); break;
+                case StageState::Clear:
+                    segment->SetStatusDefault();
+                    break;
+                case StageState::Current:
+                    segment->SetStatusCurrent();
+                    break;
+                case StageState::Failed:
+                    segment->SetStatusFailed();
+                    break;
+                case StageState::Completed:
+                    segment->SetStatusPassed();
+                    break;
                 default:
                     throw engine::ArgumentOutOfRangeException(
-                        "stageState", "Specified argument was out of the range of valid values. Actual value was " +
-                                          std::to_string(static_cast<int>(stageState)) + ".");
+                        "stageState",
+                        "Specified argument was out of the range of valid values. Actual value was " +
+                            std::to_string(static_cast<int>(stageState)) + ".");
             }
         }
     }

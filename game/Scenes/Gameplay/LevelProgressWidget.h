@@ -15,7 +15,7 @@
 namespace game {
 
 class LevelProgressWidget : public engine::Behaviour, public ui::ITextDescribed {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelProgressWidget";
 
     enum class StageState { Clear = 0, Current = 1, Failed = 2, Completed = 3 };
@@ -39,7 +39,7 @@ class LevelProgressWidget : public engine::Behaviour, public ui::ITextDescribed 
     std::string TextLine() const override;
     bool CoversChildren() const override { return true; }
 
-  private:
+private:
     int levelNumber_ = 0;
     int stageIndex_ = 0;
     StageState stageState_ = StageState::Clear;

@@ -10,14 +10,28 @@ void LevelProgressWidgetSegment::Serialize(engine::Fields& f) {
     f("_leftEndForm", _leftEndForm)("_rightEndForm", _rightEndForm)("_defaultForm", _defaultForm);
 }
 
-void LevelProgressWidgetSegment::Awake() { SetSprite(_defaultForm.Get()); }
+void LevelProgressWidgetSegment::Awake() {
+    SetSprite(_defaultForm.Get());
+}
 
-void LevelProgressWidgetSegment::SetLeftEnd() { SetSprite(_leftEndForm.Get()); }
-void LevelProgressWidgetSegment::SetRightEnd() { SetSprite(_rightEndForm.Get()); }
-void LevelProgressWidgetSegment::SetStatusPassed() { SetColor(_passed); }
-void LevelProgressWidgetSegment::SetStatusDefault() { SetColor(_default); }
-void LevelProgressWidgetSegment::SetStatusCurrent() { SetColor(_current); }
-void LevelProgressWidgetSegment::SetStatusFailed() { SetColor(_fail); }
+void LevelProgressWidgetSegment::SetLeftEnd() {
+    SetSprite(_leftEndForm.Get());
+}
+void LevelProgressWidgetSegment::SetRightEnd() {
+    SetSprite(_rightEndForm.Get());
+}
+void LevelProgressWidgetSegment::SetStatusPassed() {
+    SetColor(_passed);
+}
+void LevelProgressWidgetSegment::SetStatusDefault() {
+    SetColor(_default);
+}
+void LevelProgressWidgetSegment::SetStatusCurrent() {
+    SetColor(_current);
+}
+void LevelProgressWidgetSegment::SetStatusFailed() {
+    SetColor(_fail);
+}
 
 void LevelProgressWidgetSegment::SetSprite(ui::Sprite* sprite) {
     if (_image) _image->sprite = sprite;

@@ -10,7 +10,7 @@
 namespace game {
 
 class LevelProgressWidgetSegment : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelProgressWidgetSegment";
 
     engine::Ref<ui::Image> _image;
@@ -31,10 +31,10 @@ class LevelProgressWidgetSegment : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void SetSprite(ui::Sprite* sprite);
     void SetColor(engine::Color color);
 };

@@ -48,9 +48,13 @@ void LevelReviveDialog::OnEnable() {
     timeScaleHandle_->SetTimeScale(0.f);
 }
 
-void LevelReviveDialog::OnDisable() { FreeHandle(); }
+void LevelReviveDialog::OnDisable() {
+    FreeHandle();
+}
 
-void LevelReviveDialog::OnDestroy() { FreeHandle(); }
+void LevelReviveDialog::OnDestroy() {
+    FreeHandle();
+}
 
 void LevelReviveDialog::FreeHandle() {
     if (!timeScaleHandle_) return;
@@ -85,7 +89,8 @@ engine::Routine LevelReviveDialog::CountdownRoutine() {
             const int shown = static_cast<int>(std::ceil(timeLeft));
             ShowNumber(shown);
             if (imgCircleProgress)
-                imgCircleProgress->fillAmount = countDownMax > 0 ? std::clamp(timeLeft / countDownMax, 0.f, 1.f) : 0.f;
+                imgCircleProgress->fillAmount =
+                    countDownMax > 0 ? std::clamp(timeLeft / countDownMax, 0.f, 1.f) : 0.f;
             if (shown != lastCountdownBounceAt_) {
                 lastCountdownBounceAt_ = shown;
                 Bounce();
@@ -136,17 +141,18 @@ void LevelReviveDialog::OnAdReviveClick() {
     // Only the first answer for this request counts; the requester drops answers after the
     // dialog is gone.
     auto answered = std::make_shared<bool>(false);
-    GameAds::Instance().ShowRewardedAd(RWD_AD_ID, engine::Ref<engine::Object>(this), [self, answered](bool earned) {
-        if (*answered) return;
-        *answered = true;
-        if (!self) return;
-        self->isWaitingForAd_ = false;
-        if (self->isHiding_) return;
-        if (earned)
-            self->RaiseRevive();
-        else
-            self->RaiseCancel();
-    });
+    GameAds::Instance().ShowRewardedAd(RWD_AD_ID, engine::Ref<engine::Object>(this),
+                                       [self, answered](bool earned) {
+                                           if (*answered) return;
+                                           *answered = true;
+                                           if (!self) return;
+                                           self->isWaitingForAd_ = false;
+                                           if (self->isHiding_) return;
+                                           if (earned)
+                                               self->RaiseRevive();
+                                           else
+                                               self->RaiseCancel();
+                                       });
 }
 
 void LevelReviveDialog::OnCancelClick() {

@@ -21,7 +21,7 @@ namespace game {
 class PlayableCharacterDef;
 
 class LevelReviveDialog : public BaseGameDialog {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelReviveDialog";
     static constexpr const char* RWD_AD_ID = "ad_rwd_stage_revive";
     static constexpr const char* ANIM_TRIG_EXIT = "Exit";
@@ -63,13 +63,13 @@ class LevelReviveDialog : public BaseGameDialog {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Routine CountdownRoutine();
     void StopCountdown();
     void ShowNumber(int number);

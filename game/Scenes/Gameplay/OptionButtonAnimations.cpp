@@ -12,7 +12,8 @@ void OptionButtonAnimations::PopIn(tween::Tween& running, engine::Transform* pop
     TweenUtils::KillSafe(running);
     if (!pop) return;
     pop->SetLocalScale({0, 0, 0});
-    running = tween::DOScale(pop, 1.f, POP_DURATION).SetEase(tween::Ease::OutBack).SetUpdate(true).SetLink(link);
+    running =
+        tween::DOScale(pop, 1.f, POP_DURATION).SetEase(tween::Ease::OutBack).SetUpdate(true).SetLink(link);
 }
 
 void OptionButtonAnimations::SetGeneralScale(ui::RectTransform* root, engine::Vector2 origSize,

@@ -11,7 +11,7 @@
 namespace game {
 
 class OptionButtonAnimations {
-  public:
+public:
     static constexpr float POP_DURATION = 0.35f;
     static constexpr float SCALE_DURATION = 0.35f;
     static constexpr float HIDE_DURATION = 0.2f;

@@ -1,9 +1,12 @@
 #include "game/Scenes/Gameplay/OptionButtonPanel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/Services/Ads/GameAds.h"
+#include "game/Timeline/LevelStageInfo.h"
+#include "game/Timeline/StagePhaseInfo.h"
 #include "game/Utils/CoroutineUtils.h"
 #include "game/Utils/RandomUtils.h"
 #include "game/Utils/TweenUtils.h"
@@ -13,8 +16,6 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
-#include "game/Timeline/LevelStageInfo.h"
-#include "game/Timeline/StagePhaseInfo.h"
 
 namespace game {
 
@@ -27,9 +28,15 @@ namespace {
 const StagePhaseInfo* FirstWin(const LevelStageInfo& stage, SuccessOptionType type) {
     return stage.TryFindWinPhase(type);
 }
-const StagePhaseInfo* FailOf(const LevelStageInfo& stage) { return stage.failPhase.get(); }
-ui::Sprite* SpriteOf(const StagePhaseInfo* phase) { return phase ? phase->optionSprite.Get() : nullptr; }
-int OrderOf(const StagePhaseInfo* phase) { return phase ? phase->optionButtonOrderIndex : -1; }
+const StagePhaseInfo* FailOf(const LevelStageInfo& stage) {
+    return stage.failPhase.get();
+}
+ui::Sprite* SpriteOf(const StagePhaseInfo* phase) {
+    return phase ? phase->optionSprite.Get() : nullptr;
+}
+int OrderOf(const StagePhaseInfo* phase) {
+    return phase ? phase->optionButtonOrderIndex : -1;
+}
 
 }  // namespace
 
@@ -61,7 +68,8 @@ void OptionButtonPanel::TutorialHandManager::Hide() {
 
 void OptionButtonPanel::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("buttonGroup", buttonGroup)("regularButtonPrefab", regularButtonPrefab)("premiumButtonPrefab", premiumButtonPrefab);
+    f("buttonGroup", buttonGroup)("regularButtonPrefab", regularButtonPrefab)("premiumButtonPrefab",
+                                                                              premiumButtonPrefab);
     f("tutorialHand", tutorialHand);
 }
 
@@ -71,7 +79,9 @@ std::vector<IOptionButtonWidget*> OptionButtonPanel::Buttons() const {
     return out;
 }
 
-IOptionButtonWidget* OptionButtonPanel::SelectedButton() const { return selectedButton_.Get(); }
+IOptionButtonWidget* OptionButtonPanel::SelectedButton() const {
+    return selectedButton_.Get();
+}
 
 template <typename Widget>
 OptionButtonPanel::ButtonRef OptionButtonPanel::CreateButton(Widget* prefab, ui::Sprite* icon,
@@ -107,7 +117,8 @@ void OptionButtonPanel::Init(NoConnectionPopup::Manager* noConnectionPopup, cons
         }));
         list.push_back(b);
     };
-    regular(useFakePremiumAsPrimaryIcon && fake ? SpriteOf(fake) : SpriteOf(primary), primary, ChoiceType::Correct);
+    regular(useFakePremiumAsPrimaryIcon && fake ? SpriteOf(fake) : SpriteOf(primary), primary,
+            ChoiceType::Correct);
     if (duplicate) regular(SpriteOf(duplicate), duplicate, ChoiceType::Correct);
     if (wrong) regular(SpriteOf(wrong), wrong, ChoiceType::Wrong);
 
@@ -118,7 +129,8 @@ void OptionButtonPanel::Init(NoConnectionPopup::Manager* noConnectionPopup, cons
         const int order = OrderOf(b.widget->GetStagePhase());
         if (order < 0) continue;
         const int count = static_cast<int>(list.size());
-        list.erase(std::find_if(list.begin(), list.end(), [&](const ButtonRef& x) { return x.widget == b.widget; }));
+        list.erase(
+            std::find_if(list.begin(), list.end(), [&](const ButtonRef& x) { return x.widget == b.widget; }));
         list.insert(list.begin() + std::min(order, count - 1), b);
     }
 
@@ -161,7 +173,7 @@ void OptionButtonPanel::OnPremiumClick(PremiumOptionButtonWidget* button) {
     }
     if (wasButtonClickHandled_) return;
     const char* placement = button->GetChoiceType() == ChoiceType::FakePremium ? RWD_AD_ID_PREMIUM_FAKE
-                                                                                : RWD_AD_ID_PREMIUM_REGULAR;
+                                                                               : RWD_AD_ID_PREMIUM_REGULAR;
     engine::Ref<OptionButtonPanel> self = this;
     engine::Ref<PremiumOptionButtonWidget> target = button;
     auto answered = std::make_shared<bool>(false);

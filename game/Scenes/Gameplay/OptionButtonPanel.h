@@ -27,7 +27,7 @@ class LevelStageInfo;
 class StagePhaseInfo;
 
 class OptionButtonPanel : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "OptionButtonPanel";
     static constexpr const char* RWD_AD_ID_PREMIUM_FAKE = "ad_rwd_premium_fake_option_choice";
     static constexpr const char* RWD_AD_ID_PREMIUM_REGULAR = "ad_rwd_premium_regular_option_choice";
@@ -41,7 +41,7 @@ class OptionButtonPanel : public engine::Behaviour {
     static constexpr float SPACING_COLLAPSE_DURATION = 0.35f;
 
     class TutorialHandManager {
-      public:
+    public:
         engine::Ref<engine::Transform> hostContainer;
         engine::Ref<TutorialHandOptionButton> tutorialHandPrefab;
 
@@ -51,7 +51,7 @@ class OptionButtonPanel : public engine::Behaviour {
 
         void Serialize(engine::Fields& f);
 
-      private:
+    private:
         engine::Ref<TutorialHandOptionButton> tutorialHandInstance_;
     };
 
@@ -78,7 +78,7 @@ class OptionButtonPanel : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  private:
+private:
     struct ButtonRef {
         engine::Ref<engine::Behaviour> owner;
         IOptionButtonWidget* widget = nullptr;

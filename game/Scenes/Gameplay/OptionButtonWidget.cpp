@@ -13,10 +13,14 @@ namespace game {
 
 const char* ToString(IOptionButtonWidget::ChoiceType type) {
     switch (type) {
-        case IOptionButtonWidget::ChoiceType::Correct: return "Correct";
-        case IOptionButtonWidget::ChoiceType::Wrong: return "Wrong";
-        case IOptionButtonWidget::ChoiceType::FakePremium: return "FakePremium";
-        case IOptionButtonWidget::ChoiceType::RegularPremium: return "RegularPremium";
+        case IOptionButtonWidget::ChoiceType::Correct:
+            return "Correct";
+        case IOptionButtonWidget::ChoiceType::Wrong:
+            return "Wrong";
+        case IOptionButtonWidget::ChoiceType::FakePremium:
+            return "FakePremium";
+        case IOptionButtonWidget::ChoiceType::RegularPremium:
+            return "RegularPremium";
     }
     return "?";
 }
@@ -54,7 +58,8 @@ static void ResetScale(ui::Image* image) {
     if (image) image->transform()->SetLocalScale({1, 1, 1});
 }
 
-void OptionButtonWidget::Init(ui::Sprite* iconSprite, const StagePhaseInfo* stagePhase, ChoiceType choiceType) {
+void OptionButtonWidget::Init(ui::Sprite* iconSprite, const StagePhaseInfo* stagePhase,
+                              ChoiceType choiceType) {
     TweenUtils::KillSafe(tweenIndicator_);
     TweenUtils::KillSafe(tweenButton_);
     stagePhase_ = stagePhase;
@@ -84,9 +89,13 @@ void OptionButtonWidget::SetGeneralScale(float scale, bool animate) {
                                             animate, gameObject());
 }
 
-void OptionButtonWidget::DisplayAsCorrect() { DisplayMark(imgFrameCorrect.Get(), imgIndicatorCorrect.Get()); }
+void OptionButtonWidget::DisplayAsCorrect() {
+    DisplayMark(imgFrameCorrect.Get(), imgIndicatorCorrect.Get());
+}
 
-void OptionButtonWidget::DisplayAsWrong() { DisplayMark(imgFrameWrong.Get(), imgIndicatorWrong.Get()); }
+void OptionButtonWidget::DisplayAsWrong() {
+    DisplayMark(imgFrameWrong.Get(), imgIndicatorWrong.Get());
+}
 
 void OptionButtonWidget::DisplayMark(ui::Image* frame, ui::Image* mark) {
     SetShown(imgFrameRegular.Get(), false);
@@ -96,12 +105,13 @@ void OptionButtonWidget::DisplayMark(ui::Image* frame, ui::Image* mark) {
     mark->color = engine::Color(1, 1, 1, 0);
     mark->transform()->SetLocalScale({MARK_SCALE_FROM, MARK_SCALE_FROM, MARK_SCALE_FROM});
     TweenUtils::CompleteSafe(tweenIndicator_, true);
-    tweenIndicator_ = tween::NewSequence()
-                          .Insert(0, tween::DOFade(mark, 1.f, MARK_FADE_DURATION))
-                          .Insert(0, tween::DOScale(mark->transform(), 1.f, MARK_SCALE_DURATION)
-                                         .SetEase(tween::Ease::OutBack))
-                          .SetUpdate(true)
-                          .SetLink(gameObject());
+    tweenIndicator_ =
+        tween::NewSequence()
+            .Insert(0, tween::DOFade(mark, 1.f, MARK_FADE_DURATION))
+            .Insert(0,
+                    tween::DOScale(mark->transform(), 1.f, MARK_SCALE_DURATION).SetEase(tween::Ease::OutBack))
+            .SetUpdate(true)
+            .SetLink(gameObject());
 }
 
 void OptionButtonWidget::DisplayAsHidden() {

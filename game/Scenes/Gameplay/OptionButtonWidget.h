@@ -16,7 +16,7 @@
 namespace game {
 
 class OptionButtonWidget : public engine::Behaviour, public IOptionButtonWidget {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "OptionButtonWidget";
     static constexpr float MARK_FADE_DURATION = 0.2f;
     static constexpr float MARK_SCALE_FROM = 1.3f;
@@ -52,11 +52,11 @@ class OptionButtonWidget : public engine::Behaviour, public IOptionButtonWidget 
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void DisplayMark(ui::Image* frame, ui::Image* mark);
 
     engine::Vector2 origSize_;

@@ -25,9 +25,12 @@ void PremiumOptionButtonWidget::Awake() {
     }
 }
 
-void PremiumOptionButtonWidget::OnDestroy() { TweenUtils::KillSafe(tweenButton_); }
+void PremiumOptionButtonWidget::OnDestroy() {
+    TweenUtils::KillSafe(tweenButton_);
+}
 
-void PremiumOptionButtonWidget::Init(ui::Sprite* icon, const StagePhaseInfo* stagePhase, ChoiceType choiceType) {
+void PremiumOptionButtonWidget::Init(ui::Sprite* icon, const StagePhaseInfo* stagePhase,
+                                     ChoiceType choiceType) {
     stagePhase_ = stagePhase;
     choiceType_ = choiceType;
     if (imgIcon) imgIcon->sprite = icon;

@@ -16,7 +16,7 @@
 namespace game {
 
 class PremiumOptionButtonWidget : public engine::Behaviour, public IOptionButtonWidget {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PremiumOptionButtonWidget";
 
     engine::Ref<ui::CanvasGroup> canvasGroup;
@@ -43,11 +43,11 @@ class PremiumOptionButtonWidget : public engine::Behaviour, public IOptionButton
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Vector2 origSize_;
     engine::Vector2 origScale_{1, 1};
     tween::Tween tweenButton_;

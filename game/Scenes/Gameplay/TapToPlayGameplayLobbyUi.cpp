@@ -47,7 +47,8 @@ void TapToPlayGameplayLobbyUi::StartFailRecap(ISceneTransitionManager& sceneTran
     params.levelIndex = levelIndex;
     params.stageIndex = stageIndex;
     // The completion outlives this overlay: it holds only the indices.
-    params.completionAction = [levelIndex, stageIndex, returnToRoster](ISceneTransitionManager& transitions, bool) {
+    params.completionAction = [levelIndex, stageIndex, returnToRoster](ISceneTransitionManager& transitions,
+                                                                       bool) {
         auto request = LevelSceneResolver::SceneParams::ForLevel(-1).SkipTapToPlay(false);
         if (returnToRoster) request.ReturnFromFailRecap(levelIndex, stageIndex);
         LevelSceneResolver::ShowScene(&transitions, request);
@@ -72,7 +73,8 @@ FailRecapRosterPopup* TapToPlayGameplayLobbyUi::ShowFailRecapRoster() {
 FailRecapRosterPopup* TapToPlayGameplayLobbyUi::ShowFailRecapRosterAndFocus(int levelIndex, int stageIndex) {
     FailRecapRosterPopup* roster = ShowFailRecapRoster();
     if (roster)
-        if (FailRecapRosterItem* item = roster->FindFailItem(levelIndex, stageIndex)) roster->ScrollInstantlyTo(item);
+        if (FailRecapRosterItem* item = roster->FindFailItem(levelIndex, stageIndex))
+            roster->ScrollInstantlyTo(item);
     return roster;
 }
 

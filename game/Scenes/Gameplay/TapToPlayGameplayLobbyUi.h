@@ -13,7 +13,7 @@
 namespace game {
 
 class TapToPlayGameplayLobbyUi : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "TapToPlayGameplayLobbyUi";
     static constexpr const char* LOBBY_SCENE_NAME = "Lobby";
 
@@ -31,10 +31,10 @@ class TapToPlayGameplayLobbyUi : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     void PlayRandomFailRecap();
     static void StartFailRecap(ISceneTransitionManager& sceneTransitions, int levelIndex, int stageIndex,
                                bool returnToRoster);

@@ -10,9 +10,10 @@ namespace game {
 void LevelEditorEnvironmentController::Awake() {
     const int killed = tween::KillAll(false);
     if (killed > 0)
-        engine::Debug::LogWarning(fmt::format(
-            "{0} tweens were killed upon a new scene start. Looks like you have unlinked dangling tweens somewhere.",
-            killed));
+        engine::Debug::LogWarning(
+            fmt::format("{0} tweens were killed upon a new scene start. Looks like you have unlinked "
+                        "dangling tweens somewhere.",
+                        killed));
 }
 
 }  // namespace game

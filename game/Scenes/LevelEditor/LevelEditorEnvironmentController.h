@@ -6,10 +6,10 @@
 namespace game {
 
 class LevelEditorEnvironmentController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelEditorEnvironmentController";
 
-  protected:
+protected:
     void Awake() override;
 };
 

@@ -12,7 +12,7 @@ class GameObject;
 namespace game {
 
 class LevelEditorLocalConfig : public engine::DataAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "LevelEditorLocalConfig";
     static constexpr const char* RESOURCES_PATH = "LevelEditorLocalConfig";
 

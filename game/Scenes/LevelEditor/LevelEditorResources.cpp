@@ -8,7 +8,8 @@ namespace {
 constexpr engine::Vector2 UVS[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 }
 
-LevelEditorResources::Quad LevelEditorResources::Renderer::Texture(const ui::Sprite*, engine::Rect rect, float z) {
+LevelEditorResources::Quad LevelEditorResources::Renderer::Texture(const ui::Sprite*, engine::Rect rect,
+                                                                   float z) {
     const engine::Vector3 corners[4] = {{rect.x, rect.y, z},
                                         {rect.x, rect.y + rect.height, z},
                                         {rect.x + rect.width, rect.y + rect.height, z},

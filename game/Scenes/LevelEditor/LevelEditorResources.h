@@ -15,7 +15,7 @@ class Sprite;
 namespace game {
 
 class LevelEditorResources {
-  public:
+public:
     static constexpr const char* EDITOR_RESOURCES_PATH = "Assets/LevelEditor/EditorResources";
 
     // A corner of a drawn quad: its place and its texture coordinates.
@@ -26,7 +26,7 @@ class LevelEditorResources {
     using Quad = std::array<QuadVertex, 4>;
 
     class Renderer {
-      public:
+    public:
         static void Initialize() {}
         // The quad over the rectangle at depth z: bottom-left, top-left, top-right, bottom-right.
         static Quad Texture(const ui::Sprite* texture, engine::Rect rect, float z);
@@ -35,7 +35,7 @@ class LevelEditorResources {
     };
 
     class Textures {
-      public:
+    public:
         static constexpr const char* TEXTURES_DIR = "Textures";
         // The editor's textures; the game has none (and keeps no state for them).
         static ui::Sprite* IcSpeechBubble() { return nullptr; }

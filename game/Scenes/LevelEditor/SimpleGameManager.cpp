@@ -21,7 +21,7 @@ SimpleGameManager* SimpleGameManager::instance = nullptr;
 
 // The runner pauses through the engine's time scale, which it puts back to 1 when it goes.
 class PlaybackDebugPanel::SimpleGameManagerAdapter : public IGameManagerAdapter {
-  public:
+public:
     explicit SimpleGameManagerAdapter(SimpleGameManager& manager) : manager_(&manager) {}
     void Dispose() override { engine::Time::SetTimeScale(1); }
     void OnEnable() override {}
@@ -37,7 +37,7 @@ class PlaybackDebugPanel::SimpleGameManagerAdapter : public IGameManagerAdapter 
     }
     void SetTimeScale(float timeScale) override { engine::Time::SetTimeScale(timeScale); }
 
-  private:
+private:
     engine::Ref<SimpleGameManager> manager_;
 };
 
@@ -71,11 +71,13 @@ void SimpleGameManager::Start() {
     levelProgress_ = std::make_unique<LevelProgress>(playbackDirector_->LevelStageRegistry());
     levelPhaseController_ = std::make_unique<LevelPhaseController>(*playbackDirector_);
     LevelPhaseController& pc = *levelPhaseController_;
-    subscriptions_.push_back(pc.OnStageIntroFinished.Subscribe([this](const StagePhaseDef&) { OpenOptions(); }));
+    subscriptions_.push_back(
+        pc.OnStageIntroFinished.Subscribe([this](const StagePhaseDef&) { OpenOptions(); }));
     subscriptions_.push_back(
         pc.OnStageResolutionPhaseFinished.Subscribe([this](const StagePhaseDef&) { CloseOptions(); }));
     subscriptions_.push_back(pc.OnStageFailed.Subscribe([this](const StagePhaseDef&) { OnFail(); }));
-    subscriptions_.push_back(pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef&) { OnStageSucceeded(); }));
+    subscriptions_.push_back(
+        pc.OnStageSucceeded.Subscribe([this](const StagePhaseDef&) { OnStageSucceeded(); }));
     if (SimpleGamePlayMenu* menu = SimpleGamePlayMenu::instance) menu->Init(*levelProgress_);
     playbackDirector_->Play();
 
@@ -129,7 +131,8 @@ void SimpleGameManager::GoFailScene() {
 }
 
 void SimpleGameManager::OnStageSucceeded() {
-    if (GetCurrentStageIndex() + 1 >= static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size())) {
+    if (GetCurrentStageIndex() + 1 >=
+        static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size())) {
         PauseGame();
         if (SimpleMenuManager* menus = SimpleMenuManager::instance) menus->ShowLevelClear();
         return;
@@ -156,9 +159,12 @@ void SimpleGameManager::HidePanels() {
 }
 
 void SimpleGameManager::ChangeStageDebug(int delta) {
-    if (delta > 0) levelProgress_->IncrementCurrentStage();
-    else if (delta < 0) levelProgress_->DecrementCurrentStage();
-    else levelProgress_->SetCurrentStagePassState(StagePassState::WaitingForDecision);
+    if (delta > 0)
+        levelProgress_->IncrementCurrentStage();
+    else if (delta < 0)
+        levelProgress_->DecrementCurrentStage();
+    else
+        levelProgress_->SetCurrentStagePassState(StagePassState::WaitingForDecision);
     levelPhaseController_->IgnoreCurrentStateFinishIfExist();
     CloseOptions();
     HidePanels();
@@ -172,7 +178,9 @@ void SimpleGameManager::RefreshStageMarkers() {
 }
 
 void SimpleGameManager::GoNextStageDebug() {
-    if (GetCurrentStageIndex() + 1 < static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size())) ChangeStageDebug(1);
+    if (GetCurrentStageIndex() + 1 <
+        static_cast<int>(playbackDirector_->LevelStageRegistry().Stages().size()))
+        ChangeStageDebug(1);
 }
 
 void SimpleGameManager::GoPrevStageDebug() {

@@ -24,10 +24,11 @@ class SimpleOptionController;
 class LevelConfiguration;
 
 class SimpleGameManager : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleGameManager";
     static constexpr const char* NO_DEBUG_LEVEL =
-        "Debug level is not selected! To pick one, select \"Set As Debug Level\" in context menu for any level prefab.";
+        "Debug level is not selected! To pick one, select \"Set As Debug Level\" in context menu for any "
+        "level prefab.";
 
     static SimpleGameManager* instance;
 
@@ -55,13 +56,13 @@ class SimpleGameManager : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ChangeStageDebug(int delta);
     void HidePanels();
     void RefreshStageMarkers();

@@ -44,10 +44,17 @@ void SimpleGamePlayMenu::RefreshState() {
             sprite = levelSuccess.Get();
         } else if (i == current) {
             switch (levelProgress_->GetCurrentStagePassState()) {
-                case StagePassState::WaitingForDecision: sprite = levelNormal.Get(); break;
-                case StagePassState::Passed: sprite = levelSuccess.Get(); break;
-                case StagePassState::Failed: sprite = levelFail.Get(); break;
-                default: throw engine::ArgumentOutOfRangeException("stagePassState");
+                case StagePassState::WaitingForDecision:
+                    sprite = levelNormal.Get();
+                    break;
+                case StagePassState::Passed:
+                    sprite = levelSuccess.Get();
+                    break;
+                case StagePassState::Failed:
+                    sprite = levelFail.Get();
+                    break;
+                default:
+                    throw engine::ArgumentOutOfRangeException("stagePassState");
             }
         }
         img->sprite = sprite;

@@ -19,7 +19,7 @@ namespace game {
 class LevelProgress;
 
 class SimpleGamePlayMenu : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleGamePlayMenu";
 
     static SimpleGamePlayMenu* instance;
@@ -36,11 +36,11 @@ class SimpleGamePlayMenu : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     const LevelProgress* levelProgress_ = nullptr;
 };
 

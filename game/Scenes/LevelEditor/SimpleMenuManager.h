@@ -14,7 +14,7 @@ class Button;
 namespace game {
 
 class SimpleGameOverPanel : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleGameOverPanel";
     engine::Ref<ui::Button> btnRestart;
     engine::Ref<ui::Button> btnRevive;
@@ -22,14 +22,14 @@ class SimpleGameOverPanel : public engine::Behaviour {
 };
 
 class SimpleVictoryPanel : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleVictoryPanel";
     engine::Ref<ui::Button> btnNext;
     void Serialize(engine::Fields& f) override;
 };
 
 class SimpleMenuManager : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleMenuManager";
 
     static SimpleMenuManager* instance;
@@ -45,7 +45,7 @@ class SimpleMenuManager : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -34,12 +34,14 @@ void SimpleOptionController::Serialize(engine::Fields& f) {
 void SimpleOptionController::Awake() {
     instance = this;
     engine::Ref<SimpleOptionController> self(this);
-    if (button1.btn) button1.btn->onClick.AddListener([self] {
-        if (self) self->OnOptBtn1Click();
-    });
-    if (button2.btn) button2.btn->onClick.AddListener([self] {
-        if (self) self->OnOptBtn2Click();
-    });
+    if (button1.btn)
+        button1.btn->onClick.AddListener([self] {
+            if (self) self->OnOptBtn1Click();
+        });
+    if (button2.btn)
+        button2.btn->onClick.AddListener([self] {
+            if (self) self->OnOptBtn2Click();
+        });
 }
 
 void SimpleOptionController::OnDestroy() {
@@ -48,9 +50,12 @@ void SimpleOptionController::OnDestroy() {
 
 void SimpleOptionController::Reset() {
     const LevelStageInfo& stage = SimpleGameManager::instance->GetCurrentStageInfo();
-    button1.SetToInitialState(stage.winPhases.empty() ? nullptr : stage.winPhases.front()->optionSprite.Get());
-    if (stage.failPhase) button2.SetToInitialState(stage.failPhase->optionSprite.Get());
-    else button2.SetHidden();
+    button1.SetToInitialState(stage.winPhases.empty() ? nullptr
+                                                      : stage.winPhases.front()->optionSprite.Get());
+    if (stage.failPhase)
+        button2.SetToInitialState(stage.failPhase->optionSprite.Get());
+    else
+        button2.SetHidden();
     isOptionSelected_ = false;
     option1IsCorrect_ = true;
 }
@@ -60,17 +65,26 @@ void SimpleOptionController::ProcessButtonClick(SimpleOptionButton& button, Simp
     isOptionSelected_ = true;
     bool correct = false;
     switch (optionType) {
-        case SimpleOptionType::Option1: correct = option1IsCorrect_; break;
-        case SimpleOptionType::Option2: correct = !option1IsCorrect_; break;
-        case SimpleOptionType::OptionRewarded: correct = true; break;
-        default: throw engine::ArgumentOutOfRangeException("optionType");
+        case SimpleOptionType::Option1:
+            correct = option1IsCorrect_;
+            break;
+        case SimpleOptionType::Option2:
+            correct = !option1IsCorrect_;
+            break;
+        case SimpleOptionType::OptionRewarded:
+            correct = true;
+            break;
+        default:
+            throw engine::ArgumentOutOfRangeException("optionType");
     }
     if (button.resultIcon) {
         button.resultIcon->gameObject()->SetActive(true);
         button.resultIcon->sprite = correct ? trueSprite : falseSprite;
     }
-    if (correct) SimpleGameManager::instance->GoSuccessScene();
-    else SimpleGameManager::instance->GoFailScene();
+    if (correct)
+        SimpleGameManager::instance->GoSuccessScene();
+    else
+        SimpleGameManager::instance->GoFailScene();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class Sprite;
 namespace game {
 
 class SimpleOptionController : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SimpleOptionController";
 
     enum class SimpleOptionType { Option1 = 0, Option2 = 1, OptionRewarded = 2 };
@@ -45,11 +45,11 @@ class SimpleOptionController : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     bool isOptionSelected_ = false;
     bool option1IsCorrect_ = true;
 };

@@ -58,7 +58,8 @@ void ConsentPromptPopup::Show(bool withAnimation, std::function<void()> consentG
     consentGrantedListener_ = std::move(consentGrantedListener);
     if (!withAnimation || !rootCanvasGroup) return;
     rootCanvasGroup->alpha = 0;
-    tweenFadeInOut_ = tween::DOFade(rootCanvasGroup.Get(), 1, FADE_DURATION).SetUpdate(true).SetLink(gameObject());
+    tweenFadeInOut_ =
+        tween::DOFade(rootCanvasGroup.Get(), 1, FADE_DURATION).SetUpdate(true).SetLink(gameObject());
 }
 
 void ConsentPromptPopup::Hide() {
@@ -92,8 +93,12 @@ void ConsentPromptPopup::OnDisagree() {
     engine::Application::Quit();
 }
 
-void ConsentPromptPopup::OnTerms() { engine::Application::OpenURL(userConsentTermsURL); }
+void ConsentPromptPopup::OnTerms() {
+    engine::Application::OpenURL(userConsentTermsURL);
+}
 
-void ConsentPromptPopup::OnDestroy() { tweenFadeInOut_.Kill(); }
+void ConsentPromptPopup::OnDestroy() {
+    tweenFadeInOut_.Kill();
+}
 
 }  // namespace game

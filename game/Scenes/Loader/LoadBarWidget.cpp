@@ -25,7 +25,9 @@ void LoadBarWidget::SetProgressInstantly(float progress) {
     if (slider) slider->SetValue(currentProgress_);
 }
 
-void LoadBarWidget::Update() { Advance(engine::Time::smoothDeltaTime()); }
+void LoadBarWidget::Update() {
+    Advance(engine::Time::smoothDeltaTime());
+}
 
 void LoadBarWidget::Advance(float dt) {
     const float step = dt * currentSpeed_;
@@ -35,7 +37,8 @@ void LoadBarWidget::Advance(float dt) {
         currentSpeed_ = MIN_SPEED;
     } else {
         currentProgress_ = std::clamp(currentProgress_ + std::copysign(step, distance), 0.f, 1.f);
-        currentSpeed_ = std::clamp(currentSpeed_ + dt * (MAX_SPEED - MIN_SPEED) / SPEED_UP_TIME, MIN_SPEED, MAX_SPEED);
+        currentSpeed_ =
+            std::clamp(currentSpeed_ + dt * (MAX_SPEED - MIN_SPEED) / SPEED_UP_TIME, MIN_SPEED, MAX_SPEED);
     }
     if (slider) slider->SetValue(currentProgress_);
 }

@@ -10,7 +10,7 @@ namespace game {
 class LoadBarWidget : public engine::Behaviour {
 public:
     static constexpr const char* TYPE_NAME = "LoadBarWidget";
-    static constexpr float MIN_SPEED = 0.5f;     // progress units per second
+    static constexpr float MIN_SPEED = 0.5f;  // progress units per second
     static constexpr float MAX_SPEED = 3.0f;
     static constexpr float SPEED_UP_TIME = 0.2f;  // seconds from the lowest to the highest speed
     static constexpr float SNAP_DISTANCE = 0.01f;

@@ -54,7 +54,8 @@ engine::Routine LoaderScene::LoadRoutine() {
 
     // Without an applied configuration the game's code defaults stand.
     std::shared_ptr<GameConfig> config = kit::Ombrakit::Data().GetCustomConfig<GameConfig>();
-    const int permissionLevel = config ? config->localNotifReqPermAtLevel : GameConfig().localNotifReqPermAtLevel;
+    const int permissionLevel =
+        config ? config->localNotifReqPermAtLevel : GameConfig().localNotifReqPermAtLevel;
     if (permissionLevel <= 0) {
         NotificationsManager::Instance().TryRequestAuthorization();
         model.GameData().SetRequestLocalNotifPermRequested();
@@ -78,7 +79,8 @@ void LoaderScene::HandOver() {
     handedOverAt_ = engine::Time::time();
     const int current = ModelController::Instance().GameData().GetCurrentLevelIndex();
     if (current == 0) {
-        LevelSceneResolver::ShowScene(sceneTransitions.Get(), LevelSceneResolver::SceneParams::ForLevel(0).SkipTapToPlay(true));
+        LevelSceneResolver::ShowScene(sceneTransitions.Get(),
+                                      LevelSceneResolver::SceneParams::ForLevel(0).SkipTapToPlay(true));
         return;
     }
     if (sceneTransitions)
@@ -87,7 +89,9 @@ void LoaderScene::HandOver() {
         engine::SceneManager::LoadScene("Lobby");
 }
 
-engine::Routine LoaderScene::ShowDefaultConsentDialog() { return ConsentRoutine(this); }
+engine::Routine LoaderScene::ShowDefaultConsentDialog() {
+    return ConsentRoutine(this);
+}
 
 // A static routine with the loader by reference: the kit runs it on its own host.
 engine::Routine LoaderScene::ConsentRoutine(engine::Ref<LoaderScene> self) {
@@ -102,6 +106,8 @@ engine::Routine LoaderScene::ConsentRoutine(engine::Ref<LoaderScene> self) {
     self->SetUserConsentGranted();
 }
 
-engine::Routine LoaderScene::TrackingWelcomeRoutine() { co_return; }
+engine::Routine LoaderScene::TrackingWelcomeRoutine() {
+    co_return;
+}
 
 }  // namespace game

@@ -27,13 +27,17 @@ void LobbyScene::ShowScene(ISceneTransitionManager& sceneTransitions, SceneParam
     LobbyLaunchRecord::ShowScene(sceneTransitions, SCENE_NAME, std::move(sceneParams));
 }
 
-void LobbyScene::ShowScene(SceneParams sceneParams) { LobbyLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams)); }
+void LobbyScene::ShowScene(SceneParams sceneParams) {
+    LobbyLaunchRecord::ShowScene(SCENE_NAME, std::move(sceneParams));
+}
 
 LobbyScene::SceneParams LobbyScene::RetrieveSceneLaunchParams() {
     return LobbyLaunchRecord::Retrieve().value_or(SceneParams{});
 }
 
-bool LobbyScene::HasPendingSceneParams() { return LobbyLaunchRecord::HasPending(); }
+bool LobbyScene::HasPendingSceneParams() {
+    return LobbyLaunchRecord::HasPending();
+}
 
 LobbyScene::LobbyScene() = default;
 LobbyScene::~LobbyScene() = default;

@@ -6,7 +6,7 @@
 namespace game {
 
 class DebugAdsService : public kit::IAdsService {
-  public:
+public:
     void ShowBanner() override;
     void HideBanner() override;
     void ShowMrec() override;

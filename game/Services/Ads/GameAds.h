@@ -21,7 +21,7 @@
 namespace game {
 
 class GameAds : public std::enable_shared_from_this<GameAds> {
-  public:
+public:
     static constexpr const char* INT_LEVEL_START = "ad_int_level_start";
     static constexpr const char* INT_LEVEL_FINISH = "ad_int_level_finish";
     static constexpr const char* INT_STAGE_CHOICE = "ad_int_stage_choice";
@@ -74,7 +74,7 @@ class GameAds : public std::enable_shared_from_this<GameAds> {
     bool IsInterstitialRestricted();
     bool IsInterstitialDisabled(const std::string& interstitialId);
 
-  private:
+private:
     struct Holder {
         std::shared_ptr<GameAds> instance;
     };

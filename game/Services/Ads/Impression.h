@@ -6,7 +6,7 @@
 namespace game {
 
 class Impression {
-  public:
+public:
     enum class Type { Interstitial = 0, Rewarded = 1 };
 
     // The most one impression can earn, in dollars: far above any real ad's price, and low

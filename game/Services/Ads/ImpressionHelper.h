@@ -8,7 +8,7 @@
 namespace game {
 
 class ImpressionHelper {
-  public:
+public:
     static constexpr const char* PARAM_VALUE = "value";
     static constexpr const char* PARAM_CURRENCY = "currency";
 

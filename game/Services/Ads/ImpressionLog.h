@@ -9,7 +9,7 @@
 namespace game {
 
 class ImpressionLog {
-  public:
+public:
     int firstStartTimestamp = 0;  // seconds since 1970-01-01 UTC; 0 until set
     std::vector<Impression> impressions;
     std::vector<std::string> registeredEvents;  // milestone events already sent

@@ -99,7 +99,8 @@ bool ImpressionLogService::LoadImpressionLog() {
             if (j.is_discarded()) throw std::runtime_error(error);
             s.impressionLog = j.is_object() ? ImpressionLog::FromJson(j) : ImpressionLog{};
         } catch (const std::exception& e) {
-            throw std::runtime_error(fmt::format("Could not read file '{}': {}", GetDataFilePath(), e.what()));
+            throw std::runtime_error(
+                fmt::format("Could not read file '{}': {}", GetDataFilePath(), e.what()));
         }
         return true;
     } catch (const std::exception& e) {
@@ -128,8 +129,8 @@ bool ImpressionLogService::SaveImpressionLog() {
 void ImpressionLogService::SaveNewImpression(Impression::Type type, int timestamp, float cpm) {
     if (!Impression::IsRevenueInRange(cpm)) {
         engine::Debug::LogError(fmt::format(
-            "Impression revenue {} is out of range (at most {} per impression); the impression is ignored.", cpm,
-            Impression::MAX_REVENUE));
+            "Impression revenue {} is out of range (at most {} per impression); the impression is ignored.",
+            cpm, Impression::MAX_REVENUE));
         return;
     }
     try {

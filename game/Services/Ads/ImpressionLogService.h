@@ -17,7 +17,7 @@
 namespace game {
 
 class ImpressionLogService {
-  public:
+public:
     static constexpr const char* DataFileName = "ad_impression_log.json";
     static constexpr const char* CURRENCY = "USD";
 

@@ -15,9 +15,9 @@
 namespace game {
 
 class CustomAnalyticEvent : public kit::IAnalyticsEvent {
-  public:
+public:
     class EventParam {
-      public:
+    public:
         enum class Type { Long = 0, Double = 1, String = 2, Bool = 3 };
 
         EventParam(std::string name, int64_t value);
@@ -41,7 +41,7 @@ class CustomAnalyticEvent : public kit::IAnalyticsEvent {
     class EventHandler : public kit::IAnalyticsEventHandler,
                          public kit::IFirebaseEventHandler<CustomAnalyticEvent>,
                          public kit::IPlinquoEventHandler<CustomAnalyticEvent> {
-      public:
+    public:
         std::type_index EventType() const override { return typeid(CustomAnalyticEvent); }
         void TrackFirebaseEvent(const CustomAnalyticEvent& e, const kit::AnalyticsGameContext& gameContext,
                                 kit::IAnalyticsEvent::IExtender* extender) override;

@@ -5,7 +5,7 @@
 namespace game {
 
 class DebugAnalyticsService : public kit::IAnalyticsService {
-  public:
+public:
     void RegisterEventHandler(std::shared_ptr<kit::IAnalyticsEventHandler> eventHandler) override;
     void Track(kit::AnalyticsEventCall call) override;
 };

@@ -11,7 +11,7 @@
 namespace game {
 
 class GameAnalytics {
-  public:
+public:
     static constexpr const char* NOT_INITIALIZED =
         "Ombrakit analytics is not initialized yet. Are you trying to access it too early?";
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class NotificationsDataProvider {
-  public:
+public:
     static bool HasValidData();
     static std::vector<NotificationData> ObtainNotificationVariants();
 };

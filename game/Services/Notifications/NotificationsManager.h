@@ -12,7 +12,7 @@
 namespace game {
 
 class NotificationsManager {
-  public:
+public:
     static constexpr const char* ALREADY_INITIALIZED = "NotificationsManager was already initialized.";
     static constexpr const char* NOT_INITIALIZED_WARNING =
         "Notification manager is not initialized. If you haven't started the game from the Loader scene, "
@@ -37,7 +37,7 @@ class NotificationsManager {
 
     NotificationsManager();
 
-  private:
+private:
     struct Holder {
         std::unique_ptr<NotificationsManager> instance;
     };

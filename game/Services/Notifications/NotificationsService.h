@@ -9,7 +9,7 @@
 namespace game {
 
 class NotificationsService {
-  public:
+public:
     void Init();
     void ScheduleNotification(const std::string& title, const std::string& body, float hoursDelay,
                               const std::string& data, int id);
@@ -17,7 +17,7 @@ class NotificationsService {
 
     INotificationsController* Controller() const { return notificationsController_.get(); }
 
-  private:
+private:
     std::unique_ptr<INotificationsController> notificationsController_;
 };
 

@@ -1,12 +1,12 @@
 #include "game/Services/RateUs/RateService.h"
 
+#include <exception>
+#include <string>
+
 #include "game/Config/GameConfigWrapper.h"
 #include "kit/Runtime/Ombrakit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
-
-#include <exception>
-#include <string>
 
 namespace game {
 
@@ -18,7 +18,8 @@ bool RateService::TryShowRateUs(int levelIndex, engine::Behaviour& host) {
     try {
         kit::Ombrakit::AppStore().ShowRateUsDialog(host);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("RateService: no store service to rate the game (") + e.what() + ")");
+        engine::Debug::LogError(std::string("RateService: no store service to rate the game (") + e.what() +
+                                ")");
         return false;
     }
     SetRateUsShown();

@@ -10,7 +10,7 @@ class Behaviour;
 namespace game {
 
 class RateService {
-  public:
+public:
     static constexpr const char* PREF_KEY_RATE_US_SHOWN = "RateUs.WasShown";
 
     // False, quietly, when shown before, when switched off (showRateUsAtLevel 0 or less), before

@@ -7,7 +7,7 @@
 namespace game {
 
 class DancePhaseAsset : public timeline::TemplateAsset<DancePhaseBehavior> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DancePhaseAsset";
 };
 

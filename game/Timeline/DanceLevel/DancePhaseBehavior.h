@@ -11,7 +11,7 @@ class Fields;
 namespace game {
 
 class DancePhaseBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     DancePhaseType phaseType = DancePhaseType::StageIntro;
     double timeStart = 0;
     double timeEnd = 0;

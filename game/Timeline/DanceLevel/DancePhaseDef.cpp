@@ -24,7 +24,8 @@ std::size_t DancePhaseDef::Hash() const {
 }
 
 std::string DancePhaseDef::ToString() const {
-    return fmt::format("{0}: {1}, {2}: {3}", "phaseType", game::ToString(phaseType), "stageIndex", stageIndex);
+    return fmt::format("{0}: {1}, {2}: {3}", "phaseType", game::ToString(phaseType), "stageIndex",
+                       stageIndex);
 }
 
 }  // namespace game

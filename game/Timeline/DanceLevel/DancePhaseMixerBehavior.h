@@ -11,7 +11,7 @@
 namespace game {
 
 class DancePhaseMixerBehavior : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData& info,
                       engine::Object* playerData) override;
     void OnGraphStop(timeline::Playable& playable) override;
@@ -20,7 +20,7 @@ class DancePhaseMixerBehavior : public timeline::PlayableBehaviour {
     const std::optional<DancePhaseBehavior>& CurrentStateData() const { return currentStateData_; }
     int StateDataIndex() const { return stateDataIndex_; }
 
-  private:
+private:
     DancePhaseSignalReceiver* Receiver(engine::Object* playerData);
 
     std::optional<DancePhaseBehavior> currentStateData_;

@@ -7,7 +7,7 @@
 namespace game {
 
 class DancePhaseSignalReceiver : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DancePhaseSignalReceiver";
 
     engine::Event<DancePhaseDef> OnPhaseBegin;

@@ -12,9 +12,10 @@ namespace game {
 std::unique_ptr<timeline::PlayableBehaviour> DancePhaseTrack::CreateTrackMixer(
     timeline::PlayableGraph&, engine::GameObject*, std::span<timeline::TimelineClip* const> clips) {
     std::vector<timeline::TimelineClip*> sorted(clips.begin(), clips.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const timeline::TimelineClip* a, const timeline::TimelineClip* b) {
-        return a->ExtrapolatedStart() < b->ExtrapolatedStart();
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const timeline::TimelineClip* a, const timeline::TimelineClip* b) {
+                         return a->ExtrapolatedStart() < b->ExtrapolatedStart();
+                     });
     int stageCounter = -1;
     for (timeline::TimelineClip* clip : sorted) {
         auto* asset = clip->GetAsset<DancePhaseAsset>();

@@ -10,7 +10,7 @@
 namespace game {
 
 class DancePhaseTrack : public timeline::TrackAsset {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DancePhaseTrack";
 
     // A duel before the first intro raises "StageIntro must be the first stage phase on the level

@@ -42,8 +42,9 @@ void ReadFile(AppRegistrySettings& settings, const std::string& path) {
     }
     if (!over) return;
     if (!over->is_object()) {
-        Ombrakit::Logger().LogError(AppRegistrySettingsResolver::LoggerOrigin,
-                                    fmt::format("Build settings file {0} is not a JSON object; ignored", path));
+        Ombrakit::Logger().LogError(
+            AppRegistrySettingsResolver::LoggerOrigin,
+            fmt::format("Build settings file {0} is not a JSON object; ignored", path));
         return;
     }
     ReadLayer(*over, settings, path);

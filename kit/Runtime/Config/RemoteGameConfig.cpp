@@ -16,7 +16,9 @@ void AppHarbrConfig::Serialize(engine::Fields& f) {
     f("limitFullscreenAdsInSeconds", limitFullscreenAdsInSeconds);
 }
 
-void AdLoadWatchdogConfig::Serialize(engine::Fields& f) { f("enabled", enabled)("cooldown", cooldown); }
+void AdLoadWatchdogConfig::Serialize(engine::Fields& f) {
+    f("enabled", enabled)("cooldown", cooldown);
+}
 
 void AdConfig::Serialize(engine::Fields& f) {
     f("skipAfterAppStart", skipAfterAppStart)("skipAfterAnyInterstitial", skipAfterAnyInterstitial);
@@ -25,13 +27,21 @@ void AdConfig::Serialize(engine::Fields& f) {
     f("adSlots", adSlots)("appHarbr", appHarbr)("adLoadWatchdog", adLoadWatchdog);
 }
 
-void CpaEvent::Serialize(engine::Fields& f) { f("type", type)("value", value)("eventKey", eventKey); }
+void CpaEvent::Serialize(engine::Fields& f) {
+    f("type", type)("value", value)("eventKey", eventKey);
+}
 
-void SessionTracking::Serialize(engine::Fields& f) { f("minimalGapBetweenSessions", minimalGapBetweenSessions); }
+void SessionTracking::Serialize(engine::Fields& f) {
+    f("minimalGapBetweenSessions", minimalGapBetweenSessions);
+}
 
-void AnrWatchdogConfig::Serialize(engine::Fields& f) { f("enabled", enabled)("timeout", timeout); }
+void AnrWatchdogConfig::Serialize(engine::Fields& f) {
+    f("enabled", enabled)("timeout", timeout);
+}
 
-void CmpConfig::Serialize(engine::Fields& f) { f("enabled", enabled)("enabledForEmptyIdfa", enabledForEmptyIdfa); }
+void CmpConfig::Serialize(engine::Fields& f) {
+    f("enabled", enabled)("enabledForEmptyIdfa", enabledForEmptyIdfa);
+}
 
 void ExceptionTracking::Serialize(engine::Fields& f) {
     f("enabled", enabled)("timeout", timeout)("logLevels", logLevels);

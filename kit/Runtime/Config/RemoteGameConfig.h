@@ -74,7 +74,7 @@ struct CmpConfig {
 
 struct ExceptionTracking {
     bool enabled = false;
-    int32_t timeout = 0;                     // seconds between two reports
+    int32_t timeout = 0;                      // seconds between two reports
     std::vector<int32_t> logLevels{0, 1, 4};  // engine log levels: error, assert, exception
     void Serialize(engine::Fields& f);
 };
@@ -111,7 +111,9 @@ public:
     const CmpConfig& cmp() const override { return cmp_; }
     void setCmp(CmpConfig value) override { cmp_ = value; }
     const kit::ExceptionTracking& exceptionTracking() const override { return exceptionTracking_; }
-    void setExceptionTracking(kit::ExceptionTracking value) override { exceptionTracking_ = std::move(value); }
+    void setExceptionTracking(kit::ExceptionTracking value) override {
+        exceptionTracking_ = std::move(value);
+    }
 
     void Serialize(engine::Fields& f) override;
 

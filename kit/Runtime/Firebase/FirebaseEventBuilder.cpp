@@ -10,10 +10,10 @@
 #include "kit/Runtime/Services/Utils/TimeUtils.h"
 #include "platform/attribution/Adjust.h"
 #include "platform/engine/Device.h"
-#include "platform/mediation/MediationSdk.h"
-#include "platform/firebase/FirebaseSdk.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
+#include "platform/firebase/FirebaseSdk.h"
+#include "platform/mediation/MediationSdk.h"
 
 namespace kit {
 
@@ -71,8 +71,10 @@ FirebaseEventBuilder& FirebaseEventBuilder::WithContext(const AnalyticsGameConte
     AddParameter("main_level_num", gameContext.CurrentLevel);
     AddParameter("session_event_id", gameContext.SessionEventId);
     AddParameter("session_id", gameContext.SessionId);
-    AddParameter("adjust_id", attribution::Adjust::IsEnabled() ? attribution::Adjust::GetAdid() : std::string());
-    if (Ombrakit::Initialized()) AddParameter("ua_campaign_type", std::string(ToString(Ombrakit::UA().GetCampaignType())));
+    AddParameter("adjust_id",
+                 attribution::Adjust::IsEnabled() ? attribution::Adjust::GetAdid() : std::string());
+    if (Ombrakit::Initialized())
+        AddParameter("ua_campaign_type", std::string(ToString(Ombrakit::UA().GetCampaignType())));
     return *this;
 }
 

@@ -21,7 +21,7 @@
 namespace kit {
 
 class FirebaseEventBuilder {
-  public:
+public:
     static constexpr size_t MAX_TEXT_LENGTH = 100;  // UTF-16 code units
 
     using Value = firebase::ParameterValue;
@@ -50,8 +50,12 @@ class FirebaseEventBuilder {
 
     // Shorthands.
     FirebaseEventBuilder& ADPlatform() { return AddParameter("ad_platform", "applovinmax"); }
-    FirebaseEventBuilder& AdType(kit::AdType type) { return AddParameter("ad_type", AdTypeExtensions::AsStatValue(type)); }
-    FirebaseEventBuilder& AdPlacement(const std::string& placementId) { return AddParameter("placement_id", placementId); }
+    FirebaseEventBuilder& AdType(kit::AdType type) {
+        return AddParameter("ad_type", AdTypeExtensions::AsStatValue(type));
+    }
+    FirebaseEventBuilder& AdPlacement(const std::string& placementId) {
+        return AddParameter("placement_id", placementId);
+    }
     FirebaseEventBuilder& WithEngineVersion();
     // Seconds since the process started, now; or the value given.
     FirebaseEventBuilder& TimeSinceStart();
@@ -82,7 +86,7 @@ class FirebaseEventBuilder {
     // The first MAX_TEXT_LENGTH UTF-16 code units of a UTF-8 text.
     static std::string CutText(const std::string& text);
 
-  private:
+private:
     explicit FirebaseEventBuilder(std::string eventName) : eventName_(std::move(eventName)) {}
     FirebaseEventBuilder& AddInteger(const std::string& name, int64_t value);
 

@@ -45,10 +45,13 @@ void FirebaseInit::Start() {
         if (status != firebase::DependencyStatus::Available) {
             const std::string message =
                 fmt::format("Could not resolve all Firebase dependencies: {0}", firebase::ToString(status));
-            OmbrakitMainThreadDispatcher::Post(*mainThread, [message] {
-                const std::runtime_error error(message);
-                Ombrakit::Logger().LogError(LoggerOrigin, message, &error);
-            }, 0);
+            OmbrakitMainThreadDispatcher::Post(
+                *mainThread,
+                [message] {
+                    const std::runtime_error error(message);
+                    Ombrakit::Logger().LogError(LoggerOrigin, message, &error);
+                },
+                0);
             return;
         }
         firebase::FirebaseApp::DefaultInstance(*sdk);
@@ -58,25 +61,33 @@ void FirebaseInit::Start() {
         }
         logger->SetCustomKey("Platform", OmbrakitUtils::PlatformName());
         setReady(true);
-        OmbrakitMainThreadDispatcher::Post(*mainThread, [startTime] {
-            const float now = TimeUtils::GetSecondsSinceProcessStarted();
-            engine::Runtime::Current()->GetService<InitState>().initTime = now;
-            Ombrakit::Logger().Log(Ombrakit::LoggerOrigin, fmt::format("Firebase initialized @ {0:.2f}s", now));
-            Ombrakit::Analytics().TrackEvent(SubsystemLoadEvent("Firebase", FirebaseVersion, startTime, now));
-        }, 0);
+        OmbrakitMainThreadDispatcher::Post(
+            *mainThread,
+            [startTime] {
+                const float now = TimeUtils::GetSecondsSinceProcessStarted();
+                engine::Runtime::Current()->GetService<InitState>().initTime = now;
+                Ombrakit::Logger().Log(Ombrakit::LoggerOrigin,
+                                       fmt::format("Firebase initialized @ {0:.2f}s", now));
+                Ombrakit::Analytics().TrackEvent(
+                    SubsystemLoadEvent("Firebase", FirebaseVersion, startTime, now));
+            },
+            0);
     });
     first.ContinueWith([mainThread](const firebase::Task<firebase::Unit>& task) {
         if (!task.IsFaulted()) return;
         std::exception_ptr error = task.Exception();
-        OmbrakitMainThreadDispatcher::Post(*mainThread, [error] {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Ombrakit::Logger().LogError(LoggerOrigin, "Firebase init failure", &e);
-            } catch (...) {
-                Ombrakit::Logger().LogError(LoggerOrigin, "Firebase init failure");
-            }
-        }, 0);
+        OmbrakitMainThreadDispatcher::Post(
+            *mainThread,
+            [error] {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    Ombrakit::Logger().LogError(LoggerOrigin, "Firebase init failure", &e);
+                } catch (...) {
+                    Ombrakit::Logger().LogError(LoggerOrigin, "Firebase init failure");
+                }
+            },
+            0);
     });
 }
 

@@ -38,22 +38,32 @@ engine::Routine Plinquo::ConversionDataRoutine(std::map<std::string, std::string
 }
 
 std::string Plinquo::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
-                                      const std::optional<std::string>& val2, const std::optional<std::string>& val3,
-                                      const std::optional<std::string>& val4, const std::optional<std::string>& val5) {
+                                      const std::optional<std::string>& val2,
+                                      const std::optional<std::string>& val3,
+                                      const std::optional<std::string>& val4,
+                                      const std::optional<std::string>& val5) {
     return PlinquoLocalization::GetLocalizedText(key, val1, val2, val3, val4, val5);
 }
 
-void Plinquo::OverrideLanguage(PlinquoLanguages language) { PlinquoLocalization::OverrideLanguage(language); }
+void Plinquo::OverrideLanguage(PlinquoLanguages language) {
+    PlinquoLocalization::OverrideLanguage(language);
+}
 
-void Plinquo::ShowRatePopup() { Ombrakit::AppStore().ShowRateUsDialog(*this); }
+void Plinquo::ShowRatePopup() {
+    Ombrakit::AppStore().ShowRateUsDialog(*this);
+}
 
-bool Plinquo::RewardedAvailable() { return Ombrakit::Ads().IsRewardedAdReady(); }
+bool Plinquo::RewardedAvailable() {
+    return Ombrakit::Ads().IsRewardedAdReady();
+}
 
 void Plinquo::ShowRewarded(const std::string& placementId, std::function<void(bool)> callback) {
     Ombrakit::Ads().ShowRewardedAd(placementId, std::move(callback));
 }
 
-bool Plinquo::InterstitialAvailable() { return Ombrakit::Ads().IsInterstitialReadyForShow(); }
+bool Plinquo::InterstitialAvailable() {
+    return Ombrakit::Ads().IsInterstitialReadyForShow();
+}
 
 void Plinquo::ShowInterstitial(const std::string& placementId, std::function<void()> action) {
     Ombrakit::Ads().ShowInterstitial(placementId, [action = std::move(action)](bool) {
@@ -61,6 +71,8 @@ void Plinquo::ShowInterstitial(const std::string& placementId, std::function<voi
     });
 }
 
-void Plinquo::ShowBanner() { Ombrakit::Ads().ShowBanner(); }
+void Plinquo::ShowBanner() {
+    Ombrakit::Ads().ShowBanner();
+}
 
 }  // namespace kit

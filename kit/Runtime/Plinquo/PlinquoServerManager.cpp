@@ -29,7 +29,8 @@ engine::Routine PlinquoServerManager::GetServerTime(std::function<void(int64_t)>
                 engine::JsonText::ParseOrThrow(response.body, "The server time answer").at("ts_int"),
                 "ts_int");
         } catch (const std::exception& e) {
-            Ombrakit::Logger().LogError(LoggerOrigin, std::string("Error parsing server response: ") + e.what());
+            Ombrakit::Logger().LogError(LoggerOrigin,
+                                        std::string("Error parsing server response: ") + e.what());
             result = -1;
         }
     }

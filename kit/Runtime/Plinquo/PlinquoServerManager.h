@@ -8,7 +8,7 @@
 namespace kit {
 
 class PlinquoServerManager {
-  public:
+public:
     static constexpr const char* LoggerOrigin = "PlinquoServerManager";
     static constexpr float RequestTimeout = 3.f;  // seconds
 

@@ -24,7 +24,7 @@ using Type = game::SkeletonAttachSet::SkeletonType;
 using Character = game::PlayableCharacterDef::Type;
 
 class CharacterSkinManagerTest : public skin_test::CharacterSkinWorld {
-  protected:
+protected:
     void SetUp() override {
         root = engine::GameObject::Create("Level");
         zb = Character("Zumbleroo", root->transform());
@@ -110,7 +110,8 @@ TEST_F(CharacterSkinManagerTest, IgnoredDeferredAndMismatchedApplications) {
     auto* lateSkin = late->AddComponent<SkinnableSkeleton>();
     game::SkeletonAttachSet* tuxedo = Skin("ZbTuxedo")->SkinDef()->RetrieveAttachSet(Type::Zumbleroo);
     lateSkin->ApplySkin(tuxedo, Part::BOTH);
-    anim->skeletonDataAsset = engine::Resources::Load<skeleton::SkeletonDataAsset>("Characters/Skeletons/Zumbleroo");
+    anim->skeletonDataAsset =
+        engine::Resources::Load<skeleton::SkeletonDataAsset>("Characters/Skeletons/Zumbleroo");
     anim->Initialize();
     EXPECT_EQ(Shows(lateSkin, "outfit/leg_r"), "zumbleroo/outfit/default/leg_r");
     world.Step();
@@ -165,7 +166,11 @@ TEST_F(CharacterSkinManagerTest, TheZebraLevelStainsTheTopUnlessTheZebraSkinIsOw
         auto* hook = engine::GameObject::Create("Level192")->AddComponent<game::Level192Logic>();
         hook->jaySkel = jay->SkelComp();
         world.Step();
-        EXPECT_EQ(jay->SkelComp()->GetSkeleton()->Data().FindSlot("outfit/body_above_boobs_dirty")->AttachmentName(),
+        EXPECT_EQ(jay->SkelComp()
+                      ->GetSkeleton()
+                      ->Data()
+                      .FindSlot("outfit/body_above_boobs_dirty")
+                      ->AttachmentName(),
                   owned ? "" : "body3");
     }
 }
@@ -177,8 +182,8 @@ TEST_F(CharacterSkinManagerTest, TheOutfitOfferGivesTheSkinAndPutsItOnTheDressed
     auto* offer = engine::Resources::Load<game::StagePhaseSpecialHandler>("Levels/Handlers/OfferZbTuxedo");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(Skin("ZbTuxedo")->IsUserReceived());
-    const auto phase = game::StagePhaseInfo::CreateSuccess(0, 1, nullptr, -1,
-                                                           game::StagePhaseInfo::SuccessOptionType::Primary, offer);
+    const auto phase = game::StagePhaseInfo::CreateSuccess(
+        0, 1, nullptr, -1, game::StagePhaseInfo::SuccessOptionType::Primary, offer);
     offer->OnPhaseStarted(3, 1, *phase);
     EXPECT_TRUE(Skin("ZbTuxedo")->IsUserReceived());
     EXPECT_EQ(Skins().GetCurrentSkin(Character::Zumbleroo), Skin("ZbTuxedo"));
@@ -191,10 +196,12 @@ TEST_F(CharacterSkinManagerTest, ASkinnableSkeletonNeedsASkeletonOnItsObject) {
     try {
         bare->AddComponent<SkinnableSkeleton>();
     } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "No compatible skeleton animation component found on the object \"BareZumbleroo\"");
+        EXPECT_STREQ(e.what(),
+                     "No compatible skeleton animation component found on the object \"BareZumbleroo\"");
         return;
     }
-    EXPECT_TRUE(world.HasLogContaining("No compatible skeleton animation component found on the object \"BareZumbleroo\""));
+    EXPECT_TRUE(world.HasLogContaining(
+        "No compatible skeleton animation component found on the object \"BareZumbleroo\""));
 }
 
 struct NameCase {
@@ -204,24 +211,28 @@ struct NameCase {
 
 TEST(SkinnableSkeletonTest, TheObjectNameTellsTheSkeletonTypeAndTheUpperBody) {
     const NameCase cases[] = {
-        {"JayBack", Type::GlimmerjayBack},           {"jay_back_walk", Type::GlimmerjayBack},
-        {"jay", Type::GlimmerjayFront},              {"GlimmerjayFront", Type::GlimmerjayFront},
-        {"ZumblerooAndJay", Type::Zumbleroo},        {"Hero", Type::Zumbleroo},
+        {"JayBack", Type::GlimmerjayBack},    {"jay_back_walk", Type::GlimmerjayBack},
+        {"jay", Type::GlimmerjayFront},       {"GlimmerjayFront", Type::GlimmerjayFront},
+        {"ZumblerooAndJay", Type::Zumbleroo}, {"Hero", Type::Zumbleroo},
     };
-    for (const NameCase& c : cases) EXPECT_EQ(SkinnableSkeleton::TryResolveCharacterType(c.name), c.type) << c.name;
+    for (const NameCase& c : cases)
+        EXPECT_EQ(SkinnableSkeleton::TryResolveCharacterType(c.name), c.type) << c.name;
     EXPECT_TRUE(SkinnableSkeleton::CheckTopPart(Type::Zumbleroo, "zumbleroo/outfit/default/forearm_r"));
     EXPECT_FALSE(SkinnableSkeleton::CheckTopPart(Type::Zumbleroo, "zumbleroo/outfit/default/leg_l"));
     EXPECT_FALSE(SkinnableSkeleton::CheckTopPart(Type::GlimmerjayFront, "jay/outfit/yellow/pants"));
     EXPECT_FALSE(SkinnableSkeleton::CheckTopPart(Type::GlimmerjayFront, "Jay/outfit/yellow/body"));
-    EXPECT_TRUE(SkinnableSkeleton::CheckTopPart(Type::GlimmerjayBack, "jay_back/outfit/yellow/body_below_butt"));
-    EXPECT_THROW(SkinnableSkeleton::CheckTopPart(static_cast<Type>(5), "x"), engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(CharacterSkinManager::ResolveCharacterType(static_cast<Type>(5)), engine::ArgumentOutOfRangeException);
+    EXPECT_TRUE(
+        SkinnableSkeleton::CheckTopPart(Type::GlimmerjayBack, "jay_back/outfit/yellow/body_below_butt"));
+    EXPECT_THROW(SkinnableSkeleton::CheckTopPart(static_cast<Type>(5), "x"),
+                 engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(CharacterSkinManager::ResolveCharacterType(static_cast<Type>(5)),
+                 engine::ArgumentOutOfRangeException);
     EXPECT_EQ(CharacterSkinManager::ResolveCharacterType(Type::GlimmerjayBack), Character::Glimmerjay);
 }
 
 // One seeded run of the game that draws random skins.
 class SeededSkins : public skin_test::CharacterSkinWorld {
-  public:
+public:
     explicit SeededSkins(uint32_t seed) : CharacterSkinWorld(seed) {}
     void TestBody() override {}
     // The skin drawn for Zumbleroo, by its atlas.

@@ -19,7 +19,7 @@
 namespace skin_test {
 
 class CharacterSkinWorld : public ::testing::Test {
-  protected:
+protected:
     // A scene opened directly, as in development, builds the model root at start.
     explicit CharacterSkinWorld(uint32_t seed = 1, const char* scene = "Lobby") : world(Options(seed)) {
         game::RegisterTypes(world.rt().Types());

@@ -29,7 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Res(const std::string& path) { return "Resources/" + path; }
+std::string Res(const std::string& path) {
+    return "Resources/" + path;
+}
 
 // The documents only code reaches, by the names it loads them by.
 std::vector<std::string> CodeNames() {
@@ -87,7 +89,7 @@ Content Read(const fs::path& root) {
 }
 
 class ContentReferencesTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { content = new Content(Read(test::World::DataPath("../../content"))); }
     static void TearDownTestSuite() {
         delete content;
@@ -104,7 +106,8 @@ TEST_F(ContentReferencesTest, EveryDocumentIsReferencedOrLoadedByName) {
     int reached = 0;
     for (const auto& doc : content->documents) {
         auto it = content->referrers.find(doc);
-        const bool byOther = it != content->referrers.end() && (it->second.size() > 1 || !it->second.count(doc));
+        const bool byOther =
+            it != content->referrers.end() && (it->second.size() > 1 || !it->second.count(doc));
         if (byOther || byCode.count(doc))
             ++reached;
         else
@@ -115,7 +118,8 @@ TEST_F(ContentReferencesTest, EveryDocumentIsReferencedOrLoadedByName) {
 
 TEST_F(ContentReferencesTest, EveryReferenceNamesADocument) {
     for (const auto& [target, from] : content->referrers)
-        EXPECT_TRUE(content->documents.count(target)) << *from.begin() << " names " << target << ", which is not there";
+        EXPECT_TRUE(content->documents.count(target))
+            << *from.begin() << " names " << target << ", which is not there";
 }
 
 // The code's list stays short and true: each name is a document that no other document names.

@@ -34,7 +34,8 @@ inline test::WorldOptions WidgetContent() {
 class WidgetWorld : public ::testing::Test {
 protected:
     // Without buildModel the test sets the configuration first and then calls BuildModel.
-    explicit WidgetWorld(test::WorldOptions options = WidgetContent(), bool buildModel = true) : world(options) {
+    explicit WidgetWorld(test::WorldOptions options = WidgetContent(), bool buildModel = true)
+        : world(options) {
         game::RegisterTypes(world.rt().Types());
         world.rt().LoadSceneNow(0);
         if (buildModel) BuildModel();

@@ -7,10 +7,10 @@
 #include "game/Common/AudioManager.h"
 #include "game/Common/DragItemGame/DragItemActionLevel.h"
 #include "game/Common/DragItemGame/DragItemGameTelemetryHelper.h"
+#include "game/DragItemGame/Levels/DigLevelToiletRockerHand/DigLevelToiletRockerHand.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "game/DragItemGame/Levels/DigLevelToiletRockerHand/DigLevelToiletRockerHand.h"
 #include "tests/game/DragItemGame/ScriptedPuzzleWorld.h"
 
 namespace {
@@ -48,7 +48,8 @@ struct Puzzle {
     float defaultMix = 0;
 };
 
-class ActionSequencePuzzlesTest : public puzzletest::PuzzleWorld, public ::testing::WithParamInterface<Puzzle> {
+class ActionSequencePuzzlesTest : public puzzletest::PuzzleWorld,
+                                  public ::testing::WithParamInterface<Puzzle> {
 protected:
     ActionSequencePuzzlesTest() {
         auto* go = engine::GameObject::Create("AudioManager");
@@ -56,7 +57,9 @@ protected:
         world.Step();
         NotFirstPuzzle();
     }
-    game::DragItemActionLevel* Level() { return dynamic_cast<game::DragItemActionLevel*>(controller->LevelInstance()); }
+    game::DragItemActionLevel* Level() {
+        return dynamic_cast<game::DragItemActionLevel*>(controller->LevelInstance());
+    }
     std::string Current(int track) {
         auto* entry = Level()->AnimState()->GetCurrent(track);
         return entry && entry->Animation() ? entry->Animation()->Name() : std::string("<none>");
@@ -128,21 +131,50 @@ const Puzzle PRESENT{
         {"Hand0", "BoxTop", O::Placed, 1.0f, {{0, "Present/Top"}}, {"ItemPut0", "Tearing0"}, {"Hand0"}},
         {"Hand0", "BoxLeft", O::Placed, 0.1f, {{1, "Present/Left"}}, {"ItemPut0"}, {}, {"Hand0", "Battery0"}},
         // The hand goes after the third side; the battery appears but cannot be picked up yet.
-        {nullptr, nullptr, O::Placed, 1.3f, {{9, "Present/Items-Disappear"}}, {}, {"Battery0", "PartsBag"}, {"Gear"}},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         1.3f,
+         {{9, "Present/Items-Disappear"}},
+         {},
+         {"Battery0", "PartsBag"},
+         {"Gear"}},
         {"Battery0", "BatteryLeft", O::NotDraggable, 0.1f, {{8, "<none>"}}},
         {"PartsBag", NEAR, O::Wrong},
-        {"PartsBag", AWAY, O::Placed, 0.2f, {}, {"SwitchLever"},
-         {"Gear", "PipeArm", "PuzzleLeft", "PuzzleRight", "Battery1"}, {"PartsBag"}},
+        {"PartsBag",
+         AWAY,
+         O::Placed,
+         0.2f,
+         {},
+         {"SwitchLever"},
+         {"Gear", "PipeArm", "PuzzleLeft", "PuzzleRight", "Battery1"},
+         {"PartsBag"}},
         // The three branches interleave; the right battery waits for the left one.
         {"Battery1", "BatteryRight", O::Wrong},
         {"PuzzleRight", "PuzzleRightPlace", O::Placed, 0.1f, {{4, "Left/Puzzle-Right"}}, {"ItemPlaced3"}},
         {"Gear", "GearPlace", O::Placed, 0.1f, {{6, "Right/Gear"}}, {"Wrench0"}},
         {"Battery0", "BatteryLeft", O::Placed, 0.1f, {{8, "Top/Battery-Left"}}, {"ItemPut0"}},
-        {"PuzzleLeft", "PuzzleLeftPlace", O::Placed, 0.1f, {{3, "Left/Puzzle-Left"}, {5, "Left/Wiggle"}}, {"ItemPlaced3"}},
-        {"PipeArm", "PipeArmPlace", O::Placed, 0.1f, {{7, "Right/Pipe"}, {6, "Right/Rotate-Start"}}, {"MetalKnock"}},
+        {"PuzzleLeft",
+         "PuzzleLeftPlace",
+         O::Placed,
+         0.1f,
+         {{3, "Left/Puzzle-Left"}, {5, "Left/Wiggle"}},
+         {"ItemPlaced3"}},
+        {"PipeArm",
+         "PipeArmPlace",
+         O::Placed,
+         0.1f,
+         {{7, "Right/Pipe"}, {6, "Right/Rotate-Start"}},
+         {"MetalKnock"}},
         // The last placement lights the lamp and the necklace appears; its hand comes 3.1 s later.
-        {"Battery1", "BatteryRight", O::Placed, 2.9f, {{9, "Top/Battery-Right"}, {10, "Top/Lamp"},
-         {11, "Necklace/Appear"}}, {"ItemPut1", "Switch", "Tension", "Explosion"}, {}, {"Hand1"}},
+        {"Battery1",
+         "BatteryRight",
+         O::Placed,
+         2.9f,
+         {{9, "Top/Battery-Right"}, {10, "Top/Lamp"}, {11, "Necklace/Appear"}},
+         {"ItemPut1", "Switch", "Tension", "Explosion"},
+         {},
+         {"Hand1"}},
         {nullptr, nullptr, O::Placed, 0.3f, {}, {"Coin"}, {"Hand1"}},
         {"Hand1", "Necklace", O::Placed, 2.1f, {{11, "Necklace/Taken"}}, {"Swoosh", "Happy"}, {}, {"Hand1"}},
     }};
@@ -155,24 +187,50 @@ const Puzzle SNAIL{
         {"Pot", "StovePot", O::Placed, 0.1f, {{0, "Pot-Appear"}}, {"MetalMove1"}},
         {"Water", "PotTop", O::Placed, 0.1f, {{0, "Pot-Water-Appear"}}, {"WaterSplash"}},
         // Either flame first with the same match; the second lights the idle fire again.
-        {"Match", "Flame1", O::Placed, 0.1f, {{2, "Fire-Right-Appear"}, {3, "Fire-Idle"}}, {"MatchStrike0"}, {"Match"}},
-        {"Match", "Flame0", O::Placed, 0.1f, {{1, "Fire-Left-Appear"}, {3, "Fire-Idle"}, {0, "Pot-Water-Boil"}},
-         {"MatchStrike1", "WaterBoil0"}, {}, {"Match", "Snail"}},
+        {"Match",
+         "Flame1",
+         O::Placed,
+         0.1f,
+         {{2, "Fire-Right-Appear"}, {3, "Fire-Idle"}},
+         {"MatchStrike0"},
+         {"Match"}},
+        {"Match",
+         "Flame0",
+         O::Placed,
+         0.1f,
+         {{1, "Fire-Left-Appear"}, {3, "Fire-Idle"}, {0, "Pot-Water-Boil"}},
+         {"MatchStrike1", "WaterBoil0"},
+         {},
+         {"Match", "Snail"}},
         {nullptr, nullptr, O::Placed, 1.0f, {}, {}, {"Snail", "Species", "LidToPot"}},
         // The spices may go in before the snail.
         {"Species", "PotTop", O::Placed, 0.1f, {}, {"WaterSplash1"}, {}, {"Species"}},
         {"LidToPot", "LidToPotPlace", O::Wrong},
         {"Snail", "PotTop", O::Placed, 0.1f, {{5, "Snail-Boil"}}, {"WaterSplash0"}},
-        {"LidToPot", "LidToPotPlace", O::Placed, 0.1f, {{4, "Lid-Appear"}, {1, "Fire-Left-Disappear"},
-         {2, "Fire-Right-Disappear"}, {0, "Pot-Water-Calm"}, {5, "Snail-Stop"}}, {"MetalMove0", "WaterBoil1"}},
+        {"LidToPot",
+         "LidToPotPlace",
+         O::Placed,
+         0.1f,
+         {{4, "Lid-Appear"},
+          {1, "Fire-Left-Disappear"},
+          {2, "Fire-Right-Disappear"},
+          {0, "Pot-Water-Calm"},
+          {5, "Snail-Stop"}},
+         {"MetalMove0", "WaterBoil1"}},
         {nullptr, nullptr, O::Placed, 2.6f, {}, {}, {"Pincers", "Sponge", "LidFromPot"}},
         {"LidFromPot", NEAR, O::Wrong},
         {"LidFromPot", AWAY, O::Placed, 0.1f, {}, {"MetalMove1"}, {}, {"LidFromPot"}},
         {"Pincers", "PotTop", O::Wrong},
         {"Sponge", "Stain", O::Placed, 0.6f, {{4, "Lid-CleanStain"}}, {"SpongeClean0", "SpongeClean1"}},
         // The pincers' step waits inside itself before the swap.
-        {"Pincers", "PotTop", O::Placed, 1.9f, {{5, "Pincers-SnailTake"}, {6, "<none>"}}, {"Cut", "MetalKnock0",
-         "MetalKnock1"}, {}, {"PincersSnail"}},
+        {"Pincers",
+         "PotTop",
+         O::Placed,
+         1.9f,
+         {{5, "Pincers-SnailTake"}, {6, "<none>"}},
+         {"Cut", "MetalKnock0", "MetalKnock1"},
+         {},
+         {"PincersSnail"}},
         {nullptr, nullptr, O::Placed, 0.5f, {{6, "Swap"}}, {"Swoosh"}, {"PincersSnail", "Salad", "Salt"}},
         // Salad, then the snail, then the salt.
         {"PincersSnail", "DishTop", O::Wrong},
@@ -184,14 +242,22 @@ const Puzzle SNAIL{
 
 const auto NAMED = [](const auto& info) { return std::string(info.param.id); };
 
-INSTANTIATE_TEST_SUITE_P(PresentAndSnail, ActionSequencePuzzlesTest, ::testing::Values(PRESENT, SNAIL), NAMED);
+INSTANTIATE_TEST_SUITE_P(PresentAndSnail, ActionSequencePuzzlesTest, ::testing::Values(PRESENT, SNAIL),
+                         NAMED);
 
 const Puzzle BUS_LUGGAGE{
     "DragItemGame/Levels/DigLevelGjBusLuggage",
     "DigLevelGjBusLuggage",
     {
         {"BagYellow", "Inside", O::Wrong},
-        {"BagRed", "Inside", O::Placed, 0.1f, {{0, "RedBag-Appear"}}, {"Pop"}, {}, {"CoverRed", "PackYellow"}},
+        {"BagRed",
+         "Inside",
+         O::Placed,
+         0.1f,
+         {{0, "RedBag-Appear"}},
+         {"Pop"},
+         {},
+         {"CoverRed", "PackYellow"}},
         // The packs show with the cover but stay locked under it.
         {nullptr, nullptr, O::Placed, 0.5f, {}, {}, {"CoverRed", "PackYellow", "PackRed", "PackBlue"}},
         {"PackYellow", AWAY, O::NotDraggable},
@@ -202,11 +268,21 @@ const Puzzle BUS_LUGGAGE{
         {"PackYellow", AWAY, O::Placed, 0.1f, {}, {"Cloth0"}},
         {"PackRed", AWAY, O::Placed, 0.1f, {}, {"Cloth1"}, {}, {"PackRed", "CoverYellow"}},
         {"BagYellow", "Inside", O::Placed, 0.4f, {{1, "YellowBag-Appear"}}, {"Pop"}, {"CoverYellow"}},
-        {"CoverYellow", AWAY, O::Placed, 0.1f, {}, {"ChestOpen"},
+        {"CoverYellow",
+         AWAY,
+         O::Placed,
+         0.1f,
+         {},
+         {"ChestOpen"},
          {"PackYellowInventory", "PackRedInventory", "PackBlueInventory"}},
         {"PackBlueInventory", "Inside", O::Placed, 0.1f, {{4, "PackBlue-Appear"}}, {"ClothSoft1"}},
         {"PackYellowInventory", "Inside", O::Placed, 0.1f, {{2, "PackYellow-Appear"}}, {"ClothSoft2"}},
-        {"PackRedInventory", "Inside", O::Placed, 0.1f, {{3, "PackRed-Appear"}}, {"ClothSoft0"},
+        {"PackRedInventory",
+         "Inside",
+         O::Placed,
+         0.1f,
+         {{3, "PackRed-Appear"}},
+         {"ClothSoft0"},
          {"CoverRedInventory", "CoverYellowInventory"}},
         // The covers go back yellow first.
         {"CoverRedInventory", "Inside", O::Wrong},
@@ -242,7 +318,12 @@ const Puzzle BAKERY_SIGN{
     {
         {nullptr, nullptr, O::Placed, 0.1f, {{0, "Board-Idle"}}, {}, {}, {"StencilPlate", "SprayWhite"}},
         {"Chain", "ChainPlace", O::Placed, 0.1f, {{0, "Board-Fixed"}}, {"MetalMove"}},
-        {"Bucket", "Sign", O::Placed, 0.3f, {{1, "Image-Cleaned"}}, {"Paint"},
+        {"Bucket",
+         "Sign",
+         O::Placed,
+         0.3f,
+         {{1, "Image-Cleaned"}},
+         {"Paint"},
          {"StencilPlate", "StencilCroissant", "SprayWhite", "SprayYellow"}},
         // Plate stencil, white spray, croissant stencil, yellow spray; nothing out of turn.
         {"SprayWhite", "Sign", O::Wrong},
@@ -277,12 +358,28 @@ const Puzzle COFFEE_MACHINE{
     "DragItemGame/Levels/DigLevelCoffeeMachine",
     "DigLevelCoffeeMachine",
     {
-        {nullptr, nullptr, O::Placed, 0.1f, {{0, "Container-CoffeeOff"}, {1, "Container-WaterOff"},
-         {2, "CoffeeAlarm-On"}, {3, "WaterAlarm-On"}, {4, "MachineWork-Off"}}},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         0.1f,
+         {{0, "Container-CoffeeOff"},
+          {1, "Container-WaterOff"},
+          {2, "CoffeeAlarm-On"},
+          {3, "WaterAlarm-On"},
+          {4, "MachineWork-Off"}}},
         {"Cup", "CupPlace", O::Wrong},
-        {"Water", "WaterPlace", O::Placed, 0.1f, {{1, "Container-WaterOn"}, {3, "WaterAlarm-Off"}, {2, "CoffeeAlarm-On"}},
+        {"Water",
+         "WaterPlace",
+         O::Placed,
+         0.1f,
+         {{1, "Container-WaterOn"}, {3, "WaterAlarm-Off"}, {2, "CoffeeAlarm-On"}},
          {"WaterSplash"}},
-        {"Coffee", "CoffeePlace", O::Placed, 0.1f, {{0, "Container-CoffeeOn"}, {2, "CoffeeAlarm-Off"}}, {"Poof"}},
+        {"Coffee",
+         "CoffeePlace",
+         O::Placed,
+         0.1f,
+         {{0, "Container-CoffeeOn"}, {2, "CoffeeAlarm-Off"}},
+         {"Poof"}},
         {"Cup", "CupPlace", O::Placed, 3.6f, {{4, "MachineWork-On"}}, {"Pop", "Blender", "Swoosh"}},
         {nullptr, nullptr, O::Placed, 0.5f},
     }};
@@ -306,17 +403,29 @@ const Puzzle VANDALIZED_BANNER{
     {
         // The branches interleave; the poster waits for the glue, the eraser serves both drawings.
         {"Poster", "PosterPlace", O::Wrong},
-        {"Eraser", "Mouth", O::Placed, 0.5f, {{1, "MoustacheIntro"}, {4, "Eraser-Moustache"}}, {"Eraser0", "Eraser1"},
+        {"Eraser",
+         "Mouth",
+         O::Placed,
+         0.5f,
+         {{1, "MoustacheIntro"}, {4, "Eraser-Moustache"}},
+         {"Eraser0", "Eraser1"},
          {"Eraser"}},
         {"Eraser", "Mouth", O::Wrong},
         {"Glue", "GluePlace", O::Placed, 1.2f, {{2, "GlueIntro"}}, {"Glue", "Drip0"}},
-        {"Eraser", "Eyes", O::Placed, 1.0f, {{0, "GlassesIntro"}, {4, "Eraser-Glasses"}},
-         {"Eraser0", "Eraser1", "Eraser2"}, {}, {"Eraser"}},
+        {"Eraser",
+         "Eyes",
+         O::Placed,
+         1.0f,
+         {{0, "GlassesIntro"}, {4, "Eraser-Glasses"}},
+         {"Eraser0", "Eraser1", "Eraser2"},
+         {},
+         {"Eraser"}},
         {"Poster", "PosterPlace", O::Placed, 1.6f, {{3, "PosterIntro"}}, {"Paper"}},
     }};
 
 INSTANTIATE_TEST_SUITE_P(ParallelPlacement, ActionSequencePuzzlesTest,
-                         ::testing::Values(FOOD_MATCH, COFFEE_MACHINE, SLEEPING_BEAUTY, VANDALIZED_BANNER), NAMED);
+                         ::testing::Values(FOOD_MATCH, COFFEE_MACHINE, SLEEPING_BEAUTY, VANDALIZED_BANNER),
+                         NAMED);
 
 const Puzzle BROKEN_CAR_WHEEL{
     "DragItemGame/Levels/DigLevelBrokenCarWheel",
@@ -358,12 +467,22 @@ const Puzzle NY_MAP_ROUTE{
         {"Pencil", "Map", O::Wrong, 0.1f, {{0, "PinTop-Unknown"}}, {}, {}, {"Phone"}},
         {"PinJay", "PinTop", O::Placed, 0.1f, {{0, "PinTop-Jay"}}, {"Pop"}},
         // The map takes the navigation device, then the phone, then the pencil.
-        {"Navigation", "Map", O::Placed, 0.2f, {{4, "IndicatorPulse"}, {3, "Loading"}, {2, "HandAppear"}},
-         {"Swoosh"}, {"Phone"}},
+        {"Navigation",
+         "Map",
+         O::Placed,
+         0.2f,
+         {{4, "IndicatorPulse"}, {3, "Loading"}, {2, "HandAppear"}},
+         {"Swoosh"},
+         {"Phone"}},
         {"PinZumbleroo", "PinBot", O::Wrong},
         {"Phone", "Map", O::Placed, 0.8f, {{2, "HandShake"}, {4, "IndicatorSwitch"}}, {"Shake", "Connected"}},
         {nullptr, nullptr, O::Placed, 2.4f, {{1, "PinBot-Appear"}}, {"Pop"}},
-        {"PinZumbleroo", "PinBot", O::Placed, 0.1f, {{2, "PinBot-Zumbleroo"}, {1, "PinBot-Unknown"}}, {"Pop"}},
+        {"PinZumbleroo",
+         "PinBot",
+         O::Placed,
+         0.1f,
+         {{2, "PinBot-Zumbleroo"}, {1, "PinBot-Unknown"}},
+         {"Pop"}},
         {"Pencil", "Map", O::Placed, 1.6f, {{5, "PathAppear"}, {0, "PinTop-Pathed"}}, {"Pencil", "Coin"}},
         {nullptr, nullptr, O::Placed, 1.0f},
     }};
@@ -371,24 +490,28 @@ const Puzzle NY_MAP_ROUTE{
 INSTANTIATE_TEST_SUITE_P(Linear, ActionSequencePuzzlesTest,
                          ::testing::Values(BROKEN_CAR_WHEEL, DIRTY_POODLE, NY_MAP_ROUTE), NAMED);
 
-const Puzzle TRAFFIC_LIGHT{
-    "DragItemGame/Levels/DigLevelTrafficLight",
-    "DigLevelTrafficLight",
-    {
-        {"Blue", "Mid", O::Wrong},
-        {"Yellow1", "Mid", O::Placed, 0.1f, {{0, "Middle"}}, {"Pop"}},
-        // The lower lamp shows blue when the blue one went in first.
-        {"Blue", "Bot", O::Placed, 0.1f, {{1, "Bottom-Stage1-Blue"}}, {"Pop"}},
-        {"Yellow0", "Mid", O::Wrong},
-        {"Yellow0", "Bot", O::Placed, 1.1f, {{1, "Bottom-Stage2-Green"}}, {"Pop"}},
-    }};
+const Puzzle TRAFFIC_LIGHT{"DragItemGame/Levels/DigLevelTrafficLight",
+                           "DigLevelTrafficLight",
+                           {
+                               {"Blue", "Mid", O::Wrong},
+                               {"Yellow1", "Mid", O::Placed, 0.1f, {{0, "Middle"}}, {"Pop"}},
+                               // The lower lamp shows blue when the blue one went in first.
+                               {"Blue", "Bot", O::Placed, 0.1f, {{1, "Bottom-Stage1-Blue"}}, {"Pop"}},
+                               {"Yellow0", "Mid", O::Wrong},
+                               {"Yellow0", "Bot", O::Placed, 1.1f, {{1, "Bottom-Stage2-Green"}}, {"Pop"}},
+                           }};
 
 const Puzzle UNDERSTAGE_MIC{
     "DragItemGame/Levels/DigLevelUnderstageMic",
     "DigLevelUnderstageMic",
     {
         {"Flashlight", "Inside", O::Wrong, 0.1f, {{3, "LegsIdle"}}, {}, {}, {"Box", "Mic"}},
-        {"Cutters", "Inside", O::Placed, 3.0f, {{0, "FenceRemoved"}}, {"Cut0", "Cut1", "Cut2", "Cut3", "Poof"}},
+        {"Cutters",
+         "Inside",
+         O::Placed,
+         3.0f,
+         {{0, "FenceRemoved"}},
+         {"Cut0", "Cut1", "Cut2", "Cut3", "Poof"}},
         {"Flashlight", "Inside", O::Placed, 0.8f, {{1, "Lighting"}}, {"Switch"}, {"Box"}, {"Mic"}},
         {"Box", NEAR, O::Wrong},
         {"Box", AWAY, O::Placed, 0.1f, {{2, "BoxRemoved"}}, {"Swoosh"}, {"Mic"}},
@@ -401,14 +524,26 @@ const Puzzle TOILET_ROCKER_HAND{
     "DragItemGame/Levels/DigLevelToiletRockerHand",
     "DigLevelToiletRockerHand",
     {
-        {nullptr, nullptr, O::Placed, 0.1f, {{0, "Stage1/Idle"}}, {}, {"Crab", "Tape"}, {"Hammer", "Anvil", "Feather"}},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         0.1f,
+         {{0, "Stage1/Idle"}},
+         {},
+         {"Crab", "Tape"},
+         {"Hammer", "Anvil", "Feather"}},
         {"Tape", "Hole", O::Wrong},
         {"Crab", "Hand", O::Placed, 0.1f, {{0, "Stage1/Crab"}}, {"Claw"}, {}, {"Crab"}},
         {nullptr, nullptr, O::Placed, 2.8f, {}, {"Scream0", "Whip", "Swoosh"}},
         // The tape goes to the hole twice and is used up by the second drop only.
         {"Tape", "Hole", O::Placed, 0.1f, {{0, "Stage1/Tape0"}}, {"Tape0"}, {"Tape"}},
         {"Tape", "Hole", O::Placed, 0.1f, {{0, "Stage1/Tape1"}}, {"Tape1"}, {}, {"Tape", "Hammer"}},
-        {nullptr, nullptr, O::Placed, 1.6f, {{0, "Stage2/Appear"}}, {"ClothRip", "Ha0"},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         1.6f,
+         {{0, "Stage2/Appear"}},
+         {"ClothRip", "Ha0"},
          {"Hammer", "Anvil", "WoodenPlank"}},
         {nullptr, nullptr, O::Placed, 1.0f, {{0, "Idle"}}},
         {"Hammer", "Nail0", O::Wrong},
@@ -419,8 +554,13 @@ const Puzzle TOILET_ROCKER_HAND{
         {"Hammer", "Nail1", O::Placed, 1.2f, {{7, "Stage2/Nail1"}}, {"Punch2"}, {"Hammer"}},
         {"Hammer", "Nail1", O::Wrong},
         {"Hammer", "Nail0", O::Placed, 0.1f, {{6, "Stage2/Nail0"}}, {}, {}, {"Hammer", "Feather"}},
-        {nullptr, nullptr, O::Placed, 2.3f, {{0, "Stage3/Appear"}, {6, "<none>"}, {7, "<none>"}},
-         {"Punch1", "Punch0", "Ha1"}, {"Feather", "BeeHive", "MetalPlate", "Welder"}},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         2.3f,
+         {{0, "Stage3/Appear"}, {6, "<none>"}, {7, "<none>"}},
+         {"Punch1", "Punch0", "Ha1"},
+         {"Feather", "BeeHive", "MetalPlate", "Welder"}},
         {"Feather", "Wrist", O::Wrong},
         {"BeeHive", "Hand", O::Placed, 0.1f, {{0, "Stage3/Hive"}}, {"Pop"}},
         {nullptr, nullptr, O::Placed, 0.6f, {{0, "Stage3/Hive-Idle"}}},
@@ -429,7 +569,11 @@ const Puzzle TOILET_ROCKER_HAND{
         {"MetalPlate", "Hole", O::Placed, 0.1f, {{0, "Stage3/MetalPlate"}}, {"MetalImpact2"}},
         {"Welder", "Welding1", O::Placed, 0.1f, {{14, "Stage3/Welding1"}}, {}, {"Welder"}},
         {"Welder", "Welding0", O::Placed, 1.5f, {{13, "Stage3/Welding0"}}, {"Fuse"}, {}, {"Welder"}},
-        {nullptr, nullptr, O::Placed, 4.6f, {{0, "Stage3/FBIopenUP"}},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         4.6f,
+         {{0, "Stage3/FBIopenUP"}},
          {"DoorKnock0", "DoorKnock1", "DoorKnock2", "Scream1", "Oh0", "BeeBite", "Scream2"}},
         {nullptr, nullptr, O::Placed, 2.4f},
     }};
@@ -445,8 +589,14 @@ const Puzzle TORN_SHOW_TICKET{
         {"Piece0", "Piece0Place", O::Placed, 0.1f, {{0, "TicketPicene0"}}, {"ItemPut"}},
         {"Piece1", "Piece1Place", O::Placed, 0.1f, {{1, "TicketPicene1"}}, {"ItemPut"}},
         {"Piece4", "Piece4Place", O::Placed, 0.1f, {{4, "TicketPicene4"}}, {"ItemPut"}},
-        {"Piece2", "Piece2Place", O::Placed, 0.05f, {{2, "TicketPicene2"}, {9, "<none>"}}, {"ItemPut"},
-         {"Iron", "Tape"}, {"Ink"}},
+        {"Piece2",
+         "Piece2Place",
+         O::Placed,
+         0.05f,
+         {{2, "TicketPicene2"}, {9, "<none>"}},
+         {"ItemPut"},
+         {"Iron", "Tape"},
+         {"Ink"}},
         // The tape shows at once but is taken only after the ticket has moved.
         {"Tape", "Tape0", O::Wrong, 0.4f, {{9, "TicketMove"}}},
         {"Iron", "Ticket", O::Wrong},
@@ -455,9 +605,22 @@ const Puzzle TORN_SHOW_TICKET{
         {"Tape", "Tape1", O::Wrong},
         {"Tape", "Tape0", O::Placed, 0.1f, {{6, "Tape0"}}, {"Tape0"}, {"Tape"}},
         {"Tape", "Tape0", O::Placed, 0.1f, {{7, "Tape1"}}, {"Tape1"}, {}, {"Tape"}},
-        {"Iron", "Ticket", O::Placed, 0.5f, {{9, "Ironing"}, {0, "TicketPicene0"}}, {"Punch", "Ironing"}, {}, {"Iron"}},
+        {"Iron",
+         "Ticket",
+         O::Placed,
+         0.5f,
+         {{9, "Ironing"}, {0, "TicketPicene0"}},
+         {"Punch", "Ironing"},
+         {},
+         {"Iron"}},
         // Ironed flat, the pieces and the strips leave the picture; the ink comes 1.2 s later.
-        {nullptr, nullptr, O::Placed, 1.0f, {{0, "<none>"}, {5, "<none>"}, {8, "<none>"}, {9, "Ironing"}}, {}, {},
+        {nullptr,
+         nullptr,
+         O::Placed,
+         1.0f,
+         {{0, "<none>"}, {5, "<none>"}, {8, "<none>"}, {9, "Ironing"}},
+         {},
+         {},
          {"Ink"}},
         {nullptr, nullptr, O::Placed, 1.2f, {}, {}, {"Ink"}},
         {"Ink", "InkPlace", O::Placed, 1.8f, {{9, "Ink"}}, {"Ink0", "Ink1", "Ink2", "Ink3", "Pop"}},
@@ -465,19 +628,24 @@ const Puzzle TORN_SHOW_TICKET{
     }};
 
 INSTANTIATE_TEST_SUITE_P(SecondFile, ActionSequencePuzzlesTest,
-                         ::testing::Values(TRAFFIC_LIGHT, UNDERSTAGE_MIC, TOILET_ROCKER_HAND, TORN_SHOW_TICKET), NAMED);
+                         ::testing::Values(TRAFFIC_LIGHT, UNDERSTAGE_MIC, TOILET_ROCKER_HAND,
+                                           TORN_SHOW_TICKET),
+                         NAMED);
 
 class ToiletRockerHandTest : public puzzletest::ScriptedPuzzleWorld {
 protected:
     // Follows the hints until the item is shown.
     void PlayUntilShown(const std::string& item) {
         for (int i = 0; i < 40 && !Visible(item); ++i) {
-            if (auto hint = controller->EvalNextHintPlacement()) controller->SimulateItemPlacement(hint->first, hint->second);
+            if (auto hint = controller->EvalNextHintPlacement())
+                controller->SimulateItemPlacement(hint->first, hint->second);
             world.RunFor(0.5f);
         }
         ASSERT_TRUE(Visible(item)) << Screen();
     }
-    float Gap(const std::string& left, const std::string& right) { return ItemAt(right)->x - ItemAt(left)->x; }
+    float Gap(const std::string& left, const std::string& right) {
+        return ItemAt(right)->x - ItemAt(left)->x;
+    }
 };
 
 TEST_F(ToiletRockerHandTest, TheItemRowClosesUpForTheThirdStagesFourTools) {
@@ -503,10 +671,10 @@ class KeyUsedUpLevel : public game::DragItemActionLevel {
 protected:
     std::shared_ptr<game::SequenceAction> PrepareSequence() override {
         auto* key = Part<game::DraggableItem>("Key");
-        return game::SequenceAction::Of(
-            game::ParallelAction::Of(game::SequenceAction::Of(Await(key, Part<game::DragTarget>("Lock"), false),
-                                                              Wait(0.5f), Consume(key)),
-                                     Await(key, Part<game::DragTarget>("Jar"))));
+        return game::SequenceAction::Of(game::ParallelAction::Of(
+            game::SequenceAction::Of(Await(key, Part<game::DragTarget>("Lock"), false), Wait(0.5f),
+                                     Consume(key)),
+            Await(key, Part<game::DragTarget>("Jar"))));
     }
 
 private:

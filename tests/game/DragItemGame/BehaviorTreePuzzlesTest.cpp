@@ -36,7 +36,9 @@ using ::testing::Not;
 class VendingMachineTest : public ScriptedPuzzleWorld {
 protected:
     void SetUp() override { script = Play<DigLevelEnergyVendingMachine>("EnergyVendingMachine"); }
-    bool Shows(const std::string& counter) { return Screen().find("\"" + counter + "\"") != std::string::npos; }
+    bool Shows(const std::string& counter) {
+        return Screen().find("\"" + counter + "\"") != std::string::npos;
+    }
     // Inserts coins one after another, each a frame after the machine took the previous one.
     void Insert(const std::vector<std::string>& coins) {
         for (const auto& c : coins) {
@@ -151,7 +153,10 @@ class SecurityFenceTest : public ScriptedPuzzleWorld {
 protected:
     void SetUp() override { script = Play<DigLevelSecurityFence>("SecurityFence"); }
     size_t Zaps() {
-        return controller->LevelInstance()->gameObject()->GetComponentsInChildren<game::SpineUiEffect>().size();
+        return controller->LevelInstance()
+            ->gameObject()
+            ->GetComponentsInChildren<game::SpineUiEffect>()
+            .size();
     }
     std::string HintedItem() {
         auto hint = controller->EvalNextHintPlacement();
@@ -188,7 +193,8 @@ TEST_F(SecurityFenceTest, ToolsZapUntilTheKeyOpensTheLockThenTheWallIsCutOpen) {
     EXPECT_EQ(TrackOf(DigLevelSecurityFence::TRACK_LOCK), "Lock-Unlocked");
     EXPECT_THAT(Heard(), ElementsAre("MetalMoved"));
     world.Step();
-    for (const char* tool : {"Cutter", "Crowbar", "File"}) EXPECT_FALSE(Visible(tool)) << tool << " went with the lock";
+    for (const char* tool : {"Cutter", "Crowbar", "File"})
+        EXPECT_FALSE(Visible(tool)) << tool << " went with the lock";
 
     world.RunFor(2.5f);
     EXPECT_EQ(TrackOf(DigLevelSecurityFence::TRACK_WALL), "Wall-Appear");
@@ -308,10 +314,14 @@ TEST_F(DarkCargoContainerTest, EachClearedPieceFreesTheNextAndEitherToolCutsEith
         const char* item;
         const char* target;  // null: thrown away
         const char* heard;
-    } solve[] = {{"Box0", nullptr, "Box0"},           {"Box1", nullptr, "Box1"},
-                 {"Lamp", "LampHook", "LightOn"},     {"GuitarCase", nullptr, "ItemPlaced0"},
-                 {"MusicCase", nullptr, "ItemPlaced1"}, {"Speaker1", nullptr, "ItemPlaced3"},
-                 {"Speaker0", nullptr, "ItemPlaced2"}, {"Fridge", nullptr, "ItemPlaced1"}};
+    } solve[] = {{"Box0", nullptr, "Box0"},
+                 {"Box1", nullptr, "Box1"},
+                 {"Lamp", "LampHook", "LightOn"},
+                 {"GuitarCase", nullptr, "ItemPlaced0"},
+                 {"MusicCase", nullptr, "ItemPlaced1"},
+                 {"Speaker1", nullptr, "ItemPlaced3"},
+                 {"Speaker0", nullptr, "ItemPlaced2"},
+                 {"Fridge", nullptr, "ItemPlaced1"}};
     for (const auto& step : solve) {
         SCOPED_TRACE(step.item);
         EXPECT_TRUE(Seen(std::string("item ") + step.item)) << "free to pick up now";
@@ -437,8 +447,10 @@ TEST_F(CableManagementTest, TheWhiteWireGoesBeforeTheFiveArePluggedInAnyOrder) {
         const char* colour;
         int track;
         const char* heard;
-    } plugs[] = {{"Red", C::TRACK_WIRE_RED, "ItemPlaced3"},       {"Blue", C::TRACK_WIRE_BLUE, "ItemPlaced2"},
-                 {"Yellow", C::TRACK_WIRE_YELLOW, "ItemPlaced3"}, {"Purple", C::TRACK_WIRE_PURPLE, "ItemPlaced0"},
+    } plugs[] = {{"Red", C::TRACK_WIRE_RED, "ItemPlaced3"},
+                 {"Blue", C::TRACK_WIRE_BLUE, "ItemPlaced2"},
+                 {"Yellow", C::TRACK_WIRE_YELLOW, "ItemPlaced3"},
+                 {"Purple", C::TRACK_WIRE_PURPLE, "ItemPlaced0"},
                  {"Green", C::TRACK_WIRE_GREEN, "ItemPlaced3"}};
     for (const auto& plug : plugs) {
         SCOPED_TRACE(plug.colour);
@@ -508,7 +520,8 @@ TEST_F(SeagullFeastTest, AnyThreeFoodsTakeTheSeagullThroughItsStages) {
         const char* food;
         const char* intro;
         const char* idle;
-    } feedings[] = {{"Fish", "Stage1Intro", "Stage1Idle"}, {"Chips", "Stage2Intro", "Stage2Idle"},
+    } feedings[] = {{"Fish", "Stage1Intro", "Stage1Idle"},
+                    {"Chips", "Stage2Intro", "Stage2Idle"},
                     {"Sandwich", "Stage3Intro", "Stage3Intro"}};
     for (const auto& feeding : feedings) {
         SCOPED_TRACE(feeding.food);
@@ -541,10 +554,10 @@ TEST_F(BowlingBallsTest, BallsGoOnTheirOwnRacksSomeOnlyAfterOthers) {
         const char* ball;  // "Shoes" is thrown away
         const char* heard;
         const char* tooEarly;  // a ball refused before this step, or null
-    } solve[] = {{"Red15", "ItemPlaced2", "Blue8"},   {"Blue8", "ItemPlaced2", nullptr},
-                 {"Shoes", "Pop", "Green8"},          {"Blue11", "ItemPlaced0", nullptr},
-                 {"Green8", "ItemPlaced1", nullptr},  {"Yellow8", "ItemPlaced0", "Green11"},
-                 {"Green11", "ItemPlaced1", nullptr}, {"Purple8", "ItemPlaced3", nullptr},
+    } solve[] = {{"Red15", "ItemPlaced2", "Blue8"},    {"Blue8", "ItemPlaced2", nullptr},
+                 {"Shoes", "Pop", "Green8"},           {"Blue11", "ItemPlaced0", nullptr},
+                 {"Green8", "ItemPlaced1", nullptr},   {"Yellow8", "ItemPlaced0", "Green11"},
+                 {"Green11", "ItemPlaced1", nullptr},  {"Purple8", "ItemPlaced3", nullptr},
                  {"Yellow11", "ItemPlaced0", nullptr}, {"Purple15", "ItemPlaced3", nullptr},
                  {"Red11", "ItemPlaced1", nullptr}};
     int mistakes = 2;

@@ -17,9 +17,11 @@ protected:
     // The scene with its own level, or with the level template at `level` in its place.
     game::DragItemLevelTestScene* Open(const std::string& level = "") {
         NotFirstPuzzle();
-        world.rt().LoadSceneNow(engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
+        world.rt().LoadSceneNow(
+            engine::SceneManager::GetBuildIndexByScenePath("Scenes/DragItemLevelTestScene"));
         if (!level.empty())
-            engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab = Template<game::DragItemBaseLevel>(level);
+            engine::FindObjectOfType<game::DragItemLevelTestScene>()->levelPrefab =
+                Template<game::DragItemBaseLevel>(level);
         world.Step();
         world.Step();  // the level's script has started
         return engine::FindObjectOfType<game::DragItemLevelTestScene>();
@@ -63,8 +65,8 @@ TEST_F(DragItemLevelTestSceneTest, KeysGiveAFreeHintAndTheNextMove) {
 
 // A developer runs any puzzle in the scene and can watch it solve itself move by move.
 TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachTreePuzzleInTheScene) {
-    for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha", "SushiMatch",
-                               "TokyoMetroMap", "EnergyVendingMachine"}) {
+    for (const char* puzzle : {"GjTitCake", "GjSaunaMonster", "ZbCupcakeFiasco", "RedCarpetPiranha",
+                               "SushiMatch", "TokyoMetroMap", "EnergyVendingMachine"}) {
         SCOPED_TRACE(puzzle);
         auto* scene = Open(std::string("DragItemGame/Levels/") + puzzle);
         ASSERT_NE(scene, nullptr);
@@ -89,7 +91,8 @@ TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachActionSequencePuzzleSetOnTh
         auto* scene = Open(std::string("DragItemGame/Levels/") + name);
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->GameController(), nullptr);
-        EXPECT_THAT(Screen(), Not(HasSubstr("button \"Tree\""))) << "an action-sequence level has no tree to show";
+        EXPECT_THAT(Screen(), Not(HasSubstr("button \"Tree\"")))
+            << "an action-sequence level has no tree to show";
         engine::Ref<game::DragItemGameController> controller = scene->GameController();
         for (int i = 0; i < 60 && !controller->IsLevelCompleted(); ++i) {
             scene->ExecuteNextMove();
@@ -104,15 +107,16 @@ TEST_F(DragItemLevelTestSceneTest, NextMovesSolveEachActionSequencePuzzleSetOnTh
 }
 
 TEST_F(DragItemLevelTestSceneTest, EveryFrameworkTemplateLoads) {
-    for (const char* path : {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame",
-                             "DragItemGame/Levels/DigLevelPuzzlePresent", "DragItemGame/Levels/DigLevelSnailCooking",
-                             "DragItemGame/Levels/DigLevelGjBusLuggage", "DragItemGame/Levels/DigLevelCraneEngine",
-                             "DragItemGame/Levels/DigLevelFrenchBakerySign", "DragItemGame/Levels/DigLevelFoodMatch",
-                             "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
-                             "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
-                             "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
-                             "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic",
-                             "DragItemGame/Levels/DigLevelToiletRockerHand", "DragItemGame/Levels/DigLevelTornShowTicket"})
+    for (const char* path :
+         {SCREEN, SAMPLE, "DragItemGame/TutorialHandDragItemGame",
+          "DragItemGame/Levels/DigLevelPuzzlePresent", "DragItemGame/Levels/DigLevelSnailCooking",
+          "DragItemGame/Levels/DigLevelGjBusLuggage", "DragItemGame/Levels/DigLevelCraneEngine",
+          "DragItemGame/Levels/DigLevelFrenchBakerySign", "DragItemGame/Levels/DigLevelFoodMatch",
+          "DragItemGame/Levels/DigLevelCoffeeMachine", "DragItemGame/Levels/DigLevelGjSleepingBeauty",
+          "DragItemGame/Levels/DigLevelGjVandalizedBanner", "DragItemGame/Levels/DigLevelBrokenCarWheel",
+          "DragItemGame/Levels/DigLevelDirtyPoodle", "DragItemGame/Levels/DigLevelNyMapRoute",
+          "DragItemGame/Levels/DigLevelTrafficLight", "DragItemGame/Levels/DigLevelUnderstageMic",
+          "DragItemGame/Levels/DigLevelToiletRockerHand", "DragItemGame/Levels/DigLevelTornShowTicket"})
         EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
     StartPuzzle();
     EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty());

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PuzzleHintsTest, FollowingTheHintsAloneSolvesEveryPuzzle) {
-    const auto dir = std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
+    const auto dir =
+        std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
     int puzzles = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         if (!file.is_regular_file() || file.path().extension() != ".json") continue;
@@ -61,7 +62,7 @@ TEST_F(PuzzleHintsTest, FollowingTheHintsAloneSolvesEveryPuzzle) {
 struct HintCase {
     const char* puzzle;
     std::vector<std::pair<const char*, const char*>> moves;  // made before the hint is asked
-    const char* hinted;  // "" when the step has nothing to hint
+    const char* hinted;                                      // "" when the step has nothing to hint
 };
 
 class HintedItemTest : public PuzzleHintsTest, public ::testing::WithParamInterface<HintCase> {};
@@ -109,8 +110,15 @@ const HintCase HINT_CASES[] = {
     {"DigLevelToiletRockerHand", {{"Crab", "Hand"}, {"Tape", "Hole"}}, "Tape"},
     {"DigLevelToiletRockerHand", {{"Crab", "Hand"}, {"Tape", "Hole"}, {"Tape", "Hole"}}, ""},
     {"DigLevelTornShowTicket",
-     {{"Piece0", "Piece0Place"}, {"Piece1", "Piece1Place"}, {"Piece2", "Piece2Place"}, {"Piece3", "Piece3Place"},
-      {"Piece4", "Piece4Place"}, {"Piece5", "Piece5Place"}, {"Tape", "Tape0"}, {"Tape", "Tape1"}, {"Tape", "Tape0"}},
+     {{"Piece0", "Piece0Place"},
+      {"Piece1", "Piece1Place"},
+      {"Piece2", "Piece2Place"},
+      {"Piece3", "Piece3Place"},
+      {"Piece4", "Piece4Place"},
+      {"Piece5", "Piece5Place"},
+      {"Tape", "Tape0"},
+      {"Tape", "Tape1"},
+      {"Tape", "Tape0"}},
      "Iron"},
     // The machine's hint is a coin that keeps exactly 11 payable with the coins left (1, 2, 3, 5),
     // never one that can only overpay; when nothing adds up any more, the first coin left leads
@@ -125,7 +133,8 @@ const HintCase HINT_CASES[] = {
     {"EnergyVendingMachine", {{"Note", "<away>"}, {"Coin2_0", "CoinSlot"}, {"Coin2_1", "CoinSlot"}}, "Coin1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, HintedItemTest, ::testing::ValuesIn(HINT_CASES),
-                         [](const auto& info) { return std::string(info.param.puzzle) + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Steps, HintedItemTest, ::testing::ValuesIn(HINT_CASES), [](const auto& info) {
+    return std::string(info.param.puzzle) + std::to_string(info.index);
+});
 
 }  // namespace

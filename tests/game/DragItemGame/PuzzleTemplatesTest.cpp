@@ -11,10 +11,12 @@ namespace {
 class PuzzleTemplatesTest : public puzzletest::PuzzleWorld {};
 
 TEST_F(PuzzleTemplatesTest, EveryPuzzleTemplateLoadsWithItsTaskAndTriggerColliders) {
-    const auto dir = std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
+    const auto dir =
+        std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels";
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
-        if (!file.is_regular_file() || file.path().extension() != ".json") continue;  // the puzzles' skeletons
+        if (!file.is_regular_file() || file.path().extension() != ".json")
+            continue;  // the puzzles' skeletons
         const std::string name = file.path().stem().string();
         SCOPED_TRACE(name);
         auto* level = Template<game::DragItemBaseLevel>("DragItemGame/Levels/" + name);

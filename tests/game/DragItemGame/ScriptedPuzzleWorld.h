@@ -2,8 +2,8 @@
 // A puzzle template from the game's content running on the puzzle screen with the story paused,
 // as under the host, with the shared audio service, read through what a player sees and hears:
 // the text screen, the clips played and the animations on the skeleton's tracks.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ public:
         int track;
         const char* animation;
         const char* early = nullptr;
-        bool stays = false;         // the item is still in play after the step
+        bool stays = false;           // the item is still in play after the step
         const char* shown = nullptr;  // an object the step switches on
     };
 
@@ -120,7 +120,9 @@ protected:
         }
         return mistakes;
     }
-    bool Active(const std::string& object) { return Get<engine::Transform>(object)->gameObject()->activeSelf(); }
+    bool Active(const std::string& object) {
+        return Get<engine::Transform>(object)->gameObject()->activeSelf();
+    }
     // Not complete before `seconds` after the last step's drop, complete a little after.
     void ExpectCompletedAfter(float seconds) {
         const float from = dropped;

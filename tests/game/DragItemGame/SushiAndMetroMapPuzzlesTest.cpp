@@ -24,19 +24,23 @@ protected:
 TEST_F(PlateAndMapPuzzleTest, SushiChainsInterleaveAndTheSharedKnifeLeavesASecondAfterTheLastPlacement) {
     ASSERT_NE(Play<DigLevelSushiMatch>("SushiMatch"), nullptr);
     EXPECT_EQ(HintedItem(), "Daikon") << "the first chain's pair is hinted first";
-    for (const char* hidden : {"FishGreenCut", "FishBlueCut", "KiwiCut", "PanBakedEggs"}) EXPECT_FALSE(Visible(hidden));
+    for (const char* hidden : {"FishGreenCut", "FishBlueCut", "KiwiCut", "PanBakedEggs"})
+        EXPECT_FALSE(Visible(hidden));
     DragOnto("Knife", "PlateDaikon");
     EXPECT_EQ(Mistakes(), 1) << "the knife cuts, it is not served";
     const int mistakes = Solve({
-        {"Daikon", "PlateDaikon", "ItemPlaced0", -1, nullptr, "KiwiFull>PlateKiwiCut", false, "OnPlateDaikon"},
+        {"Daikon", "PlateDaikon", "ItemPlaced0", -1, nullptr, "KiwiFull>PlateKiwiCut", false,
+         "OnPlateDaikon"},
         {"Knife", "CutKiwi", "Cut0", -1, nullptr, "Pan>PlatePanBakedEgg", true, "KiwiCut"},
         {"Squid", "PlateSquid", "ItemPlaced1", -1, nullptr, nullptr, false, "OnPlateSquid"},
         {"Knife", "CutFishGreen", "Cut0", -1, nullptr, "Knife>FryEgg", true, "FishGreenCut"},
         {"Egg", "FryEgg", "ItemPlaced2", -1, nullptr, "FishBlueFull>PlateFishBlueCut", false, "PanBakedEggs"},
         {"KiwiCut", "PlateKiwiCut", "ItemPlaced1", -1, nullptr, nullptr, false, "OnPlateKiwiCut"},
-        {"PanBakedEggs", "PlatePanBakedEgg", "ItemPlaced1", -1, nullptr, nullptr, false, "OnPlatePanBakedEgg"},
+        {"PanBakedEggs", "PlatePanBakedEgg", "ItemPlaced1", -1, nullptr, nullptr, false,
+         "OnPlatePanBakedEgg"},
         {"Knife", "CutFishBlue", "Cut1", -1, nullptr, "Knife>CutKiwi", true, "FishBlueCut"},
-        {"FishGreenCut", "PlateFishGreenCut", "ItemPlaced3", -1, nullptr, nullptr, false, "OnPlateFishGreenCut"},
+        {"FishGreenCut", "PlateFishGreenCut", "ItemPlaced3", -1, nullptr, nullptr, false,
+         "OnPlateFishGreenCut"},
         {"FishBlueCut", "PlateFishBlueCut", "ItemPlaced3", -1, nullptr, nullptr, false, "OnPlateFishBlueCut"},
     });
     EXPECT_EQ(mistakes, 6);

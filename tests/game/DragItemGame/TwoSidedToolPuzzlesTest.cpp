@@ -34,16 +34,19 @@ TEST_F(GjTitCakeTest, DoorsFreeTheToppingsAndEachCakeTakesCreamBeforeCherryAndSp
         {"CupJunkLeft", nullptr, "Pop", -1, nullptr, "WhippedCream>CakeLeft"},
         {"WhippedCream", "CakeLeft", "Pop", T::TRACK_CREAM_LEFT, "TitLeft/Cream", nullptr, true},
         {"CupboardDoorRight", nullptr, "Box1", -1, nullptr, "WhippedCream>CakeLeft"},
-        {"Sprinkles", "CakeLeft", "ItemPut0", T::TRACK_SPRINKLE_LEFT, "TitLeft/Sprinkle", "Cherry>CakeRight", true},
+        {"Sprinkles", "CakeLeft", "ItemPut0", T::TRACK_SPRINKLE_LEFT, "TitLeft/Sprinkle", "Cherry>CakeRight",
+         true},
         {"CupJunkRight", nullptr, "Pop", -1, nullptr},
-        {"WhippedCream", "CakeRight", "Pop", T::TRACK_CREAM_RIGHT, "TitRight/Cream", "Cherry>CakeRight", true},
+        {"WhippedCream", "CakeRight", "Pop", T::TRACK_CREAM_RIGHT, "TitRight/Cream", "Cherry>CakeRight",
+         true},
         {"Cherry", "CakeRight", "Pop", T::TRACK_CHERRY_RIGHT, "TitRight/Cherry", nullptr, true},
         {"Cherry", "CakeLeft", "Pop", T::TRACK_CHERRY_LEFT, "TitLeft/Cherry", "Sprinkles>CakeLeft", true},
         {"Sprinkles", "CakeRight", "ItemPut1", T::TRACK_SPRINKLE_RIGHT, "TitRight/Sprinkle", nullptr, true},
     });
     EXPECT_EQ(mistakes, 5);
     ExpectCompletedAfter(1.2f);
-    for (const char* topping : {"WhippedCream", "Cherry", "Sprinkles"}) EXPECT_TRUE(Visible(topping)) << topping;
+    for (const char* topping : {"WhippedCream", "Cherry", "Sprinkles"})
+        EXPECT_TRUE(Visible(topping)) << topping;
 }
 
 class GjSaunaMonsterTest : public ToolPuzzleWorld {};
@@ -57,7 +60,8 @@ TEST_F(GjSaunaMonsterTest, TheCutCucumberGivesASliceToEachEyeWhileTheFaceTakesCr
         {"CreamTube", "Face", "SpongeClean0", S::TRACK_CREAM_TUBE, "CreamTube", "FaceMask>Face"},
         {"Knife", "CuttingBoard", "Cut", S::TRACK_KNIFE, "Knife"},
         {"CucumberSlice0", "EyeLeft", "Pop", S::TRACK_CUCUMBER_SLICE_LEFT, "CucumberSlice-L"},
-        {"CucumberSlice1", "EyeRight", "Pop", S::TRACK_CUCUMBER_SLICE_RIGHT, "CucumberSlice-R", "CucumberSlice1>EyeLeft"},
+        {"CucumberSlice1", "EyeRight", "Pop", S::TRACK_CUCUMBER_SLICE_RIGHT, "CucumberSlice-R",
+         "CucumberSlice1>EyeLeft"},
     });
     EXPECT_EQ(TrackOf(S::TRACK_CUCUMBER), "Cucumber");
     EXPECT_EQ(TrackOf(S::TRACK_JAY), "Cream");
@@ -146,7 +150,8 @@ TEST_F(RedCarpetPiranhaTest, TheStickChasesThreePiranhasThenTheRatIsColouredAndT
         {"LoosePiranha", nullptr, "Pop", -1, nullptr},
         {"Stick", "Piranha1", "Pop", R::TRACK_PIRANHA1, "Piranha1/Disappear", "Rat>RatSpot"},
         {"Rat", "RatSpot", "Pop", R::TRACK_RAT, "Rat/Appear", "Paint>FurLeft"},
-        {"Paint", "FurRight", "SpongeClean1", R::TRACK_RAT_RIGHT, "Rat/Right-Colored", "Trimmer>FurRight", true},
+        {"Paint", "FurRight", "SpongeClean1", R::TRACK_RAT_RIGHT, "Rat/Right-Colored", "Trimmer>FurRight",
+         true},
         {"Paint", "FurLeft", "SpongeClean0", R::TRACK_RAT_LEFT, "Rat/Left-Colored"},
         {"Trimmer", "FurLeft", "Trimmer", R::TRACK_RAT_LEFT, "Rat/Left-Cut", nullptr, true},
         {"Trimmer", "FurRight", "Trimmer", R::TRACK_RAT_RIGHT, "Rat/Right-Cut"},

@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 
 // The fixture registry: ZbNakedUnderwear, ZbHoodie, GjYellowTracksuit, GjZebraStripes.
 class CharacterSkinModelTest : public test::ModelTestBase {
-  protected:
+protected:
     game::CharacterSkinModel Model() {
         return game::CharacterSkinModel(game::CharacterSkinRegistry::Instance(), config);
     }

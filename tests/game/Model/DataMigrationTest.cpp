@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class DataMigrationTest : public test::ModelTestBase {
-  protected:
+protected:
     void LoadStore(const std::string& fixture) {
         std::ifstream in(test::World::DataPath("game/models/" + fixture));
         ASSERT_TRUE(in) << fixture;

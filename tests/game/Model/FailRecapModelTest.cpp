@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 
 // f0: fails at stages 0 and 2; f1: two fails; f2: one fail, disabled by id; f3: no fails; f4: three.
 class FailRecapModelTest : public test::ModelTestBase {
-  protected:
+protected:
     FailRecapModelTest() {
         levels = {MakeLevel("f0", {true, false, true}), MakeLevel("f1", {true, true}),
                   MakeLevel("f2", {true}), MakeLevel("f3", {false, false}),

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 
 // Eight levels; the configuration may disable some.
 class GameDataTest : public test::ModelTestBase {
-  protected:
+protected:
     GameDataTest() {
         for (int i = 0; i < 8; ++i) levels.push_back(MakeLevel("l" + std::to_string(i), {true, true}));
     }

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class LevelRepoModelTest : public test::ModelTestBase {
-  protected:
+protected:
     LevelRepoModelTest() {
         a = MakeLevel("a", {true, true, true});
         b = MakeLevel("b", {true, false, true, true}, &Gj());
@@ -220,7 +220,12 @@ TEST_F(LevelRepoModelTest, RemoteShapingGoesWithTheOrderItWasWrittenFor) {
         {"valid order, ids leave nothing", {"outside"}, {"outside"}, {}, {"outside"}, {noDisables}},
         {"valid order, stages leave nothing", {"c"}, {}, {1, 2}, {"c"}, {noDisables}},
         // A level without stages is off by its content, not by the remote values.
-        {"valid order, one level without stages", {"hollow", "a"}, {"a"}, {}, {"hollow off", "a"}, {noDisables}},
+        {"valid order, one level without stages",
+         {"hollow", "a"},
+         {"a"},
+         {},
+         {"hollow off", "a"},
+         {noDisables}},
         {"order unplayable by itself", {"hollow"}, {}, {}, {"a", "b", "c", "d"}, {defaultOrder}},
         {"order unplayable with disables", {"hollow"}, {"hollow"}, {1}, {"a", "b", "c", "d"}, {defaultOrder}},
         {"default order, disables leave a level", {}, {"a", "b"}, {8}, {"a off", "b off", "c 0", "d"}, {}},

@@ -20,7 +20,7 @@
 namespace test {
 
 class ModelTestBase : public ::testing::Test {
-  protected:
+protected:
     explicit ModelTestBase(WorldOptions options = Options());
     static WorldOptions Options();
 
@@ -43,7 +43,7 @@ class ModelTestBase : public ::testing::Test {
 
     World world;
 
-  private:
+private:
     template <typename T>
     T& Own(std::unique_ptr<T> asset);
     game::PlayableCharacterDef* zb_ = nullptr;

@@ -37,7 +37,7 @@ Box SkinBox(std::string id, int receiveAtLevel, std::string skinId) {
 }
 
 class MysteryBoxModelTest : public test::ModelTestBase {
-  protected:
+protected:
     MysteryBoxModelTest() {
         for (int i = 0; i < 12; ++i) levels.push_back(MakeLevel("l" + std::to_string(i), {true}));
         repo = std::make_unique<game::LevelRepoModel>(MakeStoryIndex(levels), MakeDanceIndex({}),

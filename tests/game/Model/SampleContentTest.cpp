@@ -32,7 +32,7 @@ using Type = game::PlayableCharacterDef::Type;
 using SkeletonType = game::SkeletonAttachSet::SkeletonType;
 
 class SampleContentTest : public ::testing::Test {
-  protected:
+protected:
     SampleContentTest() : world(Options()) {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
@@ -168,7 +168,8 @@ TEST_F(SampleContentTest, CharacterSkeletonsDrawEveryPathTheSkinsReplace) {
             ASSERT_NE(set, nullptr) << skin->skinId;
             for (auto& attach : set->attachList)
                 for (auto& texturePath : attach.texturePaths) {
-                    EXPECT_TRUE(drawn[set->skeletonType].count(texturePath)) << skin->skinId << ": " << texturePath;
+                    EXPECT_TRUE(drawn[set->skeletonType].count(texturePath))
+                        << skin->skinId << ": " << texturePath;
                     ++replaced;
                 }
         }

@@ -10,7 +10,7 @@
 namespace test {
 
 class SkinMessageLog : public game::IMessageListener<game::CharacterSkinModel::SelectedSkinChangeEvent> {
-  public:
+public:
     SkinMessageLog() { game::Messenger::Subscribe<game::CharacterSkinModel::SelectedSkinChangeEvent>(this); }
     ~SkinMessageLog() override {
         game::Messenger::Unsubscribe<game::CharacterSkinModel::SelectedSkinChangeEvent>(this);

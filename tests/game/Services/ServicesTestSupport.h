@@ -41,7 +41,7 @@ inline test::WorldOptions Mode(bool development = true) {
 
 // Records every call; full-screen ads stay open until Close answers them.
 class HeldAdsService : public kit::IAdsService {
-  public:
+public:
     void ShowBanner() override { calls.push_back("ShowBanner"); }
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowMrec() override { calls.push_back("ShowMrec"); }
@@ -68,7 +68,7 @@ class HeldAdsService : public kit::IAdsService {
     std::vector<ShowCallback> open;
     bool rewardedReady = false;
 
-  private:
+private:
     void Hold(std::string call, ShowCallback& cb) {
         calls.push_back(std::move(call));
         open.push_back(std::move(cb));

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/CensorRect/CensorRect.h"
-#include "game/GameTypes.h"
 #include "game/CensorRect/CensorRectAsset.h"
 #include "game/CensorRect/CensorRectController.h"
 #include "game/CensorRect/CensorRectTrack.h"
+#include "game/GameTypes.h"
 #include "game/ThoughtBubbles/IconThoughtBubble.h"
 #include "game/ThoughtBubbles/PictureThoughtBubble.h"
 #include "game/ThoughtBubbles/ThoughtBubbleAsset.h"
@@ -38,7 +38,7 @@ using game::ThoughtBubbleController;
 // at the screen's centre), an overlay canvas with both controllers, and a skeleton "Hero" whose
 // bone "head" stands 2 units above its root.
 class AnchoredViewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         auto* camGo = engine::GameObject::Create("Main Camera");
@@ -71,7 +71,8 @@ class AnchoredViewTest : public ::testing::Test {
             {"animations", {{"idle", {{"duration", 1}}}}},
         };
         auto data = skeleton::SkeletonJson::ReadSkeletonData(doc, "hero");
-        auto* asset = world.rt().Assets().Add("Test/Hero", std::make_unique<skeleton::SkeletonDataAsset>(data));
+        auto* asset =
+            world.rt().Assets().Add("Test/Hero", std::make_unique<skeleton::SkeletonDataAsset>(data));
         hero = engine::GameObject::Create("Hero")->AddComponent<skeleton::SkeletonComponent>();
         hero->manualUpdate = true;
         hero->skeletonDataAsset = static_cast<skeleton::SkeletonDataAsset*>(asset);
@@ -95,12 +96,14 @@ class AnchoredViewTest : public ::testing::Test {
         auto* body = ui::RectTransform::CreateObject("Body", content);
         if constexpr (std::is_same_v<T, game::IconThoughtBubble>) {
             view->frameBody = body;
-            view->imgBubbleContent =
-                ui::RectTransform::CreateObject("Icon", content)->gameObject()->template AddComponent<ui::Image>();
+            view->imgBubbleContent = ui::RectTransform::CreateObject("Icon", content)
+                                         ->gameObject()
+                                         ->template AddComponent<ui::Image>();
         } else {
             view->groupBubble = body;
-            view->imgPicture =
-                ui::RectTransform::CreateObject("Picture", content)->gameObject()->template AddComponent<ui::Image>();
+            view->imgPicture = ui::RectTransform::CreateObject("Picture", content)
+                                   ->gameObject()
+                                   ->template AddComponent<ui::Image>();
         }
         return view;
     }
@@ -219,10 +222,10 @@ TEST_F(AnchoredViewTest, OverlappingClipsFollowTheBoneEachWithItsOwnOffset) {
     auto* first = bubbles->BubbleNodes()[0]->view.Get();
     auto* second = bubbles->BubbleNodes()[1]->view.Get();
     const engine::Vector3 head{0, 2, 0};
-    EXPECT_FLOAT_EQ(local(first->transform()).x, (ScreenOf(head + engine::Vector3{1, 0, 0}) -
-                                                  holder->position()).x);
-    EXPECT_FLOAT_EQ(local(second->transform()).x, (ScreenOf(head + engine::Vector3{-1, 0, 0}) -
-                                                   holder->position()).x);
+    EXPECT_FLOAT_EQ(local(first->transform()).x,
+                    (ScreenOf(head + engine::Vector3{1, 0, 0}) - holder->position()).x);
+    EXPECT_FLOAT_EQ(local(second->transform()).x,
+                    (ScreenOf(head + engine::Vector3{-1, 0, 0}) - holder->position()).x);
 
     // The head moves up 1 unit: both views move up 96 pixels on the next frame.
     const float before = local(first->transform()).y;
@@ -269,11 +272,13 @@ TEST_F(AnchoredViewTest, FixedViewsArePlacedAtOnceAndBoundOnesFromTheNextUpdate)
     EXPECT_FLOAT_EQ(fixedAt.x, (ScreenOf({1, 1, 0}) - holder->position()).x);
     world.Step();
     EXPECT_NE(bound->view->transform()->localPosition().x, boundBefore.x);
-    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, (ScreenOf({-2, 1, 0}) - holder->position()).x);
+    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x,
+                    (ScreenOf({-2, 1, 0}) - holder->position()).x);
     anchor->SetPosition({3, 0, 0});
     world.Step();
     EXPECT_FLOAT_EQ(fixed->view->transform()->localPosition().x, fixedAt.x);
-    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x, (ScreenOf({3, 1, 0}) - holder->position()).x);
+    EXPECT_FLOAT_EQ(bound->view->transform()->localPosition().x,
+                    (ScreenOf({3, 1, 0}) - holder->position()).x);
 }
 
 TEST_F(AnchoredViewTest, BoundViewsFollowTheMainCameraThatIsCurrentAtEachPlacement) {
@@ -334,7 +339,8 @@ TEST_F(AnchoredViewTest, RemovalTwiceOrOfAGoneNodeChangesNothing) {
 
 TEST_F(AnchoredViewTest, FlipMirrorsTheBodyAndForPicturesThePicture) {
     ui::Sprite* none = nullptr;
-    auto icon = bubbles->CreateBubble({ThoughtBubbleController::BubbleType::Icon, none, true}, engine::Vector2{});
+    auto icon =
+        bubbles->CreateBubble({ThoughtBubbleController::BubbleType::Icon, none, true}, engine::Vector2{});
     auto picture =
         bubbles->CreateBubble({ThoughtBubbleController::BubbleType::Picture, none, true}, engine::Vector2{});
     auto plain =

@@ -42,13 +42,12 @@ struct ClipRow {
 // Three stages: 0 with a fail and a success, 1 with a success offering three buttons and a fail,
 // 2 with a success only.
 inline const std::vector<ClipRow> THREE_STAGES = {
-    {0, 2, INTRO, "intro0"}, {2, 1, FAIL, "fail0"},  {3, 1, WIN, "win0"},
-    {4, 2, INTRO, "intro1"}, {6, 1, WIN, "win1", true}, {7, 1, FAIL, "fail1"},
-    {8, 2, INTRO, "intro2"}, {10, 1, WIN, "win2"},
+    {0, 2, INTRO, "intro0"},   {2, 1, FAIL, "fail0"}, {3, 1, WIN, "win0"},     {4, 2, INTRO, "intro1"},
+    {6, 1, WIN, "win1", true}, {7, 1, FAIL, "fail1"}, {8, 2, INTRO, "intro2"}, {10, 1, WIN, "win2"},
 };
 
 class LevelFixture : public ::testing::Test {
-  protected:
+protected:
     LevelFixture() { game::RegisterTypes(world.rt().Types()); }
 
     // The level's objects, with the clips in table order; nothing is built or played yet.
@@ -61,8 +60,8 @@ class LevelFixture : public ::testing::Test {
         config = root->AddComponent<game::LevelConfiguration>();
         config->playableDirector = player;
         config->levelStateSignalReceiver = receiver;
-        asset = static_cast<timeline::TimelineAsset*>(
-            world.rt().Assets().Add("Test/Level" + std::to_string(++levels_), std::make_unique<timeline::TimelineAsset>()));
+        asset = static_cast<timeline::TimelineAsset*>(world.rt().Assets().Add(
+            "Test/Level" + std::to_string(++levels_), std::make_unique<timeline::TimelineAsset>()));
         track = asset->CreateTrack<game::LevelStateTrack>("LevelState");
         for (const ClipRow& row : rows) AddClip(row);
         player->SetPlayableAsset(asset);
@@ -88,7 +87,8 @@ class LevelFixture : public ::testing::Test {
         return clip;
     }
     ui::Sprite* Picture(const std::string& name) {
-        return static_cast<ui::Sprite*>(world.rt().Assets().Add("Test/Pictures/" + name, ui::Sprite::Create(name, 64, 64)));
+        return static_cast<ui::Sprite*>(
+            world.rt().Assets().Add("Test/Pictures/" + name, ui::Sprite::Create(name, 64, 64)));
     }
     // Records the receiver's three signals as "start 0 StageIntro".
     void RecordReceiver() {
@@ -111,7 +111,7 @@ class LevelFixture : public ::testing::Test {
     std::vector<std::string> log;
     std::vector<engine::Subscription> subs;
 
-  private:
+private:
     int levels_ = 0;
 };
 

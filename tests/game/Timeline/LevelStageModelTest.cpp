@@ -76,7 +76,9 @@ TEST_F(LevelStageRegistryTest, StagesFollowTheIntrosAndASuccessClipOffersEveryBu
 
 TEST_F(LevelStageRegistryTest, PuzzleStagesNeedNoPrimaryWinAndTheLaterOfTwoFailsCounts) {
     // Authored out of order: the track numbers stages by start time.
-    Build({{5, 1, FAIL, "late fail"}, {0, 2, INTRO, "intro0"}, {2, 1, WIN, "puzzle", true, true},
+    Build({{5, 1, FAIL, "late fail"},
+           {0, 2, INTRO, "intro0"},
+           {2, 1, WIN, "puzzle", true, true},
            {3, 1, FAIL, "early fail"}});
     LevelPlaybackDirector director(*config);
     const game::LevelStageInfo& stage = director.LevelStageRegistry().Stages().at(0);
@@ -98,16 +100,28 @@ struct BrokenLayout {
 TEST_F(LevelStageRegistryTest, BrokenLayoutsFailWhileTheLevelLoads) {
     const BrokenLayout cases[] = {
         {"no clips", {}, true, "No phase found!"},
-        {"a fail before any intro", {{0, 1, FAIL, "fail"}, {1, 1, INTRO, "intro"}}, true,
+        {"a fail before any intro",
+         {{0, 1, FAIL, "fail"}, {1, 1, INTRO, "intro"}},
+         true,
          "StageIntro must be the first stage phase on the level track."},
-        {"a stage without a primary win", {{0, 1, INTRO, "intro0"}, {1, 1, FAIL, "fail0"}}, true,
+        {"a stage without a primary win",
+         {{0, 1, INTRO, "intro0"}, {1, 1, FAIL, "fail0"}},
+         true,
          "There's no common win phase for the stage index 0"},
         {"only a premium win in the second stage",
-         {{0, 1, INTRO, "intro0"}, {1, 1, WIN, "win0"}, {2, 1, INTRO, "intro1"}, {3, 1, WIN, "win1", false, false, true}},
-         true, "There's no common win phase for the stage index 1"},
-        {"overlapping phases", {{0, 2, INTRO, "intro0"}, {1.5, 1, WIN, "win0"}}, true,
+         {{0, 1, INTRO, "intro0"},
+          {1, 1, WIN, "win0"},
+          {2, 1, INTRO, "intro1"},
+          {3, 1, WIN, "win1", false, false, true}},
+         true,
+         "There's no common win phase for the stage index 1"},
+        {"overlapping phases",
+         {{0, 2, INTRO, "intro0"}, {1.5, 1, WIN, "win0"}},
+         true,
          "Timeline \"Level5\", track \"LevelState\": clip \"win0\" overlaps clip \"intro0\""},
-        {"a track bound to nothing", {{0, 1, INTRO, "intro0"}, {1, 1, WIN, "win0"}}, false,
+        {"a track bound to nothing",
+         {{0, 1, INTRO, "intro0"}, {1, 1, WIN, "win0"}},
+         false,
          "track \"LevelState\" (clip \"intro0\") is not bound to the level's LevelStateSignalReceiver"},
     };
     for (const BrokenLayout& c : cases) {
@@ -127,7 +141,8 @@ TEST_F(LevelStageRegistryTest, BrokenLayoutsFailWhileTheLevelLoads) {
 
 TEST_F(LevelStageRegistryTest, ACharacterTrackBoundToNothingFailsTheLevelNamingTrackAndClip) {
     Build(THREE_STAGES);
-    timeline::TimelineClip* hat = asset->CreateTrack<game::SkeletonSkinTrack>("Hero Skin")->CreateClip<game::SkeletonSkinAsset>();
+    timeline::TimelineClip* hat =
+        asset->CreateTrack<game::SkeletonSkinTrack>("Hero Skin")->CreateClip<game::SkeletonSkinAsset>();
     hat->displayName = "hat";
     EXPECT_TRUE(test::ThrowsWithMessage<engine::ContentException>(
         [&] { LevelPlaybackDirector director(*config); },
@@ -154,7 +169,7 @@ TEST_F(LevelStageRegistryTest, AnUnknownPuzzleTemplateFailsTheTimelineNamingFile
 }
 
 class StageStateMixerTest : public LevelFixture {
-  protected:
+protected:
     void Start(const std::vector<ClipRow>& rows) {
         Build(rows);
         RecordReceiver();

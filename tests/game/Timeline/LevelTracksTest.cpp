@@ -29,7 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class LevelTracksTest : public skin_test::CharacterSkinWorld {
-  protected:
+protected:
     timeline::TimelineAsset* NewTimeline() {
         return static_cast<timeline::TimelineAsset*>(world.rt().Assets().Add(
             "Test/Timeline" + std::to_string(++timelines_), std::make_unique<timeline::TimelineAsset>()));
@@ -42,7 +42,8 @@ class LevelTracksTest : public skin_test::CharacterSkinWorld {
         return d;
     }
     template <typename TAsset>
-    static timeline::TimelineClip* Clip(timeline::TrackAsset* track, double start, double duration, std::string name) {
+    static timeline::TimelineClip* Clip(timeline::TrackAsset* track, double start, double duration,
+                                        std::string name) {
         timeline::TimelineClip* c = track->CreateClip<TAsset>();
         c->start = start;
         c->duration = duration;
@@ -50,10 +51,11 @@ class LevelTracksTest : public skin_test::CharacterSkinWorld {
         return c;
     }
     audio::AudioClip* Sound(const std::string& name, float length) {
-        return static_cast<audio::AudioClip*>(world.rt().Assets().Add("Test/Sfx/" + name, audio::AudioClip::Create(name, length)));
+        return static_cast<audio::AudioClip*>(
+            world.rt().Assets().Add("Test/Sfx/" + name, audio::AudioClip::Create(name, length)));
     }
 
-  private:
+private:
     int timelines_ = 0;
 };
 
@@ -62,13 +64,18 @@ TEST_F(LevelTracksTest, SkinClipsDressTheSkeletonOneAtATimeAndKeepTheSkinAfterwa
     skeleton::SkeletonComponent* hero = zumbleroo->SkelComp();
     timeline::TimelineAsset* t = NewTimeline();
     auto* track = t->CreateTrack<game::SkeletonSkinTrack>("Skin");
-    const std::pair<double, const char*> clips[] = {{0, "PartyHat"}, {1, "Sunglasses"}, {4, " "}, {5, "Nope"}};
+    const std::pair<double, const char*> clips[] = {
+        {0, "PartyHat"}, {1, "Sunglasses"}, {4, " "}, {5, "Nope"}};
     for (auto& [start, skin] : clips)
-        Clip<game::SkeletonSkinAsset>(track, start, 2, skin)->GetAsset<game::SkeletonSkinAsset>()->templateData.skinName = skin;
+        Clip<game::SkeletonSkinAsset>(track, start, 2, skin)
+            ->GetAsset<game::SkeletonSkinAsset>()
+            ->templateData.skinName = skin;
     timeline::PlayableDirector* d = NewDirector(t);
     d->SetGenericBinding(track, hero);
     d->Play();
-    auto skin = [&] { return hero->GetSkeleton()->GetSkin() ? hero->GetSkeleton()->GetSkin()->Name() : "none"; };
+    auto skin = [&] {
+        return hero->GetSkeleton()->GetSkin() ? hero->GetSkeleton()->GetSkin()->Name() : "none";
+    };
     auto step = [&](double dt) {
         d->playableGraph().Evaluate(dt);
         return skin();
@@ -96,7 +103,8 @@ TEST_F(LevelTracksTest, AudioClipsStartOnceWhenTheyBecomeTheHighestUnderThePlayh
     audio::AudioClip* pop = Sound("Pop", 3);
     timeline::TimelineAsset* t = NewTimeline();
     auto* track = t->CreateTrack<game::SimpleAudioTrack>("Sfx");
-    Clip<game::SimpleAudioAsset>(track, 0, 2, "bang")->GetAsset<game::SimpleAudioAsset>()->behavior.clip = bang;
+    Clip<game::SimpleAudioAsset>(track, 0, 2, "bang")->GetAsset<game::SimpleAudioAsset>()->behavior.clip =
+        bang;
     auto* second = Clip<game::SimpleAudioAsset>(track, 1, 2, "pop")->GetAsset<game::SimpleAudioAsset>();
     second->behavior.clip = pop;
     second->behavior.volume = 0.5f;
@@ -172,8 +180,12 @@ TEST_F(LevelTracksTest, StockAudioTracksGetSimpleAudioTwinsOnAClone) {
 TEST_F(LevelTracksTest, CameraFollowClipsAnnounceTheBoundTransformWhileTheyLast) {
     std::vector<std::string> heard;
     auto& events = game::GameplayEvents::Instance().cameraEvents;
-    events.OnStartFollow = [&](const game::CameraFollowData& f) { heard.push_back("start " + f.followedObject->gameObject()->name()); };
-    events.OnStopFollow = [&](const game::CameraFollowData& f) { heard.push_back("stop " + f.followedObject->gameObject()->name()); };
+    events.OnStartFollow = [&](const game::CameraFollowData& f) {
+        heard.push_back("start " + f.followedObject->gameObject()->name());
+    };
+    events.OnStopFollow = [&](const game::CameraFollowData& f) {
+        heard.push_back("stop " + f.followedObject->gameObject()->name());
+    };
     timeline::TimelineAsset* t = NewTimeline();
     auto* track = t->CreateTrack<game::CameraFollowTrack>("Follow");
     Clip<game::CameraFollowAsset>(track, 1, 1, "follow");

@@ -62,9 +62,13 @@ TEST(CircularQueueTest, IndicesAreCountedFromTheFrontAndCheckedAgainstTheLength)
 // Writing through the indexer would change a copy and be lost: it must not compile, for records
 // as for scalars; Set is the way to write, here and in the persisted lists.
 template <typename C, typename V>
-concept IndexerWrites = requires(C& c, V v) { c[0] = v; };
+concept IndexerWrites = requires(C& c, V v) {
+    c[0] = v;
+};
 template <typename C, typename V>
-concept SetWrites = requires(C& c, V v) { c.Set(0, v); };
+concept SetWrites = requires(C& c, V v) {
+    c.Set(0, v);
+};
 
 TEST(ElementReadTest, IndexersReadOnlyAndSetWrites) {
     static_assert(!IndexerWrites<game::CircularQueue<std::string>, std::string>);

@@ -22,16 +22,19 @@ protected:
     void SetUp() override {
         const nlohmann::json doc = {
             {"bones", {{{"name", "root"}}}},
-            {"animations", {{"idle", {{"duration", 1}}}, {"wave", {{"duration", 2}}}, {"blink", {{"duration", 1}}}}},
+            {"animations",
+             {{"idle", {{"duration", 1}}}, {"wave", {{"duration", 2}}}, {"blink", {{"duration", 1}}}}},
         };
         auto data = skeleton::SkeletonJson::ReadSkeletonData(doc, "hero");
-        auto* asset = world.rt().Assets().Add("Test/Hero", std::make_unique<skeleton::SkeletonDataAsset>(data));
+        auto* asset =
+            world.rt().Assets().Add("Test/Hero", std::make_unique<skeleton::SkeletonDataAsset>(data));
         hero = engine::GameObject::Create("Hero")->AddComponent<skeleton::SkeletonComponent>();
         hero->manualUpdate = true;
         hero->skeletonDataAsset = static_cast<skeleton::SkeletonDataAsset*>(asset);
         hero->Initialize();
 
-        auto* t = static_cast<TimelineAsset*>(world.rt().Assets().Add("Test/Level", std::make_unique<TimelineAsset>()));
+        auto* t = static_cast<TimelineAsset*>(
+            world.rt().Assets().Add("Test/Level", std::make_unique<TimelineAsset>()));
         track = t->CreateTrack<SkeletonAnimationTrack>("Hero");
         track->trackIndex = 1;
         Clip(0, 2, "idle");

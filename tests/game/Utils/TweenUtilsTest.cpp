@@ -19,7 +19,8 @@ TEST_F(TweenUtilsTest, SafeControlIgnoresMissingAndFinishedTweens) {
 
     float v = 0;
     int completions = 0;
-    tween::Tween t = tween::To([&] { return v; }, [&](float x) { v = x; }, 10.f, 1.f).OnComplete([&] { ++completions; });
+    tween::Tween t =
+        tween::To([&] { return v; }, [&](float x) { v = x; }, 10.f, 1.f).OnComplete([&] { ++completions; });
     world.RunFor(1.2f);
     ASSERT_FALSE(t.IsActive());
     game::TweenUtils::CompleteSafe(t, true);
@@ -40,7 +41,8 @@ TEST_F(TweenUtilsTest, KillLeavesTheValueAndCompleteJumpsToTheEnd) {
     EXPECT_FLOAT_EQ(v, mid);
     EXPECT_EQ(completions, 0);
 
-    tween::Tween u = tween::To([&] { return v; }, [&](float x) { v = x; }, 20.f, 1.f).OnComplete([&] { ++completions; });
+    tween::Tween u =
+        tween::To([&] { return v; }, [&](float x) { v = x; }, 20.f, 1.f).OnComplete([&] { ++completions; });
     game::TweenUtils::CompleteSafe(u, false);
     EXPECT_FLOAT_EQ(v, 20.f);
     EXPECT_EQ(completions, 1);

@@ -37,7 +37,7 @@ engine::SpriteRenderer* Piece(engine::GameObject* parent, const char* name, floa
 
 // A hole art of radius 5.12 and four side pieces of 4-unit sprites scaled to 100 units.
 class FadeHoleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         auto* go = engine::GameObject::Create("FadeHole");
@@ -66,8 +66,8 @@ TEST_F(FadeHoleTest, OpeningSizesTheHoleAndPlacesTheSidesAroundIt) {
         bool shown;
         float radius;
     };
-    const Case cases[] = {{0.995f, false, 0}, {0.98f, true, 22.54f}, {0.5f, true, 11.5f}, {0.f, true, 0.f},
-                          {1.f, false, 0}};
+    const Case cases[] = {
+        {0.995f, false, 0}, {0.98f, true, 22.54f}, {0.5f, true, 11.5f}, {0.f, true, 0.f}, {1.f, false, 0}};
     for (const Case& c : cases) {
         fade->holeSizeFactor = c.factor;
         world.Step();
@@ -89,21 +89,24 @@ TEST_F(FadeHoleTest, OpeningSizesTheHoleAndPlacesTheSidesAroundIt) {
 }
 
 class RandomSkeletonAnimationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         const nlohmann::json doc = {
             {"bones", {{{"name", "root"}}}},
-            {"animations", {{"idle", {{"duration", 1}}}, {"wave", {{"duration", 1}}}, {"jump", {{"duration", 1}}}}},
+            {"animations",
+             {{"idle", {{"duration", 1}}}, {"wave", {{"duration", 1}}}, {"jump", {{"duration", 1}}}}},
         };
         data = static_cast<skeleton::SkeletonDataAsset*>(world.rt().Assets().Add(
-            "Test/Crowd", std::make_unique<skeleton::SkeletonDataAsset>(skeleton::SkeletonJson::ReadSkeletonData(doc, "crowd"))));
+            "Test/Crowd", std::make_unique<skeleton::SkeletonDataAsset>(
+                              skeleton::SkeletonJson::ReadSkeletonData(doc, "crowd"))));
     }
     skeleton::AnimationReferenceAsset* Ref(const std::string& name) {
         auto a = std::make_unique<skeleton::AnimationReferenceAsset>();
         a->skeletonDataAsset = data;
         a->animationName = name;
-        return static_cast<skeleton::AnimationReferenceAsset*>(world.rt().Assets().Add("Test/" + name, std::move(a)));
+        return static_cast<skeleton::AnimationReferenceAsset*>(
+            world.rt().Assets().Add("Test/" + name, std::move(a)));
     }
     // A dancer made inactive so that the list is in place when it wakes.
     game::RandomSkeletonAnimation* Dancer(bool withSkeleton) {
@@ -187,7 +190,7 @@ TEST(EditorAidsTest, RemoveThemselvesInTheGameAndOutlineTheSupportedFrames) {
 }
 
 class CameraFollowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         auto* go = engine::GameObject::Create("WorldCamera");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Messenger/Messenger.h"
 #include "game/Config/GameConfigWrapper.h"
+#include "game/Core/Messenger/Messenger.h"
 #include "game/GameTypes.h"
 #include "game/Services/Ads/GameAds.h"
 #include "game/WorldCamera/BannerCameraShiftProcessor.h"
@@ -23,7 +23,7 @@ using game::CamTransform;
 using game::WorldCameraController;
 
 class WorldCameraTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         // Far enough into the game for the banner to show.
@@ -170,8 +170,10 @@ TEST_F(WorldCameraTest, BannerShiftFollowsTheBannerAsATable) {
     // 9:16: the visible frame is 10.8 by 19.2.
     const Case cases[] = {{true, 0.54f, -1.92f}, {false, 0, 0}, {true, 0.54f, -1.92f}};
     for (const Case& c : cases) {
-        if (c.banner) game::GameAds::Instance().ShowBanner();
-        else game::GameAds::Instance().HideBanner();
+        if (c.banner)
+            game::GameAds::Instance().ShowBanner();
+        else
+            game::GameAds::Instance().HideBanner();
         world.RunFor(0.6f);
         EXPECT_NEAR(cam->transform()->position().x, c.x, 1e-4) << c.banner;
         EXPECT_NEAR(cam->transform()->position().y, c.y, 1e-4) << c.banner;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -86,9 +85,15 @@ bool Raises(void (*read)()) {
         return true;
     }
 }
-void ReadData() { (void)Ombrakit::Data(); }
-void ReadInstance() { (void)Ombrakit::Instance(); }
-void ReadUA() { (void)Ombrakit::UA(); }
+void ReadData() {
+    (void)Ombrakit::Data();
+}
+void ReadInstance() {
+    (void)Ombrakit::Instance();
+}
+void ReadUA() {
+    (void)Ombrakit::UA();
+}
 
 // Steps, each as a frame offset from step 0, for a given pre-init wait.
 std::vector<std::pair<int, int64_t>> RelativeTrace(const Ombrakit& facade) {
@@ -104,7 +109,8 @@ TEST(OmbrakitBootTest, StepsRunInOrderOneFramePerWait) {
         bool withExtension;
     };
     for (Case c : {Case{0, false}, Case{0, true}, Case{3, true}}) {
-        SCOPED_TRACE(testing::Message() << "pre-init frames " << c.preInitFrames << ", extension " << c.withExtension);
+        SCOPED_TRACE(testing::Message()
+                     << "pre-init frames " << c.preInitFrames << ", extension " << c.withExtension);
         test::World world;
         // The ads start-up's own waits are not counted here: it switches the front at once.
         AdsGate ads{true};
@@ -130,8 +136,8 @@ TEST(OmbrakitBootTest, StepsRunInOrderOneFramePerWait) {
         const int64_t q = trace[3].second - trace[2].second;
         EXPECT_GE(q, 1);
         const std::vector<std::pair<int, int64_t>> expected = {
-            {0, 0}, {1, 1}, {2, 1 + p}, {3, 1 + p + q}, {4, 2 + p + q}, {5, 3 + p + q}, {6, 4 + p + q},
-            {7, 5 + p + q}, {8, 5 + p + q}, {9, 6 + p + q}, {10, 7 + p + q}, {11, 8 + p + q}};
+            {0, 0},         {1, 1},         {2, 1 + p},     {3, 1 + p + q}, {4, 2 + p + q},  {5, 3 + p + q},
+            {6, 4 + p + q}, {7, 5 + p + q}, {8, 5 + p + q}, {9, 6 + p + q}, {10, 7 + p + q}, {11, 8 + p + q}};
         EXPECT_EQ(trace, expected);
         EXPECT_EQ(facade->BootStep(), 12);
         if (ext) {
@@ -282,7 +288,8 @@ TEST(OmbrakitBootTest, StartEventsReachAnalyticsInOrderFirstStartOnlyOnce) {
         };
         EXPECT_EQ(param(*gameStart, "session_id"), kit::FirebaseEventBuilder::Value{int64_t{run}});
         ASSERT_NE(lastLoad, nullptr);  // the kit's own, at the end of the boot
-        EXPECT_EQ(param(*lastLoad, "subsystem_name"), kit::FirebaseEventBuilder::Value{std::string("Ombrakit")});
+        EXPECT_EQ(param(*lastLoad, "subsystem_name"),
+                  kit::FirebaseEventBuilder::Value{std::string("Ombrakit")});
     }
 }
 
@@ -339,11 +346,15 @@ TEST(OmbrakitBootTest, PostInitTimesTheFirebaseRemoteConfigRequest) {
         SCOPED_TRACE(c.line);
         test::World world;
         test::LoopbackServer server;
-        server.Http().Get("/config", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
-        server.Http().Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server.Http().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{}", "application/json");
+        });
+        server.Http().Get("/broken",
+                          [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         server.Start();
         const std::string url =
-            c.path ? server.Url(c.path) : "http://127.0.0.1:" + std::to_string(test::LoopbackServer::RefusedPort());
+            c.path ? server.Url(c.path)
+                   : "http://127.0.0.1:" + std::to_string(test::LoopbackServer::RefusedPort());
         Plinquo::SetDebugDevice(true);  // the kit's own lines reach the console only on a debug device
         std::ofstream(world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName)
             << R"({"config": {"firebase": {"remoteConfigUrl": ")" << url << R"("}}})";
@@ -352,7 +363,8 @@ TEST(OmbrakitBootTest, PostInitTimesTheFirebaseRemoteConfigRequest) {
         world.RunFor(0.9f);
         EXPECT_TRUE(server.Requests().empty()) << "sent before post-init";
         ASSERT_TRUE(test::StepUntilReal(world, [&] { return world.HasLogContaining(c.line); })) << c.line;
-        EXPECT_EQ(world.HasLogContaining("Firebase remote config load error"), std::string(c.line).find("error") != std::string::npos);
+        EXPECT_EQ(world.HasLogContaining("Firebase remote config load error"),
+                  std::string(c.line).find("error") != std::string::npos);
         if (c.path) {
             EXPECT_EQ(server.Requests().size(), 1u);
         }
@@ -370,7 +382,8 @@ TEST(OmbrakitBootTest, PostInitChecksTheConfigurationAndStartsTheWatchdog) {
         test::World world;
         Plinquo::SetDebugDevice(true);
         if (c.applyConfig)
-            Plinquo::ApplyRemoteConfig("v3", R"({"anrWatchdog": {"enabled": true, "timeout": 60000}})", false);
+            Plinquo::ApplyRemoteConfig("v3", R"({"anrWatchdog": {"enabled": true, "timeout": 60000}})",
+                                       false);
         auto& bridge = android::AndroidBridge::Current();
         if (c.anr)
             bridge.SetAnswer(android::AndroidBridge::WATCHDOG_CLASS, "initialize",
@@ -393,13 +406,15 @@ TEST(OmbrakitBootTest, PostInitChecksTheConfigurationAndStartsTheWatchdog) {
         // The error itself; its analytics event echoes the message to the console as a warning.
         const auto errors = world.Logs(engine::LogType::Error);
         auto at = [&](const std::string& prefix) {
-            return std::find_if(logs.begin(), logs.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
+            return std::find_if(logs.begin(), logs.end(),
+                                [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }) -
                    logs.begin();
         };
         const auto n = static_cast<long>(logs.size());
         ASSERT_LT(at("[Watchdog] ANR Watchdog timeout [60000]"), n);
         ASSERT_LT(at("[Ombrakit] ANR Watchdog initialized @ "), n);
-        EXPECT_LT(at("[Watchdog] ANR Watchdog timeout [60000]"), at("[Ombrakit] ANR Watchdog initialized @ "));
+        EXPECT_LT(at("[Watchdog] ANR Watchdog timeout [60000]"),
+                  at("[Ombrakit] ANR Watchdog initialized @ "));
         if (c.anr) {
             EXPECT_GT(at("[Watchdog] ANR Detected"), at("[Ombrakit] ANR Watchdog initialized @ "));
         }
@@ -413,7 +428,8 @@ namespace {
 
 class CountingDisposable : public kit::IDisposable {
 public:
-    explicit CountingDisposable(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+    explicit CountingDisposable(std::vector<std::string>* log, std::string name)
+        : log_(log), name_(std::move(name)) {}
     void Dispose() override { log_->push_back(name_); }
 
 private:

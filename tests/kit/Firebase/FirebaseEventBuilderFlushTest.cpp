@@ -47,7 +47,11 @@ TEST(FirebaseEventBuilderFlushTest, AFailureMidFlushSendsNothingTwiceAndLosesNot
 TEST(FirebaseEventBuilderFlushTest, SentEventsGoToTheJournalWithTypedParametersInOrder) {
     test::World world;
     Builder::SetFirebaseReady(true);
-    Builder::Handle("level_start").AddParameter("z", "x").AddParameter("a", 3).AddParameter("m", 0.5).LogEvent();
+    Builder::Handle("level_start")
+        .AddParameter("z", "x")
+        .AddParameter("a", 3)
+        .AddParameter("m", 0.5)
+        .LogEvent();
     const auto lines = engine::AnalyticsJournal::Read(world.rt().DataDir() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].sink, "firebase");

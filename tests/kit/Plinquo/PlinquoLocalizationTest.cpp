@@ -132,8 +132,8 @@ TEST(PlinquoLocalizationTextTest, TheLabelGetsItsTextOnceWhenItStarts) {
         }
     }
     // Case changes follow Unicode, not bytes: one letter may become two, and every script changes.
-    PlinquoLocalization::Setup({Row("street", "Straße"), Row("dotless", "ıi"), Row("city", "Москва"),
-                                Row("shout", "ΣΟΦΊΑ ÉCOLE")});
+    PlinquoLocalization::Setup(
+        {Row("street", "Straße"), Row("dotless", "ıi"), Row("city", "Москва"), Row("shout", "ΣΟΦΊΑ ÉCOLE")});
     struct Mapped {
         const char* key;
         kit::PlinquoLocalizationText::TextTransformation how;

@@ -26,8 +26,15 @@ TEST(PlinquoPassThroughTest, ConversionDataWaitsForTheClientAndNamesTheInstallsS
     };
     const Case cases[] = {
         {"organic", {{"af_status", "Organic"}, {"media_source", "ignored"}}, "Organic", "Organic", "Organic"},
-        {"paid", {{"af_status", "Non-organic"}, {"media_source", "net"}, {"campaign", "c"}, {"af_adset", "s1"}, {"adset", "s2"}},
-         "net", "c", "s1"},
+        {"paid",
+         {{"af_status", "Non-organic"},
+          {"media_source", "net"},
+          {"campaign", "c"},
+          {"af_adset", "s1"},
+          {"adset", "s2"}},
+         "net",
+         "c",
+         "s1"},
         {"ad set by id", {{"media_source", "net"}, {"adset_id", "42"}}, "net", "Unknown", "42"},
         {"nothing known", {}, "Unknown", "Unknown", "Unknown"},
     };
@@ -50,7 +57,8 @@ TEST(PlinquoPassThroughTest, ConversionDataWaitsForTheClientAndNamesTheInstallsS
         const std::string three = std::string(R"("source":")") + c.source + R"(","campaign":")" + c.campaign +
                                   R"(","creative":")" + c.creative + "\"";
         EXPECT_NE(sent[1].second.find(three), std::string::npos) << sent[1].second;
-        const std::string file = kit::AtomicFile::Read(engine::Runtime::Current()->DataDir() / "PlinquoSettings.json");
+        const std::string file =
+            kit::AtomicFile::Read(engine::Runtime::Current()->DataDir() / "PlinquoSettings.json");
         EXPECT_EQ(file.find(three), std::string::npos);  // not written to the file
         EXPECT_EQ(Plinquo::SentEvents().back().source, c.source);
     }

@@ -45,9 +45,11 @@ TEST(PlinquoServerManagerTest, ServerTimeOrMinusOneOnAnyFailure) {
         std::optional<int64_t> answer;
         Plinquo::Client().instance->StartRoutine(
             kit::PlinquoServerManager::GetServerTime([&](int64_t t) { answer = t; }));
-        ASSERT_TRUE(test::StepUntilReal(world, [&] { return answer.has_value(); }, 10));
+        ASSERT_TRUE(test::StepUntilReal(
+            world, [&] { return answer.has_value(); }, 10));
         EXPECT_EQ(*answer, c.expected);
-        EXPECT_EQ(world.HasLogContaining("[PlinquoServerManager] Error parsing server response: "), c.parseError);
+        EXPECT_EQ(world.HasLogContaining("[PlinquoServerManager] Error parsing server response: "),
+                  c.parseError);
         if (c.body) {
             bool bearer = false;
             for (const auto& r : server.Requests())

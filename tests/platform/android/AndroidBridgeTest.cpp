@@ -20,11 +20,13 @@ using android::AndroidJavaClass;
 TEST(AndroidBridgeTest, KitClassesAnswerAndEveryCallIsRecorded) {
     test::World world;
     world.RunFor(1.5f, 0.5f);
-    EXPECT_EQ(AndroidJavaClass(AndroidBridge::UTILS_CLASS).CallStatic<int64_t>("getMillisecondsSinceProcessStarted"),
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::UTILS_CLASS)
+                  .CallStatic<int64_t>("getMillisecondsSinceProcessStarted"),
               1500);
     EXPECT_EQ(AndroidJavaClass(AndroidBridge::PLINQUO_CLASS).CallStatic<std::string>("getInstallStore"),
               "com.android.vending");
-    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"), "en");
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"),
+              "en");
     AndroidJavaClass(AndroidBridge::PLINQUO_CLASS).CallStaticVoid("Init", "token", "game");
 
     auto calls = AndroidBridge::Current().Calls();
@@ -44,7 +46,8 @@ TEST(AndroidBridgeTest, OverridesAndUnknownMethods) {
                      [](const android::JavaArgs&) { return android::JavaValue(int64_t{42}); });
     EXPECT_EQ(utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"), 42);
 
-    bridge.SetFailure(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted", "java.lang.Error: boom");
+    bridge.SetFailure(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted",
+                      "java.lang.Error: boom");
     ASSERT_TRUE(test::ThrowsWithMessage<android::AndroidJavaException>(
         [&] { utils.CallStatic<int64_t>("getMillisecondsSinceProcessStarted"); }, "java.lang.Error: boom"));
     bridge.ClearOverride(AndroidBridge::UTILS_CLASS, "getMillisecondsSinceProcessStarted");
@@ -65,7 +68,8 @@ TEST(AndroidBridgeTest, SettingsFileSetsAnswersAndFailures) {
     }
     AndroidJavaClass plinquo(AndroidBridge::PLINQUO_CLASS);
     EXPECT_EQ(plinquo.CallStatic<std::string>("getInstallStore"), "amazon");
-    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"), "hi");
+    EXPECT_EQ(AndroidJavaClass(AndroidBridge::LOCALE_CLASS).CallStatic<std::string>("getDefault.getLanguage"),
+              "hi");
     EXPECT_THROW(AndroidJavaClass(AndroidBridge::WATCHDOG_CLASS).CallStatic<bool>("initialize", int32_t{100}),
                  android::AndroidJavaException);
 

@@ -28,7 +28,7 @@ test::WorldOptions AnimatorContent() {
 }
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     AnimatorTest() : world(AnimatorContent()) { animator::RegisterTypes(world.rt().Types()); }
 
     // An animator with the popup controller on "Popup", with a child "Icon" its curves drive.

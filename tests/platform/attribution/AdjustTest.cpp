@@ -68,8 +68,9 @@ TEST(AdjustTest, SettingsFileEventsAndRevenueReachTheJournal) {
     EXPECT_EQ(lines[0].sink, "attribution");
     EXPECT_EQ(lines[0].name, "abc123");
     EXPECT_EQ(lines[1].name, "ad_revenue");
-    EXPECT_EQ(lines[1].parameters.dump(),
-              R"({"source":"applovin_max_sdk","revenue":0.02,"currency":"USD","network":"Net","unit":"unit","placement":"place"})");
+    EXPECT_EQ(
+        lines[1].parameters.dump(),
+        R"({"source":"applovin_max_sdk","revenue":0.02,"currency":"USD","network":"Net","unit":"unit","placement":"place"})");
 }
 
 }  // namespace

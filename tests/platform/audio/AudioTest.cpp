@@ -29,7 +29,7 @@ test::WorldOptions AudioContent() {
 }
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     AudioTest() : world(AudioContent()) { audio::RegisterTypes(world.rt().Types()); }
 
     AudioClip* Clip(const std::string& name, float length) {

@@ -39,7 +39,9 @@ private:
     std::string* log_;
 };
 
-char Letter(TaskStatus s) { return s == TaskStatus::Success ? 'S' : s == TaskStatus::Failure ? 'F' : 'C'; }
+char Letter(TaskStatus s) {
+    return s == TaskStatus::Success ? 'S' : s == TaskStatus::Failure ? 'F' : 'C';
+}
 
 struct Case {
     const char* name;
@@ -62,7 +64,8 @@ TEST_P(BehaviorTreeTest, ChildResultsOverTicks) {
     bt::TaskPtr node = c.make();
     auto* parent = dynamic_cast<bt::ITaskParent*>(node.get());
     for (size_t i = 0; i < c.childScripts.size(); ++i)
-        parent->AddChild(std::make_shared<Scripted>(std::string(1, static_cast<char>('a' + i)), c.childScripts[i], &log));
+        parent->AddChild(
+            std::make_shared<Scripted>(std::string(1, static_cast<char>('a' + i)), c.childScripts[i], &log));
     tree.SetRoot(node);
     std::string statuses;
     for (size_t t = 0; t < c.statuses.size(); ++t) statuses += Letter(tree.Tick());
@@ -79,28 +82,45 @@ INSTANTIATE_TEST_SUITE_P(
     Semantics, BehaviorTreeTest,
     ::testing::Values(
         // Two at-once successes finish in one tick, and the next tick starts over from the first.
-        Case{"SequenceAllSucceed", Make<bt::Sequence>(), {"S", "S"}, "SS",
+        Case{"SequenceAllSucceed",
+             Make<bt::Sequence>(),
+             {"S", "S"},
+             "SS",
              "a! a+ a=S a- b! b+ b=S b- a+ a=S a- b+ b=S b- "},
         // Continue resumes at that child without running earlier ones again.
-        Case{"SequenceResumes", Make<bt::Sequence>(), {"S", "CS"}, "CS",
-             "a! a+ a=S a- b! b+ b=C b=S b- "},
+        Case{"SequenceResumes", Make<bt::Sequence>(), {"S", "CS"}, "CS", "a! a+ a=S a- b! b+ b=C b=S b- "},
         // A failure ends the tick, later children untouched; then the sequence restarts.
-        Case{"SequenceFails", Make<bt::Sequence>(), {"SF", "S"}, "SF",
-             "a! a+ a=S a- b! b+ b=S b- a+ a=F a- "},
-        Case{"SelectorFirstSuccessDecides", Make<bt::Selector>(), {"F", "CS", "S"}, "CS",
+        Case{
+            "SequenceFails", Make<bt::Sequence>(), {"SF", "S"}, "SF", "a! a+ a=S a- b! b+ b=S b- a+ a=F a- "},
+        Case{"SelectorFirstSuccessDecides",
+             Make<bt::Selector>(),
+             {"F", "CS", "S"},
+             "CS",
              "a! a+ a=F a- b! b+ b=C b=S b- "},
         Case{"SelectorAllFail", Make<bt::Selector>(), {"F", "F"}, "F", "a! a+ a=F a- b! b+ b=F b- "},
         // Succeeded children are not updated again; all done ends all of them (no second exit).
-        Case{"ParallelAllSucceed", Make<bt::Parallel>(), {"S", "CCS"}, "CCS",
+        Case{"ParallelAllSucceed",
+             Make<bt::Parallel>(),
+             {"S", "CCS"},
+             "CCS",
              "a! a+ a=S a- b! b+ b=C b=C b=S b- "},
         // A failure ends the running siblings: their exit hooks run.
-        Case{"ParallelFailureEndsRunning", Make<bt::Parallel>(), {"C", "CF", "C"}, "CF",
+        Case{"ParallelFailureEndsRunning",
+             Make<bt::Parallel>(),
+             {"C", "CF", "C"},
+             "CF",
              "a! a+ a=C b! b+ b=C c! c+ c=C a=C b=F b- c=C a- c- "},
         Case{"InverterSwaps", Make<bt::Inverter>(), {"CSF"}, "CFS", "a! a+ a=C a=S a- a+ a=F a- "},
         // A failed child starts again next tick.
-        Case{"RepeatUntilSuccess", Make<bt::RepeatUntilSuccess>(), {"FFS"}, "CCS",
+        Case{"RepeatUntilSuccess",
+             Make<bt::RepeatUntilSuccess>(),
+             {"FFS"},
+             "CCS",
              "a! a+ a=F a- a+ a=F a- a+ a=S a- "},
-        Case{"RepeatUntilFailure", Make<bt::RepeatUntilFailure>(), {"SCF"}, "CCF",
+        Case{"RepeatUntilFailure",
+             Make<bt::RepeatUntilFailure>(),
+             {"SCF"},
+             "CCF",
              "a! a+ a=S a- a+ a=C a=F a- "},
         Case{"DecoratorWithoutChildFails", Make<bt::Inverter>(), {}, "F", ""}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

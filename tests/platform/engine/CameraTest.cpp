@@ -15,7 +15,7 @@ constexpr float PIXEL_TOLERANCE = 0.01f;
 constexpr float WORLD_TOLERANCE = 1e-4f;
 
 class CameraTest : public ::testing::Test {
-  protected:
+protected:
     Camera* MakeCamera(const std::string& name, const std::string& tag = Camera::MAIN_CAMERA_TAG) {
         auto* go = GameObject::Create(name);
         go->tag = tag;

@@ -11,7 +11,8 @@ TEST(DebugTest, ExceptionLinesNameTheTypeAsWrittenInCode) {
     engine::Debug::LogException(engine::InvalidOperationException("too early"));
     engine::Debug::LogException(std::out_of_range("index 3"));
     EXPECT_EQ(world.Logs(engine::LogType::Exception),
-              (std::vector<std::string>{"engine::InvalidOperationException: too early", "std::out_of_range: index 3"}));
+              (std::vector<std::string>{"engine::InvalidOperationException: too early",
+                                        "std::out_of_range: index 3"}));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "platform/engine/Fields.h"
-#include "platform/engine/OptionalField.h"
 #include "platform/engine/JsonNumber.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/OptionalField.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "tests/support/TempDir.h"
@@ -26,7 +26,9 @@ struct Journal {
     std::vector<std::string> lines;
     void Add(const std::string& s) { lines.push_back(s); }
 };
-Journal& J() { return Runtime::Current()->GetService<Journal>(); }
+Journal& J() {
+    return Runtime::Current()->GetService<Journal>();
+}
 
 class Probe : public Behaviour {
 public:
@@ -191,19 +193,21 @@ TEST_P(RoutineHostTest, RoutinesEndWithTheirHostObject) {
     EXPECT_EQ(world.rt().LiveRoutines(), GetParam().survives ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, RoutineHostTest,
-                         ::testing::Values(HostCase{"ComponentDisabled", [](Probe* p) { p->SetEnabled(false); }, true},
-                                           HostCase{"ObjectDeactivated", [](Probe* p) { p->gameObject()->SetActive(false); }, false},
-                                           HostCase{"ParentDeactivated",
-                                                    [](Probe* p) {
-                                                        auto* parent = GameObject::Create("parent");
-                                                        p->transform()->SetParent(parent->transform());
-                                                        parent->SetActive(false);
-                                                    },
-                                                    false},
-                                           HostCase{"ObjectDestroyed", [](Probe* p) { Destroy(p->gameObject()); }, false},
-                                           HostCase{"StoppedByHandle", [](Probe* p) { p->StopAllRoutines(); }, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, RoutineHostTest,
+    ::testing::Values(HostCase{"ComponentDisabled", [](Probe* p) { p->SetEnabled(false); }, true},
+                      HostCase{"ObjectDeactivated", [](Probe* p) { p->gameObject()->SetActive(false); },
+                               false},
+                      HostCase{"ParentDeactivated",
+                               [](Probe* p) {
+                                   auto* parent = GameObject::Create("parent");
+                                   p->transform()->SetParent(parent->transform());
+                                   parent->SetActive(false);
+                               },
+                               false},
+                      HostCase{"ObjectDestroyed", [](Probe* p) { Destroy(p->gameObject()); }, false},
+                      HostCase{"StoppedByHandle", [](Probe* p) { p->StopAllRoutines(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTest, StartingARoutineOnAnInactiveObjectIsRefused) {
     Probe* p = MakeProbe("sleepy");
@@ -211,7 +215,8 @@ TEST_F(CoreTest, StartingARoutineOnAnInactiveObjectIsRefused) {
     Lines().clear();
     EXPECT_FALSE(p->StartRoutine(Mark("a", 1)));
     EXPECT_TRUE(Lines().empty());
-    EXPECT_TRUE(world.HasLog("Coroutine couldn't be started because the the game object 'sleepy' is inactive!"));
+    EXPECT_TRUE(
+        world.HasLog("Coroutine couldn't be started because the the game object 'sleepy' is inactive!"));
 }
 
 TEST_F(CoreTest, ActivationWakesOnceAndDisablePropagates) {
@@ -358,7 +363,8 @@ TEST_P(BadContentTest, ErrorNamesTheFileAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(Files, BadContentTest,
                          ::testing::Values(BadContent{"Broken", {"line 2", nullptr}},
                                            BadContent{"Prefabs/Unknown", {"\"NoSuchThing\"", nullptr}},
-                                           BadContent{"Prefabs/BadRef", {"\"Nowhere\"", "resolves to nothing"}},
+                                           BadContent{"Prefabs/BadRef",
+                                                      {"\"Nowhere\"", "resolves to nothing"}},
                                            BadContent{"Mystery", {"\"no-such-kind\"", nullptr}}));
 
 }  // namespace
@@ -377,8 +383,9 @@ TEST_F(CoreTest, StartupPhasesRunOnceInOrderAroundTheFirstSceneLoad) {
         });
     rt.Boot();
     rt.Boot();
-    EXPECT_THAT(Lines(), ::testing::IsSupersetOf({"SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSplashScreen",
-                                                  "BeforeSceneLoad", "AfterSceneLoad+scene"}));
+    EXPECT_THAT(Lines(),
+                ::testing::IsSupersetOf({"SubsystemRegistration", "AfterAssembliesLoaded",
+                                         "BeforeSplashScreen", "BeforeSceneLoad", "AfterSceneLoad+scene"}));
     std::vector<std::string> hooks;
     for (auto& l : Lines())
         if (l.find('.') == std::string::npos) hooks.push_back(l);
@@ -493,7 +500,7 @@ TEST(JsonNumberTest, ValuesTheTypeCannotHoldAreFormatErrorsNamingTheMember) {
         {1e20, false, false, true},
         {1e30, false, false, true},
         {-1e40, false, false, false},
-        {nan, false, false, true},  // NaN is a float's own value, and no integer
+        {nan, false, false, true},                    // NaN is a float's own value, and no integer
         {9223372036854775807.0, false, false, true},  // rounds to 2^63, one past the 64-bit range
         {-9223372036854775808.0, false, true, true},
         {2147483648LL, false, true, true},
@@ -520,14 +527,17 @@ TEST(JsonNumberTest, ValuesTheTypeCannotHoldAreFormatErrorsNamingTheMember) {
     }
     EXPECT_EQ(JsonNumber<int>(nlohmann::json(2147483647.9)), 2147483647);
     EXPECT_EQ(JsonNumberOr<int>(nlohmann::json::object(), "n", 5), 5);
-    EXPECT_STREQ([] {
-        try {
-            JsonNumber<int>(nlohmann::json(1e20), "id");
-        } catch (const FormatException& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    }().c_str(), "\"id\": number out of range (1e+20)");
+    EXPECT_STREQ(
+        [] {
+            try {
+                JsonNumber<int>(nlohmann::json(1e20), "id");
+            } catch (const FormatException& e) {
+                return std::string(e.what());
+            }
+            return std::string();
+        }()
+            .c_str(),
+        "\"id\": number out of range (1e+20)");
 }
 
 }  // namespace
@@ -548,8 +558,10 @@ TEST_F(CoreTest, NodeMembersOfTheWrongKindNameTheFileTheNodeAndTheMember) {
         {R"({"name": "Root", "layer": "front"})", "Root", "layer"},
         {R"({"name": "Root", "children": [{"name": "Kid", "tag": false}]})", "Root/Kid", "tag"},
         {R"({"name": "Root", "children": [{"instance": 7}]})", "Root/(unnamed)", "instance"},
-        {R"({"instance": "Resources/Prefabs/Pair", "name": 1})", "(instance of Resources/Prefabs/Pair)", "name"},
-        {R"({"instance": "Resources/Prefabs/Pair", "active": 1})", "(instance of Resources/Prefabs/Pair)", "active"},
+        {R"({"instance": "Resources/Prefabs/Pair", "name": 1})", "(instance of Resources/Prefabs/Pair)",
+         "name"},
+        {R"({"instance": "Resources/Prefabs/Pair", "active": 1})", "(instance of Resources/Prefabs/Pair)",
+         "active"},
         {R"({"name": "Root", "components": [{"type": "Probe", "enabled": "no"}]})", "Root", "component"},
     };
     for (const Case& c : cases) {

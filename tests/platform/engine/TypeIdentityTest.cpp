@@ -1,12 +1,13 @@
 // Look-ups by type: runtime services, registered type names and components found by their class,
 // a base class or an interface.
+#include "tests/platform/engine/TypeIdentityTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/Objects.h"
 #include "platform/engine/Runtime.h"
-#include "tests/platform/engine/TypeIdentityTest.h"
 #include "tests/support/World.h"
 
 using namespace engine;

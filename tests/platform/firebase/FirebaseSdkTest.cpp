@@ -72,7 +72,8 @@ TEST(FirebaseSdkTest, SettingsFileSetsStatusFailuresAndCollection) {
     std::ofstream(world.rt().DataDir() / FirebaseSdk::SETTINGS_FILE)
         << R"({"dependencyStatus": "UnavailableUpdating", "crashlyticsCollectionEnabled": false,
               "callableFailure": "INTERNAL"})";
-    EXPECT_EQ(firebase::FirebaseApp::CheckAndFixDependenciesAsync().Result(), DependencyStatus::UnavailableUpdating);
+    EXPECT_EQ(firebase::FirebaseApp::CheckAndFixDependenciesAsync().Result(),
+              DependencyStatus::UnavailableUpdating);
     EXPECT_FALSE(firebase::Crashlytics::IsCrashlyticsCollectionEnabled());
     auto callable = firebase::FirebaseFunctions::DefaultInstance().GetHttpsCallable("exceptionReceiver");
     EXPECT_THROW(callable.CallAsync({{"a", "b"}}), firebase::FunctionsException);
@@ -102,7 +103,9 @@ TEST(FirebaseSdkTest, FaultedCheckAndRecords) {
     firebase::Crashlytics::RecordException("engine::FormatException", "bad");
     firebase::Crashlytics::SetCustomKey("Platform", "android");
     firebase::Crashlytics::SetCustomKey("Platform", "ios");
-    firebase::FirebaseFunctions::DefaultInstance().GetHttpsCallable("exceptionReceiver").CallAsync({{"k", "v"}});
+    firebase::FirebaseFunctions::DefaultInstance()
+        .GetHttpsCallable("exceptionReceiver")
+        .CallAsync({{"k", "v"}});
     EXPECT_EQ(sdk.CrashlyticsLogs(), std::vector<std::string>{"line"});
     ASSERT_EQ(sdk.RecordedExceptions().size(), 1u);
     EXPECT_EQ(sdk.RecordedExceptions()[0].typeName, "engine::FormatException");

@@ -21,7 +21,7 @@ constexpr const char* CHANNEL = "zb-game-events";
 
 // A data folder that outlives one runtime, so a second runtime can read what the first wrote.
 class DataFolder {
-  public:
+public:
     const std::filesystem::path& path() const { return dir_.Path(); }
     test::WorldOptions Options() const {
         test::WorldOptions o;
@@ -29,7 +29,7 @@ class DataFolder {
         return o;
     }
 
-  private:
+private:
     test::TempDir dir_{"zb-notifications"};
 };
 
@@ -68,7 +68,7 @@ std::vector<std::string> Titles(const std::vector<NotificationIntentData>& list)
 }
 
 class NotificationsTest : public ::testing::Test {
-  protected:
+protected:
     NotificationsTest() : world(std::make_unique<test::World>(folder.Options())) { Start(); }
     // A new runtime on the same data folder, as at the next start of the game.
     void Restart() {

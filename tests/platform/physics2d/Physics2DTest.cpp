@@ -85,13 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"BoxRotatedOutside", Shape::Box, {200, 100, 0}, 90, {1, 1, 1}, {245, 100}, false},
         PointCase{"BoxScaledInside", Shape::Box, {0, 0, 0}, 0, {2, 2, 1}, {95, 45}, true},
         PointCase{"CircleInside", Shape::Circle, {-300, 40, 0}, 0, {1, 1, 1}, {-300 + 35, 40 + 35}, true},
-        PointCase{"CircleOutsideCorner", Shape::Circle, {-300, 40, 0}, 0, {1, 1, 1}, {-300 + 40, 40 + 40}, false},
+        PointCase{
+            "CircleOutsideCorner", Shape::Circle, {-300, 40, 0}, 0, {1, 1, 1}, {-300 + 40, 40 + 40}, false},
         PointCase{"PolygonInside", Shape::Polygon, {10, 10, 0}, 0, {1, 1, 1}, {10, 50}, true},
         PointCase{"PolygonOutsideBesideApex", Shape::Polygon, {10, 10, 0}, 0, {1, 1, 1}, {45, 50}, false},
         // Upside down the apex points down, and a point near the old base corner falls out.
         PointCase{"PolygonRotatedApexDown", Shape::Polygon, {10, 10, 0}, 180, {1, 1, 1}, {10, -30}, true},
         PointCase{"PolygonUnrotatedNearBase", Shape::Polygon, {10, 10, 0}, 0, {1, 1, 1}, {45, -20}, true},
-        PointCase{"PolygonRotatedNearOldBase", Shape::Polygon, {10, 10, 0}, 180, {1, 1, 1}, {45, -20}, false}),
+        PointCase{
+            "PolygonRotatedNearOldBase", Shape::Polygon, {10, 10, 0}, 180, {1, 1, 1}, {45, -20}, false}),
     [](const ::testing::TestParamInfo<PointCase>& i) { return std::string(i.param.name); });
 
 TEST(PointOverlapMoved, UsesThePlacementAtTheMomentOfTheTest) {

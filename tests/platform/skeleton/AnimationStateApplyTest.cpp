@@ -13,7 +13,7 @@ namespace {
 // (1, 1) -> (2, 3); idle turns the head 0 -> 10 -> 0 degrees over 1 s; wave turns the arm (setup
 // -90) by 0 -> 90 over 2 s.
 class Posing : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<AnimationStateData> data = std::make_shared<AnimationStateData>(LoadHero());
     AnimationState state{data};
     Skeleton skel{data->SkeletonDataShared()};

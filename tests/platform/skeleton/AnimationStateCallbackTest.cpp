@@ -11,7 +11,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class Callbacks : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<AnimationStateData> data = std::make_shared<AnimationStateData>(LoadHero());
     AnimationState state{data};
     Recorder rec{state};

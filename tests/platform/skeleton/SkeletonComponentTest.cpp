@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 namespace {
 
 class SkeletonComponents : public ::testing::Test {
-  protected:
+protected:
     SkeletonComponents() { skeleton::RegisterTypes(world.rt().Types()); }
 
     SkeletonDataAsset* Hero() { return Resources::Load<SkeletonDataAsset>("Characters/Hero"); }

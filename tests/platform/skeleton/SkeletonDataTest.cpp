@@ -101,7 +101,8 @@ TEST(SkeletonData, ACloneChangesApartFromItsOriginal) {
     EXPECT_EQ(copy.FindAnimation("walk")->Events().size(), data->FindAnimation("walk")->Events().size());
     ASSERT_NE(copy.FindEvent("shout"), nullptr);
     EXPECT_NE(copy.FindEvent("shout"), data->FindEvent("shout"));
-    const float mix = copyAsset->GetAnimationStateData()->GetMix(copy.FindAnimation("idle"), copy.FindAnimation("walk"));
+    const float mix =
+        copyAsset->GetAnimationStateData()->GetMix(copy.FindAnimation("idle"), copy.FindAnimation("walk"));
     EXPECT_FLOAT_EQ(mix, 0.2f);
     EXPECT_FLOAT_EQ(copyAsset->GetAnimationStateData()->DefaultMix(), 0.4f);
 

@@ -30,7 +30,7 @@ inline std::shared_ptr<skeleton::SkeletonData> LoadHero() {
 // Records "<notice> <animation>" lines ("event <animation> <event>@<time>") from the state's
 // listeners, which see every entry.
 class Recorder {
-  public:
+public:
     explicit Recorder(skeleton::AnimationState& state) {
         auto add = [this](engine::Event<skeleton::TrackEntry&>& ev, const char* what) {
             ev.AddListener([this, what](skeleton::TrackEntry& e) {

@@ -17,7 +17,7 @@ constexpr float WEIGHT_TOLERANCE = 1e-5f;
 constexpr double TIME_TOLERANCE = 1e-9;
 
 class ClipWeightTest : public TimelineTest {
-  protected:
+protected:
     // One probe clip from 1 to 3 with 0.5 s eases and 0.25 s clip-in, evaluated at each case's time
     // in order, as a playhead moving forward would see it.
     void RunCases(const std::vector<EdgeCase>& cases) {

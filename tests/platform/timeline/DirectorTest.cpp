@@ -14,7 +14,7 @@ namespace {
 constexpr double TIME_TOLERANCE = 1e-6;
 
 class DirectorTest : public TimelineTest {
-  protected:
+protected:
     // Probe tracks A (a clip over 0-1) and B, a muted track C, and D inside a group.
     TimelineAsset* FourTracks() {
         TimelineAsset* t = NewTimeline();
@@ -218,7 +218,7 @@ TEST_F(DirectorTest, BindingsSetAtRunTimeReachTheRunningGraphAndWinOverTheDesign
 }
 
 class JumpTest : public DirectorTest {
-  protected:
+protected:
     // Phases intro 0-1, success 1-2, fail 2-3, and a probe track beside them.
     void SetUp() override {
         TimelineAsset* t = NewTimeline();

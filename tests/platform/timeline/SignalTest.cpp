@@ -10,7 +10,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class SignalTest : public TimelineTest {
-  protected:
+protected:
     // A signal track bound to "Receiver" with markers at 0.5, 1 and 1.5, and a probe clip that
     // makes the timeline 4 s long.
     void SetUp() override {

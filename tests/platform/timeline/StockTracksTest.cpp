@@ -59,7 +59,7 @@ TEST_F(StockTracksTest, ActivationShowsTheBoundObjectInsideClipsAndLeavesItAsTol
 }
 
 class SkeletonTrackTest : public StockTracksTest {
-  protected:
+protected:
     void SetUp() override {
         const nlohmann::json doc = {
             {"bones", {{{"name", "root"}}}},

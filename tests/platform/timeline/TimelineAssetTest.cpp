@@ -20,7 +20,7 @@ namespace {
 class FakeClip : public engine::Asset {};
 
 class TimelineAssetTest : public TimelineTest {
-  protected:
+protected:
     TimelineAssetTest() {
         world.rt().Types().RegisterAsset("testclip", [](const nlohmann::json&, const engine::AssetSource&) {
             return std::unique_ptr<engine::Asset>(new FakeClip());

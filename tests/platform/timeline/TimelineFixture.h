@@ -60,7 +60,7 @@ struct ProbeLog {
 };
 
 class ProbeBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     std::string tag;
     void Serialize(engine::Fields& f) { f("tag", tag); }
     void OnBehaviourPlay(timeline::Playable&, const timeline::FrameData&) override {
@@ -74,7 +74,7 @@ class ProbeBehaviour : public timeline::PlayableBehaviour {
 class ProbeAsset : public timeline::TemplateAsset<ProbeBehaviour> {};
 
 class ProbeMixer : public timeline::PlayableBehaviour {
-  public:
+public:
     explicit ProbeMixer(std::string track) : track_(std::move(track)) {}
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData& info,
                       engine::Object* target) override {
@@ -99,12 +99,12 @@ class ProbeMixer : public timeline::PlayableBehaviour {
         ProbeLog::Get().lines.push_back("destroy " + track_);
     }
 
-  private:
+private:
     std::string track_;
 };
 
 class ProbeTrack : public timeline::TrackAsset {
-  public:
+public:
     std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(
         timeline::PlayableGraph&, engine::GameObject*,
         std::span<timeline::TimelineClip* const> clips) override {
@@ -118,7 +118,7 @@ class ProbeTrack : public timeline::TrackAsset {
 // Shaped like the game's stage tracks: a phase starts on the first input with weight, ends when
 // its weight drops to 0 (one change per evaluation), and a graph stop ends the current phase.
 class PhaseBehaviour : public timeline::PlayableBehaviour {
-  public:
+public:
     std::string phase;
     void Serialize(engine::Fields& f) { f("phase", phase); }
 };
@@ -126,7 +126,7 @@ class PhaseBehaviour : public timeline::PlayableBehaviour {
 class PhaseAsset : public timeline::TemplateAsset<PhaseBehaviour> {};
 
 class PhaseMixer : public timeline::PlayableBehaviour {
-  public:
+public:
     void ProcessFrame(timeline::Playable& playable, const timeline::FrameData&, engine::Object*) override {
         if (current_ < 0) {
             for (int i = 0; i < playable.GetInputCount(); ++i)
@@ -150,14 +150,14 @@ class PhaseMixer : public timeline::PlayableBehaviour {
         Say("end " + name_ + " (graph stop)");
     }
 
-  private:
+private:
     void Say(const std::string& line);
     int current_ = -1;
     std::string name_;
 };
 
 class PhaseTrack : public timeline::TrackAsset {
-  public:
+public:
     std::unique_ptr<timeline::PlayableBehaviour> CreateTrackMixer(
         timeline::PlayableGraph&, engine::GameObject*, std::span<timeline::TimelineClip* const>) override {
         return std::make_unique<PhaseMixer>();
@@ -177,7 +177,7 @@ inline void PhaseMixer::Say(const std::string& line) {
 
 // Records "<signal name>@<time> <track or (timeline)>".
 class RecordingReceiver : public engine::Behaviour, public timeline::INotificationReceiver {
-  public:
+public:
     std::vector<std::string> heard;
     std::function<void(const timeline::Notification&)> onNotify;
     void OnNotify(const timeline::Notification& n) override {
@@ -202,7 +202,7 @@ inline void RegisterTestTypes(engine::TypeRegistry& types) {
 }
 
 class TimelineTest : public ::testing::Test {
-  protected:
+protected:
     TimelineTest() : world(TimelineContent()) { RegisterTestTypes(world.rt().Types()); }
 
     // A code-made timeline, kept by the resources like a loaded one.

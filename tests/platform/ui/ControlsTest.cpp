@@ -10,7 +10,7 @@ namespace {
 using ui::RectTransform;
 
 class ControlsTest : public UiTest {
-  protected:
+protected:
     ControlsTest() { canvas = MakeCanvas("Canvas"); }
     RectTransform* canvas;
 };

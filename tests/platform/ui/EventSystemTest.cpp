@@ -12,7 +12,7 @@ using engine::Vector2;
 using ui::RectTransform;
 
 class EventSystemTest : public UiTest {
-  protected:
+protected:
     // Two overlapping press targets: A (0..100) drawn first, B (50..150) over it.
     void MakeOverlap() {
         canvas = MakeCanvas("Canvas");

@@ -23,7 +23,7 @@ using ui::RectTransform;
 
 // A column that counts how often it lays out its children.
 class CountingColumn : public ui::VerticalLayoutGroup {
-  public:
+public:
     int layouts = 0;
     void SetLayout() override {
         ++layouts;
@@ -32,7 +32,7 @@ class CountingColumn : public ui::VerticalLayoutGroup {
 };
 
 class IncrementalLayoutTest : public UiTest {
-  protected:
+protected:
     IncrementalLayoutTest() {
         canvas = MakeCanvas("Canvas");
         for (int c = 0; c < 2; ++c) {
@@ -73,8 +73,13 @@ TEST_F(IncrementalLayoutTest, EachChangeRelaysOnlyTheGroupsThatDependOnIt) {
     const std::vector<Case> cases = {
         {"nothing", [] {}, {0, 0}},
         {"a text outside any group", [&] { label->text = "busy"; }, {0, 0}},
-        {"a loose element moved", [&] { label->rectTransform()->SetAnchoredPosition({3, 3}); }, {0, 0}},
-        {"a layout element's size", [&] { rows[0][1]->GetComponent<ui::LayoutElement>()->preferredHeight = 30; },
+        {"a loose element moved",
+         [&] {
+             label->rectTransform()->SetAnchoredPosition({3, 3});
+         },
+         {0, 0}},
+        {"a layout element's size",
+         [&] { rows[0][1]->GetComponent<ui::LayoutElement>()->preferredHeight = 30; },
          {1, 0}},
         {"a child hidden", [&] { rows[1][0]->gameObject()->SetActive(false); }, {0, 1}},
         {"a child shown again", [&] { rows[1][0]->gameObject()->SetActive(true); }, {0, 1}},
@@ -87,9 +92,18 @@ TEST_F(IncrementalLayoutTest, EachChangeRelaysOnlyTheGroupsThatDependOnIt) {
          },
          {1, 0}},
         {"a group setting", [&] { columns[1]->spacing = 5; }, {0, 1}},
-        {"a laid-out child moved by hand", [&] { rows[0][0]->SetAnchoredPosition({40, -70}); }, {1, 0}},
-        {"a child's size", [&] { rows[1][1]->SetSizeDelta({50, 50}); }, {0, 1}},
-        {"a text moved into a column", [&] { label->transform()->SetParent(columns[0]->transform(), false); },
+        {"a laid-out child moved by hand",
+         [&] {
+             rows[0][0]->SetAnchoredPosition({40, -70});
+         },
+         {1, 0}},
+        {"a child's size",
+         [&] {
+             rows[1][1]->SetSizeDelta({50, 50});
+         },
+         {0, 1}},
+        {"a text moved into a column",
+         [&] { label->transform()->SetParent(columns[0]->transform(), false); },
          {1, 0}},
         {"that text's lines, which its column reads", [&] { label->text = "two\nlines"; }, {1, 0}},
         {"the screen", [&] { world.rt().Device().width = 300; }, {1, 1}},

@@ -24,7 +24,7 @@ void ExpectRect(const Rect& want, const Rect& got, const std::string& what) {
 }
 
 class LayoutTest : public UiTest {
-  protected:
+protected:
     LayoutTest() { canvas = MakeCanvas("Canvas"); }
     // A group's rectangle at the screen's bottom-left with three 30 x 20 children.
     RectTransform* MakeGroup(Rect r, int children = 3) {

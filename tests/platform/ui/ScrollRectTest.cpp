@@ -11,7 +11,7 @@ using ui::RectTransform;
 using ui::ScrollRect;
 
 class ScrollRectTest : public UiTest {
-  protected:
+protected:
     // A 100 x 50 view at the screen's corner over a 200-high content hanging from its top.
     ScrollRectTest() {
         RectTransform* canvas = MakeCanvas("Canvas");

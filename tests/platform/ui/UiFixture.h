@@ -32,7 +32,7 @@ inline void Record(const engine::Component* c, const char* what, const ui::Point
 }
 
 class DownRecorder : public engine::Behaviour, public ui::IPointerDownHandler {
-  public:
+public:
     bool use = false;
     void OnPointerDown(ui::PointerEventData& e) override {
         Record(this, "down", e);
@@ -40,18 +40,18 @@ class DownRecorder : public engine::Behaviour, public ui::IPointerDownHandler {
     }
 };
 class UpRecorder : public engine::Behaviour, public ui::IPointerUpHandler {
-  public:
+public:
     void OnPointerUp(ui::PointerEventData& e) override { Record(this, "up", e); }
 };
 class ClickRecorder : public engine::Behaviour, public ui::IPointerClickHandler {
-  public:
+public:
     void OnPointerClick(ui::PointerEventData& e) override { Record(this, "click", e); }
 };
 class DragRecorder : public engine::Behaviour,
                      public ui::IBeginDragHandler,
                      public ui::IDragHandler,
                      public ui::IEndDragHandler {
-  public:
+public:
     std::vector<engine::Vector2> positions;
     void OnBeginDrag(ui::PointerEventData& e) override { Record(this, "begin", e); }
     void OnDrag(ui::PointerEventData& e) override {
@@ -65,14 +65,14 @@ class PressRecorder : public engine::Behaviour,
                       public ui::IPointerDownHandler,
                       public ui::IPointerUpHandler,
                       public ui::IPointerClickHandler {
-  public:
+public:
     void OnPointerDown(ui::PointerEventData& e) override { Record(this, "down", e); }
     void OnPointerUp(ui::PointerEventData& e) override { Record(this, "up", e); }
     void OnPointerClick(ui::PointerEventData& e) override { Record(this, "click", e); }
 };
 
 class UiTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr int SCREEN_W = 200;
     static constexpr int SCREEN_H = 100;
 

@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ITextDescribed.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTextRenderer.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -19,10 +19,11 @@ namespace {
 using ui::RectTransform;
 
 class UiTextRendererTest : public UiTest {
-  public:
+public:
     // The object of that name in the screen MakeScreen made (the canvases themselves included).
     engine::GameObject* Named(const std::string& name) {
-        std::function<engine::GameObject*(engine::Transform*)> find = [&](engine::Transform* t) -> engine::GameObject* {
+        std::function<engine::GameObject*(engine::Transform*)> find =
+            [&](engine::Transform* t) -> engine::GameObject* {
             if (t->gameObject()->name() == name) return t->gameObject();
             for (engine::Transform* k : t->Children())
                 if (engine::GameObject* go = find(k)) return go;
@@ -36,7 +37,8 @@ class UiTextRendererTest : public UiTest {
         return static_cast<ui::Sprite*>(
             world.rt().Assets().Add("Sprites/" + name, ui::Sprite::Create(name, 16, 16)));
     }
-  protected:
+
+protected:
     ui::Image* ImageOf(RectTransform* r) { return r->gameObject()->GetComponent<ui::Image>(); }
     ui::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Rect r,
                        const std::string& text) {
@@ -168,7 +170,7 @@ TEST_F(UiTextRendererTest, ASliderShowsWhereItsEndsAreSoATapBetweenThemSetsIt) {
 
 // A bar that says in one line what its pieces show.
 class StepsBar : public engine::Behaviour, public ui::ITextDescribed {
-  public:
+public:
     std::string TextLine() const override { return "steps 2 of 3"; }
     bool CoversChildren() const override { return covers; }
     bool covers = true;
@@ -215,7 +217,8 @@ TEST_F(UiTextRendererTest, IdenticalLeafSiblingsComeAsOneLineAndABarAsItsOwnLine
     // A described object that does not cover its children still shows them.
     steps->covers = false;
     const std::string out = renderer.Render();
-    EXPECT_NE(std::string::npos, out.find("  steps 2 of 3\n    image piece \u00d73\n    [3] button \"Inside\"\n"))
+    EXPECT_NE(std::string::npos,
+              out.find("  steps 2 of 3\n    image piece \u00d73\n    [3] button \"Inside\"\n"))
         << out;
 }
 
@@ -226,7 +229,8 @@ struct ChangeCase {
     const char* hidden;  // a part gone after it, or null
 };
 
-class UiTextRendererChangeTest : public UiTextRendererTest, public ::testing::WithParamInterface<ChangeCase> {};
+class UiTextRendererChangeTest : public UiTextRendererTest,
+                                 public ::testing::WithParamInterface<ChangeCase> {};
 
 // The text is written again exactly when something on screen changed, whatever kind of change.
 TEST_P(UiTextRendererChangeTest, TheScreenIsWrittenAgainOnlyWhenTheUiChanged) {
@@ -250,32 +254,46 @@ TEST_P(UiTextRendererChangeTest, TheScreenIsWrittenAgainOnlyWhenTheUiChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UiTextRendererChangeTest,
     ::testing::Values(
-        ChangeCase{"Activation", [](UiTextRendererTest& t) { t.Named("Hidden")->SetActive(true); }, "\"hidden\"", nullptr},
+        ChangeCase{"Activation", [](UiTextRendererTest& t) { t.Named("Hidden")->SetActive(true); },
+                   "\"hidden\"", nullptr},
         ChangeCase{"Transform",
-                   [](UiTextRendererTest& t) { RectTransform::Of(t.Named("Away"))->SetAnchoredPosition({0, 0}); },
+                   [](UiTextRendererTest& t) {
+                       RectTransform::Of(t.Named("Away"))->SetAnchoredPosition({0, 0});
+                   },
                    "\"off screen\"", nullptr},
-        ChangeCase{"Text", [](UiTextRendererTest& t) { t.Named("Score")->GetComponent<ui::Text>()->text = "Score 6"; },
-                   "\"Score 6\"", "Score 5"},
+        ChangeCase{
+            "Text",
+            [](UiTextRendererTest& t) { t.Named("Score")->GetComponent<ui::Text>()->text = "Score 6"; },
+            "\"Score 6\"", "Score 5"},
         ChangeCase{"Sprite",
-                   [](UiTextRendererTest& t) { t.Named("Bg")->GetComponent<ui::Image>()->sprite = t.SpriteNamed("night"); },
+                   [](UiTextRendererTest& t) {
+                       t.Named("Bg")->GetComponent<ui::Image>()->sprite = t.SpriteNamed("night");
+                   },
                    "image night", "image bg"},
-        ChangeCase{"Fill", [](UiTextRendererTest& t) { t.Named("Bar")->GetComponent<ui::Image>()->fillAmount = 0.25f; },
-                   "image bar fill 0.25", "fill 0.50"},
-        ChangeCase{"Colour", [](UiTextRendererTest& t) { t.Named("Dim")->GetComponent<ui::Image>()->color.a = 0; },
+        ChangeCase{
+            "Fill",
+            [](UiTextRendererTest& t) { t.Named("Bar")->GetComponent<ui::Image>()->fillAmount = 0.25f; },
+            "image bar fill 0.25", "fill 0.50"},
+        ChangeCase{"Colour",
+                   [](UiTextRendererTest& t) { t.Named("Dim")->GetComponent<ui::Image>()->color.a = 0; },
                    "canvas Dialog (order 10)\n  \"Quit?\"", "(Dim)"},
-        ChangeCase{"Interactable",
-                   [](UiTextRendererTest& t) { t.Named("No")->GetComponent<ui::Button>()->interactable = true; },
-                   "[4] button \"No\"\n", "(disabled)"},
+        ChangeCase{
+            "Interactable",
+            [](UiTextRendererTest& t) { t.Named("No")->GetComponent<ui::Button>()->interactable = true; },
+            "[4] button \"No\"\n", "(disabled)"},
         ChangeCase{"Hierarchy",
                    [](UiTextRendererTest& t) {
                        t.Named("Message")->transform()->SetParent(t.Named("Main")->transform(), false);
                    },
                    "image bar fill 0.50\n  \"Quit?\"\n", nullptr},
-        ChangeCase{"GroupAlpha",
-                   [](UiTextRendererTest& t) { t.Named("Faded")->GetComponent<ui::CanvasGroup>()->alpha = 1; },
-                   "\"ghost\"", nullptr},
-        ChangeCase{"Enabled", [](UiTextRendererTest& t) { t.Named("Yes")->GetComponent<ui::Button>()->SetEnabled(false); },
-                   "image (Yes)", "button \"Yes\""}),
+        ChangeCase{
+            "GroupAlpha",
+            [](UiTextRendererTest& t) { t.Named("Faded")->GetComponent<ui::CanvasGroup>()->alpha = 1; },
+            "\"ghost\"", nullptr},
+        ChangeCase{
+            "Enabled",
+            [](UiTextRendererTest& t) { t.Named("Yes")->GetComponent<ui::Button>()->SetEnabled(false); },
+            "image (Yes)", "button \"Yes\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The shape is what stays while values animate: a countdown and its circle change numbers only.

@@ -12,7 +12,8 @@ namespace game {
 
 class AwaitItemPlacementAction : public IAction, public DragItemGameController::IItemPlacementHandler {
 public:
-    explicit AwaitItemPlacementAction(DragItemGameController* gameController) : gameController_(gameController) {}
+    explicit AwaitItemPlacementAction(DragItemGameController* gameController)
+        : gameController_(gameController) {}
     ~AwaitItemPlacementAction() override;
 
     template <typename... I>

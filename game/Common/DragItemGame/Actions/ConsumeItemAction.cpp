@@ -5,6 +5,8 @@
 
 namespace game {
 
-void ConsumeItemAction::Apply(DraggableItem& item) { item.SetConsumed(); }
+void ConsumeItemAction::Apply(DraggableItem& item) {
+    item.SetConsumed();
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void HideItemAction::Apply(DraggableItem& item) { item.gameObject()->SetActive(false); }
+void HideItemAction::Apply(DraggableItem& item) {
+    item.gameObject()->SetActive(false);
+}
 
 }  // namespace game

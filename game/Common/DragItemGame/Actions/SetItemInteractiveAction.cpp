@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SetItemInteractiveAction::Apply(DraggableItem& item) { item.SetInteractive(isInteractive); }
+void SetItemInteractiveAction::Apply(DraggableItem& item) {
+    item.SetInteractive(isInteractive);
+}
 
 }  // namespace game

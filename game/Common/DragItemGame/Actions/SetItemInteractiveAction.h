@@ -6,7 +6,8 @@ namespace game {
 
 class SetItemInteractiveAction : public ItemAction {
 public:
-    SetItemInteractiveAction(DraggableItem* item, bool isInteractive) : ItemAction(item), isInteractive(isInteractive) {}
+    SetItemInteractiveAction(DraggableItem* item, bool isInteractive)
+        : ItemAction(item), isInteractive(isInteractive) {}
     bool isInteractive;
 
 protected:

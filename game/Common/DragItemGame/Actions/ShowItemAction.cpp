@@ -5,6 +5,8 @@
 
 namespace game {
 
-void ShowItemAction::Apply(DraggableItem& item) { item.gameObject()->SetActive(true); }
+void ShowItemAction::Apply(DraggableItem& item) {
+    item.gameObject()->SetActive(true);
+}
 
 }  // namespace game

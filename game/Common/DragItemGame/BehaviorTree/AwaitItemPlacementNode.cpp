@@ -9,7 +9,9 @@
 
 namespace game {
 
-AwaitItemPlacementNode::~AwaitItemPlacementNode() { Unregister(); }
+AwaitItemPlacementNode::~AwaitItemPlacementNode() {
+    Unregister();
+}
 
 AwaitItemPlacementNode::Ptr AwaitItemPlacementNode::ItemsList(const std::vector<DraggableItem*>& items) {
     items_.insert(items_.end(), items.begin(), items.end());
@@ -84,7 +86,9 @@ bt::TaskStatus AwaitItemPlacementNode::OnUpdate() {
     return actionComplete_ ? bt::TaskStatus::Success : bt::TaskStatus::Continue;
 }
 
-void AwaitItemPlacementNode::OnExit() { Unregister(); }
+void AwaitItemPlacementNode::OnExit() {
+    Unregister();
+}
 
 void AwaitItemPlacementNode::Unregister() {
     if (!gameController_) return;

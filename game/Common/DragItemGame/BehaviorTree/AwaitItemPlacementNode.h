@@ -20,7 +20,8 @@ public:
     using PlacementHandler = std::function<void(DraggableItem*, IDragTarget*, engine::Vector3)>;
     using Ptr = std::shared_ptr<AwaitItemPlacementNode>;
 
-    explicit AwaitItemPlacementNode(DragItemGameController* gameController) : gameController_(gameController) {}
+    explicit AwaitItemPlacementNode(DragItemGameController* gameController)
+        : gameController_(gameController) {}
     ~AwaitItemPlacementNode() override;
 
     template <typename... I>

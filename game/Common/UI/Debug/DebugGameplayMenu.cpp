@@ -19,9 +19,10 @@ namespace game {
 
 void DebugGameplayMenu::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("btnClose", btnClose)("cbxAdsEnabled", cbxAdsEnabled)("btnLobby", btnLobby)("btnLevelList", btnLevelList)(
-        "btnLevelResetTutorials", btnLevelResetTutorials)("btnThrowException", btnThrowException)(
-        "btnRandomSkins", btnRandomSkins)("levelMenuPrefab", levelMenuPrefab);
+    f("btnClose", btnClose)("cbxAdsEnabled", cbxAdsEnabled)("btnLobby", btnLobby)(
+        "btnLevelList", btnLevelList)("btnLevelResetTutorials", btnLevelResetTutorials)(
+        "btnThrowException", btnThrowException)("btnRandomSkins", btnRandomSkins)("levelMenuPrefab",
+                                                                                  levelMenuPrefab);
 }
 
 void DebugGameplayMenu::Awake() {
@@ -68,8 +69,10 @@ bool DebugGameplayMenu::IsAdsEnabled() {
 }
 
 void DebugGameplayMenu::SetAdsEnabled(bool enabled) {
-    if (enabled) GameAds::Instance().ResetOverrideService();
-    else GameAds::Instance().SetOverrideService(std::make_shared<DebugAdsService>());
+    if (enabled)
+        GameAds::Instance().ResetOverrideService();
+    else
+        GameAds::Instance().SetOverrideService(std::make_shared<DebugAdsService>());
 }
 
 void DebugGameplayMenu::NavigateToLobby() {
@@ -91,7 +94,8 @@ void DebugGameplayMenu::ThrowTestException() {
 
 void DebugGameplayMenu::RandomizeCharacterSkins() {
     CharacterSkinModel& skins = ModelController::Instance().CharacterSkinModel();
-    for (PlayableCharacterDef::Type type : {PlayableCharacterDef::Type::Zumbleroo, PlayableCharacterDef::Type::Glimmerjay}) {
+    for (PlayableCharacterDef::Type type :
+         {PlayableCharacterDef::Type::Zumbleroo, PlayableCharacterDef::Type::Glimmerjay}) {
         const std::vector<CharacterSkinModel::SkinEntry*> all = skins.FindAllCharacterSkins(type);
         if (all.empty()) continue;
         skins.SetCurrentSkin(type, RandomUtils::GetRandom(all));

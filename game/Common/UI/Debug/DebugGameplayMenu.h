@@ -19,7 +19,7 @@ class Toggle;
 namespace game {
 
 class DebugGameplayMenu : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DebugGameplayMenu";
     static constexpr const char* TEST_EXCEPTION = "This is a test exception from the debug menu.";
 
@@ -42,13 +42,13 @@ class DebugGameplayMenu : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void FreeHandle();
 
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;

@@ -52,7 +52,9 @@ void DebugLevelMenu::Start() {
     bool currentListed = false;
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelRepoModel::LevelInfo& info = levels[i];
-        ui::Button* item = i == 0 ? proto : engine::Instantiate(proto, parent ? parent->transform() : proto->transform()->parent());
+        ui::Button* item =
+            i == 0 ? proto
+                   : engine::Instantiate(proto, parent ? parent->transform() : proto->transform()->parent());
         if (ui::Text* label = item->GetComponentInChildren<ui::Text>(true))
             label->text = info.levelRef ? info.levelRef->UniqueId() : std::string();
         const int g = info.globalLevelIndex;
@@ -61,7 +63,8 @@ void DebugLevelMenu::Start() {
     }
     if (currentListed)
         if (ui::ScrollRect* scroll = scrollRect.Get())
-            scroll->SetVerticalNormalizedPosition(ScrollPositionFor(current, static_cast<int>(levels.size())));
+            scroll->SetVerticalNormalizedPosition(
+                ScrollPositionFor(current, static_cast<int>(levels.size())));
 }
 
 }  // namespace game

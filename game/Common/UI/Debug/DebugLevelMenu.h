@@ -16,7 +16,7 @@ class RectTransform;
 namespace game {
 
 class DebugLevelMenu : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DebugLevelMenu";
 
     engine::Ref<ui::ScrollRect> scrollRect;
@@ -31,7 +31,7 @@ class DebugLevelMenu : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 };

@@ -6,10 +6,10 @@
 namespace game {
 
 class DebugOnlyObject : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DebugOnlyObject";
 
-  protected:
+protected:
     void Awake() override;
 };
 

@@ -22,8 +22,10 @@ void DebugPanelToggle::Awake() {
 void DebugPanelToggle::Toggle() {
     PlaybackDebugPanel* panel = debugPanel.Get();
     if (!panel) return;
-    if (panel->IsShown()) panel->Hide();
-    else panel->Show();
+    if (panel->IsShown())
+        panel->Hide();
+    else
+        panel->Show();
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 class PlaybackDebugPanel;
 
 class DebugPanelToggle : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DebugPanelToggle";
 
     engine::Ref<PlaybackDebugPanel> debugPanel;
@@ -20,7 +20,7 @@ class DebugPanelToggle : public engine::Behaviour {
     void Toggle();
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 };
 

@@ -10,7 +10,8 @@ namespace game {
 
 // ---- the story scene's adapter ----
 
-PlaybackDebugPanel::RegularGameManagerAdapter::RegularGameManagerAdapter(GameplayScene& scene) : scene_(&scene) {}
+PlaybackDebugPanel::RegularGameManagerAdapter::RegularGameManagerAdapter(GameplayScene& scene)
+    : scene_(&scene) {}
 
 void PlaybackDebugPanel::RegularGameManagerAdapter::OnEnable() {
     if (handle_) handle_->TryFreeHandle();
@@ -42,7 +43,8 @@ void PlaybackDebugPanel::RegularGameManagerAdapter::SetTimeScale(float timeScale
 
 void PlaybackDebugPanel::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("layoutRoot", layoutRoot)("btnPrevStage", btnPrevStage)("btnNextStage", btnNextStage)("btnRevive", btnRevive);
+    f("layoutRoot", layoutRoot)("btnPrevStage", btnPrevStage)("btnNextStage", btnNextStage)("btnRevive",
+                                                                                            btnRevive);
 }
 
 void PlaybackDebugPanel::FastForwardButton::Serialize(engine::Fields& f) {
@@ -70,8 +72,10 @@ void PlaybackDebugPanel::Init(std::unique_ptr<IGameManagerAdapter> adapter) {
                     if (p->gameManager_) (p->gameManager_.get()->*op)();
             };
         };
-        if (ui::Button* b = btnPrevStage.Get()) b->onClick.AddListener(call(&IGameManagerAdapter::GoPrevStage));
-        if (ui::Button* b = btnNextStage.Get()) b->onClick.AddListener(call(&IGameManagerAdapter::GoNextStage));
+        if (ui::Button* b = btnPrevStage.Get())
+            b->onClick.AddListener(call(&IGameManagerAdapter::GoPrevStage));
+        if (ui::Button* b = btnNextStage.Get())
+            b->onClick.AddListener(call(&IGameManagerAdapter::GoNextStage));
         if (ui::Button* b = btnRevive.Get()) b->onClick.AddListener(call(&IGameManagerAdapter::Revive));
     }
     if (isShown_ && gameManager_) gameManager_->OnEnable();

@@ -25,11 +25,11 @@ class GameplayScene;
 class SimpleGameManager;
 
 class PlaybackDebugPanel : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PlaybackDebugPanel";
 
     class IGameManagerAdapter {
-      public:
+    public:
         virtual ~IGameManagerAdapter() = default;
         virtual void Dispose() = 0;
         virtual void OnEnable() = 0;
@@ -59,11 +59,11 @@ class PlaybackDebugPanel : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     std::unique_ptr<IGameManagerAdapter> gameManager_;
     tween::Tween tweenTimeScaleRamp_;
     bool isShown_ = false;
@@ -72,7 +72,7 @@ class PlaybackDebugPanel : public engine::Behaviour {
 
 // Holds a handle of the story scene's arbiter while the panel is shown.
 class PlaybackDebugPanel::RegularGameManagerAdapter : public IGameManagerAdapter {
-  public:
+public:
     explicit RegularGameManagerAdapter(GameplayScene& scene);
     void Dispose() override {}
     void OnEnable() override;
@@ -82,7 +82,7 @@ class PlaybackDebugPanel::RegularGameManagerAdapter : public IGameManagerAdapter
     void Revive() override;
     void SetTimeScale(float timeScale) override;
 
-  private:
+private:
     engine::Ref<GameplayScene> scene_;
     std::shared_ptr<TimeScaleManager::Handle> handle_;
 };
@@ -91,7 +91,7 @@ class PlaybackDebugPanel::RegularGameManagerAdapter : public IGameManagerAdapter
 class PlaybackDebugPanel::FastForwardButton : public engine::Behaviour,
                                               public ui::IPointerDownHandler,
                                               public ui::IPointerUpHandler {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "PlaybackFastForwardButton";
 
     engine::Ref<PlaybackDebugPanel> panel;

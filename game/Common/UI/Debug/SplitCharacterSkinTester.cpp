@@ -38,7 +38,8 @@ void SplitCharacterSkinTester::ApplyRandomSplitSkins() {
     CharacterSkinManager* manager = SkinManagerOf(gameplayScene.Get());
     if (!manager) return;
     const CharacterSkinModel& skins = ModelController::Instance().CharacterSkinModel();
-    for (PlayableCharacterDef::Type type : {PlayableCharacterDef::Type::Zumbleroo, PlayableCharacterDef::Type::Glimmerjay}) {
+    for (PlayableCharacterDef::Type type :
+         {PlayableCharacterDef::Type::Zumbleroo, PlayableCharacterDef::Type::Glimmerjay}) {
         const std::vector<CharacterSkinModel::SkinEntry*> all = skins.FindAllCharacterSkins(type);
         if (all.empty()) continue;
         CharacterSkinModel::SkinEntry* top = RandomUtils::GetRandom(all);

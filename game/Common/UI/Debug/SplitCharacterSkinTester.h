@@ -15,7 +15,7 @@ namespace game {
 class GameplayScene;
 
 class SplitCharacterSkinTester : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "SplitCharacterSkinTester";
 
     engine::Ref<GameplayScene> gameplayScene;

@@ -134,7 +134,8 @@ void LevelCompletedDialog::GroupFailRecapTeaser::Serialize(engine::Fields& f) {
     f("groupRoot", groupRoot)("btnFailRecap", btnFailRecap);
 }
 
-void LevelCompletedDialog::GroupFailRecapTeaser::Init(LevelCompletedDialog& host, animator::Animator* animator) {
+void LevelCompletedDialog::GroupFailRecapTeaser::Init(LevelCompletedDialog& host,
+                                                      animator::Animator* animator) {
     animator_ = animator;
     SetActive(groupRoot, false);
     if (!btnFailRecap) return;
@@ -202,7 +203,8 @@ void LevelCompletedDialog::GroupNextButton::Show() {
 
 void LevelCompletedDialog::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("animator", animator)("characterSkelContainer", characterSkelContainer)("isLongIntroAnim", isLongIntroAnim);
+    f("animator", animator)("characterSkelContainer", characterSkelContainer)("isLongIntroAnim",
+                                                                              isLongIntroAnim);
     f("groupMoneyReward", groupMoneyReward)("groupMysteryBox", groupMysteryBox);
     f("groupFailRecapTeaser", groupFailRecapTeaser)("groupFailRecapPermanent", groupFailRecapPermanent);
     f("groupNextButton", groupNextButton);

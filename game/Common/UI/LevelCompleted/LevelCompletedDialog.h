@@ -165,15 +165,17 @@ public:
 
     // Right after the copy is made, before its first frame. The two managers belong to the scene's
     // UI, which outlives the dialog; either may be null.
-    void Init(MysteryBoxOpenManager* mysteryBoxPopupManager, NoConnectionPopup::Manager* noConnectionPopupManager,
-              int levelIndex);
+    void Init(MysteryBoxOpenManager* mysteryBoxPopupManager,
+              NoConnectionPopup::Manager* noConnectionPopupManager, int levelIndex);
     // Forces the skin on the dialog's character: on both parts when called before the first frame,
     // on the bottom part after it.
     void UseCharacterSkin(CharacterSkinModel::SkinEntry* skin);
     CharacterSkinModel::SkinEntry* CharacterSkinOverride() const { return characterSkinOverride_; }
     void Hide() override;
 
-    float InitialAnimDuration() const { return isLongIntroAnim ? ANIM_DURATION_INTRO_LONG : ANIM_DURATION_INTRO_SHORT; }
+    float InitialAnimDuration() const {
+        return isLongIntroAnim ? ANIM_DURATION_INTRO_LONG : ANIM_DURATION_INTRO_SHORT;
+    }
     int LevelIndex() const { return levelIndex_; }
     // Whether the sequence ran to its end (it stops early at the mystery-box hand-over and at the teaser).
     bool IsSequenceFinished() const { return isSequenceFinished_; }

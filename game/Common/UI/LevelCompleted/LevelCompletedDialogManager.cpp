@@ -44,8 +44,8 @@ LevelCompletedDialog* LevelCompletedDialogManager::TemplateOf(Style style) const
             slot = &dialogPrefabGjZb, field = "dialogPrefabGjZb";
             break;
         default:
-            throw engine::ArgumentOutOfRangeException("style", "Unexpected level completed dialog style: " +
-                                                                   ToString(style));
+            throw engine::ArgumentOutOfRangeException(
+                "style", "Unexpected level completed dialog style: " + ToString(style));
     }
     if (!*slot) throw engine::ArgumentNullException(field);
     return slot->Get();
@@ -60,9 +60,10 @@ void LevelCompletedDialogManager::Show(Style style, MysteryBoxOpenManager* myste
     LevelCompletedDialog* dialog = engine::Instantiate(original, popupHost.Get());
     dialogInstance_ = dialog;
     dialog->Init(mysteryBoxPopup, noConnectionPopup, levelIndex);
-    dialog->OnShowRandomFailRecap.AddListener([action = std::move(onShowRandomFailRecap)](bool requireAdWatch) {
-        if (action) action(requireAdWatch);
-    });
+    dialog->OnShowRandomFailRecap.AddListener(
+        [action = std::move(onShowRandomFailRecap)](bool requireAdWatch) {
+            if (action) action(requireAdWatch);
+        });
     dialog->OnComplete.AddListener([action = std::move(onCompletionAction)] {
         if (action) action();
     });

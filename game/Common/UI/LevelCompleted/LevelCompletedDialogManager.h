@@ -27,9 +27,9 @@ public:
 
     // Nothing while a dialog lives (its callbacks are dropped). The forwarders run every time the
     // dialog raises its events; the manager keeps the dialog.
-    void Show(Style style, MysteryBoxOpenManager* mysteryBoxPopup, NoConnectionPopup::Manager* noConnectionPopup,
-              int levelIndex, std::function<void(bool)> onShowRandomFailRecap,
-              std::function<void()> onCompletionAction);
+    void Show(Style style, MysteryBoxOpenManager* mysteryBoxPopup,
+              NoConnectionPopup::Manager* noConnectionPopup, int levelIndex,
+              std::function<void(bool)> onShowRandomFailRecap, std::function<void()> onCompletionAction);
     void Hide();
     // A dialog destroyed by other means counts as not shown.
     bool IsPopupShown() const { return static_cast<bool>(dialogInstance_); }

@@ -38,7 +38,8 @@ void Trigger(const engine::Ref<animator::Animator>& animator, const char* name) 
 // --- skin reward ---
 
 void MysteryBoxOpenPopup::SkinRewardGroup::Serialize(engine::Fields& f) {
-    f("groupRoot", groupRoot)("lblSkinName", lblSkinName)("btnNext", btnNext)("groupCharacters", groupCharacters);
+    f("groupRoot", groupRoot)("lblSkinName", lblSkinName)("btnNext", btnNext)("groupCharacters",
+                                                                              groupCharacters);
     f("skelZumbleroo", skelZumbleroo)("skelJay", skelJay)("animator", animator);
 }
 
@@ -70,7 +71,8 @@ void MysteryBoxOpenPopup::SkinRewardGroup::Show(CharacterSkinModel::SkinEntry& c
     const CharacterSkinDef* def = characterSkin.SkinDef();
     const PlayableCharacterDef* character = def ? def->Character() : nullptr;
     if (!character)
-        throw engine::InvalidOperationException("Character skin has no character: " + (def ? def->skinId : ""));
+        throw engine::InvalidOperationException("Character skin has no character: " +
+                                                (def ? def->skinId : ""));
     engine::Ref<skeleton::SkeletonGraphic> chosen;
     void (AudioManager::*sound)() = nullptr;
     switch (character->type) {
@@ -83,7 +85,8 @@ void MysteryBoxOpenPopup::SkinRewardGroup::Show(CharacterSkinModel::SkinEntry& c
             sound = &AudioManager::PlayZbSkinReceive;
             break;
         default:
-            throw engine::ArgumentOutOfRangeException("", "Unexpected character type: " + game::ToString(character->type));
+            throw engine::ArgumentOutOfRangeException(
+                "", "Unexpected character type: " + game::ToString(character->type));
     }
     shownSkin_ = &characterSkin;
     if (!chosen) return;
@@ -94,7 +97,8 @@ void MysteryBoxOpenPopup::SkinRewardGroup::Show(CharacterSkinModel::SkinEntry& c
         std::vector<SkinnableSkeleton*> skeletons;
         for (auto* skel : {&skelZumbleroo, &skelJay})
             if (*skel)
-                if (auto* s = (*skel)->gameObject()->GetComponent<SkinnableSkeleton>()) skeletons.push_back(s);
+                if (auto* s = (*skel)->gameObject()->GetComponent<SkinnableSkeleton>())
+                    skeletons.push_back(s);
         characterSkinManager_ = std::make_unique<CharacterSkinManager>(std::move(skeletons));
     }
     characterSkinManager_->UseSkin(&characterSkin, SkinnableSkeleton::SkinPart::BOTH);
@@ -151,8 +155,9 @@ engine::Routine MysteryBoxOpenPopup::MoneyRewardGroup::ShowRoutine(int amount) {
     co_await engine::WaitRealtime{BILLS_DELAY};
     if (softCcyIndicator) softCcyIndicator->Show(false);
     if (flyingBillEffect && flyingBillTarget)
-        flyingBillEffect->AnimateBillFlow(flyingBillEffect->transform()->position(), flyingBillTarget->position(),
-                                          BILL_WAVES, BILLS_PER_WAVE, BILL_SPREAD);
+        flyingBillEffect->AnimateBillFlow(flyingBillEffect->transform()->position(),
+                                          flyingBillTarget->position(), BILL_WAVES, BILLS_PER_WAVE,
+                                          BILL_SPREAD);
     co_await engine::WaitRealtime{COUNTER_UPDATE_DELAY};
     if (softCcyIndicator) softCcyIndicator->UpdateCcyAmountFromModel();
 }
@@ -161,7 +166,8 @@ engine::Routine MysteryBoxOpenPopup::MoneyRewardGroup::ShowRoutine(int amount) {
 
 void MysteryBoxOpenPopup::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("skelMysteryBox", skelMysteryBox)("lblSkinRewardPercent", lblSkinRewardPercent)("imgSkinIcon", imgSkinIcon);
+    f("skelMysteryBox", skelMysteryBox)("lblSkinRewardPercent", lblSkinRewardPercent)("imgSkinIcon",
+                                                                                      imgSkinIcon);
     f("btnOpen", btnOpen)("btnCancel", btnCancel)("animator", animator);
     f("rewardGroupSkin", rewardGroupSkin)("rewardGroupMoney", rewardGroupMoney);
 }
@@ -180,7 +186,8 @@ void MysteryBoxOpenPopup::Show(const std::string& mysteryBoxId) {
         lblSkinRewardPercent->text = std::to_string(std::clamp(box.displaySkinRewardPercent, 1, 100)) + "%";
     if (const auto* next = model.MysteryBoxModel().TryGetNextSkinReward(); next && imgSkinIcon)
         if (const auto* skin = model.CharacterSkinModel().TryFindSkin(next->rewardCharSkin.skinId))
-            if (skin->SkinDef() && skin->SkinDef()->SkinIcon()) imgSkinIcon->sprite = skin->SkinDef()->SkinIcon();
+            if (skin->SkinDef() && skin->SkinDef()->SkinIcon())
+                imgSkinIcon->sprite = skin->SkinDef()->SkinIcon();
     if (auto* state = StateOf(skelMysteryBox)) {
         state->ClearTracks();
         state->SetAnimation(0, "Appear0", false);
@@ -287,15 +294,16 @@ void MysteryBoxOpenPopup::DisplayBoxReward() {
     MysteryBoxModel::BoxEntry& box = Box();
     switch (box.rewardType) {
         case MysteryBoxModel::BoxEntry::RewardType::CharacterSkin:
-            rewardGroupSkin.Show(ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(
-                                     box.rewardCharSkin.skinId),
-                                 box.displaySkinRewardName);
+            rewardGroupSkin.Show(
+                ModelController::Instance().CharacterSkinModel().FindSkinOrThrow(box.rewardCharSkin.skinId),
+                box.displaySkinRewardName);
             return;
         case MysteryBoxModel::BoxEntry::RewardType::SoftCurrency:
             rewardGroupMoney.Show(box.rewardSoftCcy.amount);
             return;
     }
-    throw engine::ArgumentOutOfRangeException("", "Unexpected mystery box reward type: " + game::ToString(box.rewardType));
+    throw engine::ArgumentOutOfRangeException(
+        "", "Unexpected mystery box reward type: " + game::ToString(box.rewardType));
 }
 
 }  // namespace game

@@ -42,10 +42,11 @@ bt::TaskPtr DigLevelBikeFuelUp::PrepareScript() {
             [effect = std::move(effect)](DraggableItem*, IDragTarget*, engine::Vector3) { effect(); });
     };
     return BT::Sequence(
-        AwaitItemDiscard(itemLidInitial.Get())->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
-            Play(sfxCap);
-            Track(skelGraphic, TRACK_LID, "LidOff");
-        }),
+        AwaitItemDiscard(itemLidInitial.Get())
+            ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
+                Play(sfxCap);
+                Track(skelGraphic, TRACK_LID, "LidOff");
+            }),
         place(itemPistol.Get(), targetLid.Get(),
               [this] {
                   PlayDelayed(0.42f, sfxMetalKnock0);

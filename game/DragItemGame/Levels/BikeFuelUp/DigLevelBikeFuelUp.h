@@ -18,8 +18,8 @@ public:
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
     engine::Ref<DraggableItem> itemMoney, itemPistol, itemWipe, itemLidInitial, itemLidInventory;
     engine::Ref<DragTarget> targetLid, targetPistol, targetOil;
-    engine::Ref<audio::AudioClip> sfxCap, sfxMetalKnock0, sfxMetalKnock1, sfxMetalKnock2, sfxDoink0, sfxDoink1,
-        sfxDoink2, sfxCoinPickup, sfxWipe0, sfxWipe1, sfxWipe2, sfxDrip;
+    engine::Ref<audio::AudioClip> sfxCap, sfxMetalKnock0, sfxMetalKnock1, sfxMetalKnock2, sfxDoink0,
+        sfxDoink1, sfxDoink2, sfxCoinPickup, sfxWipe0, sfxWipe1, sfxWipe2, sfxDrip;
 
     void Serialize(engine::Fields& f) override;
 

@@ -55,17 +55,19 @@ bt::TaskPtr DigLevelBowlingBalls::PrepareScript() {
                        engine::Ref<audio::AudioClip>& clip, engine::Ref<engine::GameObject>& decor) {
         engine::Ref<audio::AudioClip> sound = clip;
         engine::Ref<engine::GameObject> shown = decor;
-        return BT::Sequence(AwaitItemPlacement()->Items(item.Get())->Targets(target.Get()), BT::Action([sound, shown] {
+        return BT::Sequence(AwaitItemPlacement()->Items(item.Get())->Targets(target.Get()),
+                            BT::Action([sound, shown] {
                                 Play(sound);
                                 shown->SetActive(true);
                             }));
     };
     return BT::Sequence(
         BT::Parallel(
-            BT::Sequence(BT::Sequence(AwaitItemDiscard(itemShoes.Get()), BT::Action([this] { Play(sfxPop); })),
-                         BT::Parallel(ball(itemPurple8, targetPurple8, sfxItemPlaced3, decorPurple8),
-                                      BT::Sequence(ball(itemBlue11, targetBlue11, sfxItemPlaced0, decorBlue11),
-                                                   ball(itemGreen8, targetGreen8, sfxItemPlaced1, decorGreen8)))),
+            BT::Sequence(
+                BT::Sequence(AwaitItemDiscard(itemShoes.Get()), BT::Action([this] { Play(sfxPop); })),
+                BT::Parallel(ball(itemPurple8, targetPurple8, sfxItemPlaced3, decorPurple8),
+                             BT::Sequence(ball(itemBlue11, targetBlue11, sfxItemPlaced0, decorBlue11),
+                                          ball(itemGreen8, targetGreen8, sfxItemPlaced1, decorGreen8)))),
             ball(itemYellow11, targetYellow11, sfxItemPlaced0, decorYellow11),
             BT::Sequence(ball(itemRed15, targetRed15, sfxItemPlaced2, decorRed15),
                          ball(itemBlue8, targetBlue8, sfxItemPlaced2, decorBlue8)),

@@ -38,7 +38,8 @@ bt::TaskPtr DigLevelCableManagement::PrepareScript() {
     itemWireWhite->isInteractive = false;
     auto wire = [this](DraggableItem* item, DragTarget* socket, int track, const char* animation,
                        engine::Ref<audio::AudioClip> clip) {
-        return BT::Sequence(AwaitItemPlacement()->Items(item)->Targets(socket), BT::Action([this, track, animation, clip] {
+        return BT::Sequence(AwaitItemPlacement()->Items(item)->Targets(socket),
+                            BT::Action([this, track, animation, clip] {
                                 Track(skelGraphic, track, animation);
                                 Play(clip);
                             }));
@@ -51,13 +52,15 @@ bt::TaskPtr DigLevelCableManagement::PrepareScript() {
         ShowItems({itemWireGreen.Get(), itemWireBlue.Get(), itemWirePurple.Get(), itemWireRed.Get(),
                    itemWireYellow.Get()}),
         BT::Sequence(AwaitItemDiscard(itemWireWhite.Get()), BT::Action([this] { Play(sfxItemPlaced0); })),
-        BT::Parallel(wire(itemWirePurple.Get(), targetWirePurple.Get(), TRACK_WIRE_PURPLE, "Purple", sfxItemPlaced0),
-                     wire(itemWireBlue.Get(), targetWireBlue.Get(), TRACK_WIRE_BLUE, "Blue", sfxItemPlaced2),
-                     wire(itemWireGreen.Get(), targetWireGreen.Get(), TRACK_WIRE_GREEN, "Green", sfxItemPlaced3),
-                     wire(itemWireYellow.Get(), targetWireYellow.Get(), TRACK_WIRE_YELLOW, "Yellow", sfxItemPlaced3),
-                     wire(itemWireRed.Get(), targetWireRed.Get(), TRACK_WIRE_RED, "Red", sfxItemPlaced3)),
+        BT::Parallel(
+            wire(itemWirePurple.Get(), targetWirePurple.Get(), TRACK_WIRE_PURPLE, "Purple", sfxItemPlaced0),
+            wire(itemWireBlue.Get(), targetWireBlue.Get(), TRACK_WIRE_BLUE, "Blue", sfxItemPlaced2),
+            wire(itemWireGreen.Get(), targetWireGreen.Get(), TRACK_WIRE_GREEN, "Green", sfxItemPlaced3),
+            wire(itemWireYellow.Get(), targetWireYellow.Get(), TRACK_WIRE_YELLOW, "Yellow", sfxItemPlaced3),
+            wire(itemWireRed.Get(), targetWireRed.Get(), TRACK_WIRE_RED, "Red", sfxItemPlaced3)),
         ShowItems({itemBoxLid.Get()}),
-        BT::Sequence(AwaitItemPlacement()->Items(itemBoxLid.Get())->Targets(targetBoxLid.Get()), BT::Action([this] {
+        BT::Sequence(AwaitItemPlacement()->Items(itemBoxLid.Get())->Targets(targetBoxLid.Get()),
+                     BT::Action([this] {
                          Play(sfxMetalMoved1);
                          boxLid->SetActive(true);
                      })),

@@ -21,10 +21,10 @@ public:
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
     engine::Ref<engine::GameObject> boxLid;
-    engine::Ref<DraggableItem> itemBoxLid, itemHugeBoxLid, itemWireWhite, itemWireBlue, itemWireGreen, itemWireRed,
-        itemWireYellow, itemWirePurple;
-    engine::Ref<DragTarget> targetWirePurple, targetWireBlue, targetWireGreen, targetWireYellow, targetWireRed,
-        targetBoxLid;
+    engine::Ref<DraggableItem> itemBoxLid, itemHugeBoxLid, itemWireWhite, itemWireBlue, itemWireGreen,
+        itemWireRed, itemWireYellow, itemWirePurple;
+    engine::Ref<DragTarget> targetWirePurple, targetWireBlue, targetWireGreen, targetWireYellow,
+        targetWireRed, targetBoxLid;
     engine::Ref<audio::AudioClip> sfxMetalMoved1, sfxItemPlaced0, sfxItemPlaced2, sfxItemPlaced3;
 
     void Serialize(engine::Fields& f) override;

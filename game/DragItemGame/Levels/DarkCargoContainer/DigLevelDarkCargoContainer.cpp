@@ -41,8 +41,9 @@ void DigLevelDarkCargoContainer::Serialize(engine::Fields& f) {
 
 bt::TaskPtr DigLevelDarkCargoContainer::PrepareScript() {
     DefaultMixZero(skelGraphic);
-    for (auto* item : {itemBox1.Get(), itemLamp.Get(), itemCrowbar.Get(), itemCutter.Get(), itemSpeaker0.Get(),
-                       itemSpeaker1.Get(), itemMusicCase.Get(), itemGuitarCase.Get(), itemFridge.Get()})
+    for (auto* item :
+         {itemBox1.Get(), itemLamp.Get(), itemCrowbar.Get(), itemCutter.Get(), itemSpeaker0.Get(),
+          itemSpeaker1.Get(), itemMusicCase.Get(), itemGuitarCase.Get(), itemFridge.Get()})
         item->isInteractive = false;
     const std::vector<DraggableItem*> lockTools = {itemCutter.Get(), itemCrowbar.Get()};
     auto sound = [](engine::Ref<audio::AudioClip> clip) {
@@ -51,7 +52,8 @@ bt::TaskPtr DigLevelDarkCargoContainer::PrepareScript() {
     auto discard = [&](DraggableItem* item, engine::Ref<audio::AudioClip> clip) {
         return AwaitItemDiscard(item)->OnCorrectPlacement(sound(std::move(clip)));
     };
-    auto lock = [&](DragTarget* target, engine::Ref<audio::AudioClip> clip, int track, const char* animation) {
+    auto lock = [&](DragTarget* target, engine::Ref<audio::AudioClip> clip, int track,
+                    const char* animation) {
         return AwaitItemPlacement()->ItemsList(lockTools)->Targets(target)->OnCorrectPlacement(
             [this, clip, track, animation](DraggableItem*, IDragTarget*, engine::Vector3) {
                 Play(clip);
@@ -59,19 +61,22 @@ bt::TaskPtr DigLevelDarkCargoContainer::PrepareScript() {
             });
     };
     return BT::Sequence(
-        discard(itemBox0.Get(), sfxBox0), SetItemsInteractive(true, {itemBox1.Get()}), discard(itemBox1.Get(), sfxBox1),
-        SetItemsInteractive(true, {itemLamp.Get()}),
+        discard(itemBox0.Get(), sfxBox0), SetItemsInteractive(true, {itemBox1.Get()}),
+        discard(itemBox1.Get(), sfxBox1), SetItemsInteractive(true, {itemLamp.Get()}),
         AwaitItemPlacement()
             ->Items(itemLamp.Get())
             ->Targets(targetLamp.Get())
             ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
                 Play(sfxLightOn);
-                tween::DOFade(darknessAnimator.Get(), 0, 0.75f).SetUpdate(true).SetLink(darknessAnimator.Get());
+                tween::DOFade(darknessAnimator.Get(), 0, 0.75f)
+                    .SetUpdate(true)
+                    .SetLink(darknessAnimator.Get());
             }),
         SetItemsInteractive(true, {itemGuitarCase.Get()}), discard(itemGuitarCase.Get(), sfxItemPlaced0),
         SetItemsInteractive(true, {itemMusicCase.Get()}), discard(itemMusicCase.Get(), sfxItemPlaced1),
         SetItemsInteractive(true, {itemSpeaker0.Get(), itemSpeaker1.Get()}),
-        BT::Parallel(discard(itemSpeaker0.Get(), sfxItemPlaced2), discard(itemSpeaker1.Get(), sfxItemPlaced3)),
+        BT::Parallel(discard(itemSpeaker0.Get(), sfxItemPlaced2),
+                     discard(itemSpeaker1.Get(), sfxItemPlaced3)),
         SetItemsInteractive(true, {itemFridge.Get()}), discard(itemFridge.Get(), sfxItemPlaced1),
         SetItemsInteractive(true, lockTools),
         BT::Parallel(lock(targetLock0.Get(), sfxCut1, TRACK_LOCK_TOP, "LockTop"),

@@ -18,11 +18,11 @@ public:
     static constexpr int TRACK_DOOR = 2;
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
-    engine::Ref<DraggableItem> itemLamp, itemBox0, itemBox1, itemCrowbar, itemCutter, itemSpeaker0, itemSpeaker1,
-        itemMusicCase, itemGuitarCase, itemFridge;
+    engine::Ref<DraggableItem> itemLamp, itemBox0, itemBox1, itemCrowbar, itemCutter, itemSpeaker0,
+        itemSpeaker1, itemMusicCase, itemGuitarCase, itemFridge;
     engine::Ref<DragTarget> targetLamp, targetLock0, targetLock1;
-    engine::Ref<audio::AudioClip> sfxLightOn, sfxBox0, sfxBox1, sfxItemPlaced0, sfxItemPlaced1, sfxItemPlaced2,
-        sfxItemPlaced3, sfxCut0, sfxCut1, sfxDoorOpen;
+    engine::Ref<audio::AudioClip> sfxLightOn, sfxBox0, sfxBox1, sfxItemPlaced0, sfxItemPlaced1,
+        sfxItemPlaced2, sfxItemPlaced3, sfxCut0, sfxCut1, sfxDoorOpen;
     engine::Ref<ui::CanvasGroup> darknessAnimator;
 
     void Serialize(engine::Fields& f) override;

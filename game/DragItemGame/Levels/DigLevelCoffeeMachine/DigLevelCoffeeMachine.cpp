@@ -29,27 +29,28 @@ void DigLevelCoffeeMachine::PrepareLevel() {
 }
 
 std::shared_ptr<SequenceAction> DigLevelCoffeeMachine::PrepareSequence() {
-    return SequenceAction::Of(ParallelAction::Of(AwaitThen(itemCoffee.Get(), targetCoffee.Get(),
-                                                           [this] {
-                                                               Play(sfxPoof.Get());
-                                                               SetTrack(TRACK_CONTAINER_COFFEE, "Container-CoffeeOn");
-                                                               SetTrack(TRACK_ALARM_COFFEE, "CoffeeAlarm-Off");
-                                                           }),
-                                                 AwaitThen(itemWater.Get(), targetWater.Get(),
-                                                           [this] {
-                                                               Play(sfxWaterSplash.Get());
-                                                               SetTrack(TRACK_CONTAINER_WATER, "Container-WaterOn");
-                                                               SetTrack(TRACK_ALARM_WATER, "WaterAlarm-Off");
-                                                           })),
-                              AwaitThen(itemCup.Get(), targetCup.Get(),
-                                        [this] {
-                                            Play(sfxPop.Get());
-                                            PlayAt(2.65f, sfxSwoosh.Get());
-                                            PlayAt(3.45f, sfxSwoosh.Get());
-                                            PlayAt(0.9f, sfxBlender.Get());
-                                            SetTrack(TRACK_MACHINE_WORK, "MachineWork-On");
-                                        }),
-                              Wait(4.0f), CompleteLevel());
+    return SequenceAction::Of(
+        ParallelAction::Of(AwaitThen(itemCoffee.Get(), targetCoffee.Get(),
+                                     [this] {
+                                         Play(sfxPoof.Get());
+                                         SetTrack(TRACK_CONTAINER_COFFEE, "Container-CoffeeOn");
+                                         SetTrack(TRACK_ALARM_COFFEE, "CoffeeAlarm-Off");
+                                     }),
+                           AwaitThen(itemWater.Get(), targetWater.Get(),
+                                     [this] {
+                                         Play(sfxWaterSplash.Get());
+                                         SetTrack(TRACK_CONTAINER_WATER, "Container-WaterOn");
+                                         SetTrack(TRACK_ALARM_WATER, "WaterAlarm-Off");
+                                     })),
+        AwaitThen(itemCup.Get(), targetCup.Get(),
+                  [this] {
+                      Play(sfxPop.Get());
+                      PlayAt(2.65f, sfxSwoosh.Get());
+                      PlayAt(3.45f, sfxSwoosh.Get());
+                      PlayAt(0.9f, sfxBlender.Get());
+                      SetTrack(TRACK_MACHINE_WORK, "MachineWork-On");
+                  }),
+        Wait(4.0f), CompleteLevel());
 }
 
 }  // namespace game

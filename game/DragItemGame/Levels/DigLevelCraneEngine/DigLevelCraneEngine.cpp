@@ -36,7 +36,8 @@ void DigLevelCraneEngine::PrepareLevel() {
 
 std::shared_ptr<SequenceAction> DigLevelCraneEngine::PrepareSequence() {
     return SequenceAction::Of(
-        AwaitDiscardThen(itemBoxBig.Get(), [this] { Play(sfxBox0.Get()); }), MakeInteractive(itemBoxSmall.Get()),
+        AwaitDiscardThen(itemBoxBig.Get(), [this] { Play(sfxBox0.Get()); }),
+        MakeInteractive(itemBoxSmall.Get()),
         AwaitDiscardThen(itemBoxSmall.Get(), [this] { Play(sfxBox1.Get()); }), Show(itemWheelSmall.Get()),
         Show(itemWheelBig.Get()), Show(itemBelt.Get()), MakeInteractive(itemLock.Get()),
         AwaitDiscardThen(itemLock.Get(),

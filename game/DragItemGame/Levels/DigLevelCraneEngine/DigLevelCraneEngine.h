@@ -16,9 +16,11 @@ public:
     static constexpr int TRACK_BELT = 2;
     static constexpr int TRACK_ENGINE = 3;
 
-    engine::Ref<DraggableItem> itemBoxBig, itemBoxSmall, itemLock, itemWheelSmall, itemWheelBig, itemBelt, itemHandle;
+    engine::Ref<DraggableItem> itemBoxBig, itemBoxSmall, itemLock, itemWheelSmall, itemWheelBig, itemBelt,
+        itemHandle;
     engine::Ref<DragTarget> targetWheelSmall, targetWheelBig, targetBelt0, targetBelt1, targetHandle;
-    engine::Ref<audio::AudioClip> sfxBox0, sfxBox1, sfxMetalMove, sfxWrench0, sfxWrench1, sfxPunch, sfxSwitch, sfxMotorStart;
+    engine::Ref<audio::AudioClip> sfxBox0, sfxBox1, sfxMetalMove, sfxWrench0, sfxWrench1, sfxPunch, sfxSwitch,
+        sfxMotorStart;
 
     void Serialize(engine::Fields& f) override;
 

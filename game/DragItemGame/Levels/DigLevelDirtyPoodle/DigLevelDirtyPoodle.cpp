@@ -47,12 +47,14 @@ std::shared_ptr<SequenceAction> DigLevelDirtyPoodle::PrepareSequence() {
                       PlayAt(1.55f, sfxPoof.Get());
                       stage("Stage2-Intro", "Stage2-Idle");
                   }),
-        SequenceAction::Of(AwaitAny(itemComb.Get(), {targetHair0.Get(), targetHair1.Get(), targetHair2.Get()}, false),
+        SequenceAction::Of(
+            AwaitAny(itemComb.Get(), {targetHair0.Get(), targetHair1.Get(), targetHair2.Get()}, false),
+            Run([this, stage] {
+                Play(sfxGroom0.Get(), 0.5f);
+                stage("Stage3-Intro", "Stage3-Idle");
+            })),
+        SequenceAction::Of(AwaitAny(itemComb.Get(), {targetHair1.Get(), targetHair2.Get()}, false),
                            Run([this, stage] {
-                               Play(sfxGroom0.Get(), 0.5f);
-                               stage("Stage3-Intro", "Stage3-Idle");
-                           })),
-        SequenceAction::Of(AwaitAny(itemComb.Get(), {targetHair1.Get(), targetHair2.Get()}, false), Run([this, stage] {
                                Play(sfxGroom1.Get(), 0.5f);
                                stage("Stage4-Intro", "Stage4-Idle");
                            })),

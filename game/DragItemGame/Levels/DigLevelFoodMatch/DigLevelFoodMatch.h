@@ -18,8 +18,10 @@ public:
     static constexpr int TRACK_PEPPER = 5;
     static constexpr int TRACK_SALAMI = 6;
 
-    engine::Ref<DraggableItem> itemSalami, itemCheese, itemBroccoli, itemPepper, itemKetchup, itemFish, itemLemon;
-    engine::Ref<DragTarget> targetSalami, targetCheese, targetBroccoli, targetPepper, targetKetchup, targetFish, targetLemon;
+    engine::Ref<DraggableItem> itemSalami, itemCheese, itemBroccoli, itemPepper, itemKetchup, itemFish,
+        itemLemon;
+    engine::Ref<DragTarget> targetSalami, targetCheese, targetBroccoli, targetPepper, targetKetchup,
+        targetFish, targetLemon;
     engine::Ref<audio::AudioClip> sfxItemPlaced0, sfxItemPlaced1, sfxItemPlaced2, sfxItemPlaced3;
 
     void Serialize(engine::Fields& f) override;

@@ -21,10 +21,13 @@ void DigLevelFrenchBakerySign::Serialize(engine::Fields& f) {
     f("sfxSpray", sfxSpray);
 }
 
-void DigLevelFrenchBakerySign::PrepareLevel() { SetTrack(TRACK_BOARD, "Board-Idle", true); }
+void DigLevelFrenchBakerySign::PrepareLevel() {
+    SetTrack(TRACK_BOARD, "Board-Idle", true);
+}
 
 std::shared_ptr<SequenceAction> DigLevelFrenchBakerySign::PrepareSequence() {
-    auto onSign = [this](DraggableItem* item, audio::AudioClip* sound, const char* animation, const char* then) {
+    auto onSign = [this](DraggableItem* item, audio::AudioClip* sound, const char* animation,
+                         const char* then) {
         return AwaitThen(item, targetSign.Get(), [this, sound, animation, then] {
             Play(sound);
             SetTrack(TRACK_STENCIL, animation);
@@ -42,9 +45,10 @@ std::shared_ptr<SequenceAction> DigLevelFrenchBakerySign::PrepareSequence() {
                                          Play(sfxMetalMove.Get());
                                          SetTrack(TRACK_BOARD, "Board-Fixed");
                                      })),
-        Wait(0.15f), Show(itemSprayYellow.Get()), Show(itemSprayWhite.Get()), Show(itemStencilCroissant.Get()),
-        Show(itemStencilPlate.Get()),
-        onSign(itemStencilPlate.Get(), sfxSwoosh.Get(), "Image-StencilPlate-Appear", "Image-StencilPlate-Idle"),
+        Wait(0.15f), Show(itemSprayYellow.Get()), Show(itemSprayWhite.Get()),
+        Show(itemStencilCroissant.Get()), Show(itemStencilPlate.Get()),
+        onSign(itemStencilPlate.Get(), sfxSwoosh.Get(), "Image-StencilPlate-Appear",
+               "Image-StencilPlate-Idle"),
         onSign(itemSprayWhite.Get(), sfxSpray.Get(), "Image-StencilPlate-Draw", nullptr),
         onSign(itemStencilCroissant.Get(), sfxSwoosh.Get(), "Image-StencilCroissant-Appear",
                "Image-StencilCroissant-Idle"),

@@ -15,7 +15,8 @@ public:
     static constexpr int TRACK_IMAGE = 1;
     static constexpr int TRACK_STENCIL = 2;
 
-    engine::Ref<DraggableItem> itemBucket, itemChain, itemStencilPlate, itemStencilCroissant, itemSprayWhite, itemSprayYellow;
+    engine::Ref<DraggableItem> itemBucket, itemChain, itemStencilPlate, itemStencilCroissant, itemSprayWhite,
+        itemSprayYellow;
     engine::Ref<DragTarget> targetSign, targetChain;
     engine::Ref<audio::AudioClip> sfxPaint, sfxMetalMove, sfxSwoosh, sfxSpray;
 

@@ -39,7 +39,8 @@ void DigLevelGjBusLuggage::PrepareLevel() {
 }
 
 std::shared_ptr<SequenceAction> DigLevelGjBusLuggage::PrepareSequence() {
-    auto inventoryPack = [this](DraggableItem* pack, audio::AudioClip* sound, int track, const char* animation) {
+    auto inventoryPack = [this](DraggableItem* pack, audio::AudioClip* sound, int track,
+                                const char* animation) {
         return AwaitThen(pack, targetInside.Get(), [this, sound, track, animation] {
             Play(sound);
             SetTrack(track, animation);
@@ -54,7 +55,8 @@ std::shared_ptr<SequenceAction> DigLevelGjBusLuggage::PrepareSequence() {
                   }),
         Wait(0.5f), Show(itemCoverRed.Get()), Show(itemPackYellow.Get()), Show(itemPackRed.Get()),
         Show(itemPackBlue.Get()), AwaitDiscardThen(itemCoverRed.Get(), [this] { Play(sfxChestOpen.Get()); }),
-        MakeInteractive(itemPackYellow.Get()), MakeInteractive(itemPackBlue.Get()), MakeInteractive(itemPackRed.Get()),
+        MakeInteractive(itemPackYellow.Get()), MakeInteractive(itemPackBlue.Get()),
+        MakeInteractive(itemPackRed.Get()),
         ParallelAction::Of(AwaitDiscardThen(itemPackYellow.Get(), [this] { Play(sfxCloth0.Get()); }),
                            AwaitDiscardThen(itemPackRed.Get(), [this] { Play(sfxCloth1.Get()); }),
                            AwaitDiscardThen(itemPackBlue.Get(), [this] { Play(sfxCloth2.Get()); })),
@@ -66,11 +68,14 @@ std::shared_ptr<SequenceAction> DigLevelGjBusLuggage::PrepareSequence() {
                   }),
         Wait(0.33f), Show(itemCoverYellow.Get()),
         AwaitDiscardThen(itemCoverYellow.Get(), [this] { Play(sfxChestOpen.Get()); }),
-        Show(itemPackYellowInventory.Get()), Show(itemPackRedInventory.Get()), Show(itemPackBlueInventory.Get()),
+        Show(itemPackYellowInventory.Get()), Show(itemPackRedInventory.Get()),
+        Show(itemPackBlueInventory.Get()),
         ParallelAction::Of(
             inventoryPack(itemPackRedInventory.Get(), sfxClothSoft0.Get(), TRACK_PACK_RED, "PackRed-Appear"),
-            inventoryPack(itemPackBlueInventory.Get(), sfxClothSoft1.Get(), TRACK_PACK_BLUE, "PackBlue-Appear"),
-            inventoryPack(itemPackYellowInventory.Get(), sfxClothSoft2.Get(), TRACK_PACK_YELLOW, "PackYellow-Appear")),
+            inventoryPack(itemPackBlueInventory.Get(), sfxClothSoft1.Get(), TRACK_PACK_BLUE,
+                          "PackBlue-Appear"),
+            inventoryPack(itemPackYellowInventory.Get(), sfxClothSoft2.Get(), TRACK_PACK_YELLOW,
+                          "PackYellow-Appear")),
         Show(itemCoverRedInventory.Get()), Show(itemCoverYellowInventory.Get()),
         AwaitThen(itemCoverYellowInventory.Get(), targetInside.Get(),
                   [this] {

@@ -17,9 +17,12 @@ public:
     static constexpr int TRACK_PACK_RED = 3;
     static constexpr int TRACK_PACK_BLUE = 4;
 
-    engine::Ref<DraggableItem> itemBagRed, itemBagYellow, itemCoverRed, itemCoverYellow, itemPackYellow, itemPackRed, itemPackBlue, itemPackYellowInventory, itemPackRedInventory, itemPackBlueInventory, itemCoverYellowInventory, itemCoverRedInventory;
+    engine::Ref<DraggableItem> itemBagRed, itemBagYellow, itemCoverRed, itemCoverYellow, itemPackYellow,
+        itemPackRed, itemPackBlue, itemPackYellowInventory, itemPackRedInventory, itemPackBlueInventory,
+        itemCoverYellowInventory, itemCoverRedInventory;
     engine::Ref<DragTarget> targetInside;
-    engine::Ref<audio::AudioClip> sfxPop, sfxCloth0, sfxCloth1, sfxCloth2, sfxClothSoft0, sfxClothSoft1, sfxClothSoft2, sfxChestOpen, sfxChestClose0, sfxChestClose1;
+    engine::Ref<audio::AudioClip> sfxPop, sfxCloth0, sfxCloth1, sfxCloth2, sfxClothSoft0, sfxClothSoft1,
+        sfxClothSoft2, sfxChestOpen, sfxChestClose0, sfxChestClose1;
 
     void Serialize(engine::Fields& f) override;
 

@@ -17,7 +17,9 @@ void DigLevelGjSleepingBeauty::Serialize(engine::Fields& f) {
     f("sfxYay", sfxYay);
 }
 
-void DigLevelGjSleepingBeauty::PrepareLevel() { SetTrack(TRACK_HEAD_BASE, "HeadIdle", true); }
+void DigLevelGjSleepingBeauty::PrepareLevel() {
+    SetTrack(TRACK_HEAD_BASE, "HeadIdle", true);
+}
 
 std::shared_ptr<SequenceAction> DigLevelGjSleepingBeauty::PrepareSequence() {
     return SequenceAction::Of(AwaitThen(itemBrush.Get(), targetHair.Get(),

@@ -34,22 +34,23 @@ std::shared_ptr<SequenceAction> DigLevelGjVandalizedBanner::PrepareSequence() {
                                          Play(sfxPaper.Get());
                                          SetTrack(TRACK_POSTER, "PosterIntro");
                                      }));
-    auto eraser = SequenceAction::Of(ParallelAction::Of(AwaitKeptThen(itemEraser.Get(), targetEyes.Get(),
-                                                                      [this] {
-                                                                          PlayAt(0.04f, sfxEraser0.Get());
-                                                                          PlayAt(0.48f, sfxEraser1.Get());
-                                                                          PlayAt(0.97f, sfxEraser2.Get());
-                                                                          SetTrack(TRACK_EYES, "GlassesIntro");
-                                                                          SetTrack(TRACK_ERASER, "Eraser-Glasses");
-                                                                      }),
-                                                        AwaitKeptThen(itemEraser.Get(), targetMouth.Get(),
-                                                                      [this] {
-                                                                          Play(sfxEraser0.Get());
-                                                                          PlayAt(0.46f, sfxEraser1.Get());
-                                                                          SetTrack(TRACK_MOUTH, "MoustacheIntro");
-                                                                          SetTrack(TRACK_ERASER, "Eraser-Moustache");
-                                                                      })),
-                                     Consume(itemEraser.Get()));
+    auto eraser =
+        SequenceAction::Of(ParallelAction::Of(AwaitKeptThen(itemEraser.Get(), targetEyes.Get(),
+                                                            [this] {
+                                                                PlayAt(0.04f, sfxEraser0.Get());
+                                                                PlayAt(0.48f, sfxEraser1.Get());
+                                                                PlayAt(0.97f, sfxEraser2.Get());
+                                                                SetTrack(TRACK_EYES, "GlassesIntro");
+                                                                SetTrack(TRACK_ERASER, "Eraser-Glasses");
+                                                            }),
+                                              AwaitKeptThen(itemEraser.Get(), targetMouth.Get(),
+                                                            [this] {
+                                                                Play(sfxEraser0.Get());
+                                                                PlayAt(0.46f, sfxEraser1.Get());
+                                                                SetTrack(TRACK_MOUTH, "MoustacheIntro");
+                                                                SetTrack(TRACK_ERASER, "Eraser-Moustache");
+                                                            })),
+                           Consume(itemEraser.Get()));
     return SequenceAction::Of(ParallelAction::Of(poster, eraser), Wait(1.5f), CompleteLevel());
 }
 

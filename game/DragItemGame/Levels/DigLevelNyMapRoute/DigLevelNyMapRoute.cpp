@@ -22,7 +22,9 @@ void DigLevelNyMapRoute::Serialize(engine::Fields& f) {
     f("sfxCoin", sfxCoin);
 }
 
-void DigLevelNyMapRoute::PrepareLevel() { SetTrack(TRACK_PIN_TOP, "PinTop-Unknown", true); }
+void DigLevelNyMapRoute::PrepareLevel() {
+    SetTrack(TRACK_PIN_TOP, "PinTop-Unknown", true);
+}
 
 std::shared_ptr<SequenceAction> DigLevelNyMapRoute::PrepareSequence() {
     return SequenceAction::Of(AwaitThen(itemPinJay.Get(), targetPinTop.Get(),

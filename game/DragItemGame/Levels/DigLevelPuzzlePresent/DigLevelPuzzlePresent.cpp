@@ -44,20 +44,23 @@ void DigLevelPuzzlePresent::Serialize(engine::Fields& f) {
     f("sfxHappy", sfxHappy);
 }
 
-void DigLevelPuzzlePresent::PrepareLevel() { itemBattery0->SetInteractive(false); }
+void DigLevelPuzzlePresent::PrepareLevel() {
+    itemBattery0->SetInteractive(false);
+}
 
-std::shared_ptr<SequenceAction> DigLevelPuzzlePresent::ActionPresentUnpacking(skeleton::AnimationState* animState) {
+std::shared_ptr<SequenceAction> DigLevelPuzzlePresent::ActionPresentUnpacking(
+    skeleton::AnimationState* animState) {
     auto side = [this, animState](DragTarget* target, audio::AudioClip* tearing, float tearingAt, int track,
                                   const char* animation, bool putDelayed) {
-        return AwaitKeptThen(itemHand0.Get(), target, [this, animState, tearing, tearingAt, track, animation,
-                                                      putDelayed] {
-            if (putDelayed)
-                PlayAt(0, sfxItemPut0.Get());
-            else
-                Play(sfxItemPut0.Get());
-            PlayAt(tearingAt, tearing);
-            if (animState) animState->SetAnimation(track, animation, false);
-        });
+        return AwaitKeptThen(itemHand0.Get(), target,
+                             [this, animState, tearing, tearingAt, track, animation, putDelayed] {
+                                 if (putDelayed)
+                                     PlayAt(0, sfxItemPut0.Get());
+                                 else
+                                     Play(sfxItemPut0.Get());
+                                 PlayAt(tearingAt, tearing);
+                                 if (animState) animState->SetAnimation(track, animation, false);
+                             });
     };
     return SequenceAction::Of(
         ParallelAction::Of(
@@ -68,33 +71,33 @@ std::shared_ptr<SequenceAction> DigLevelPuzzlePresent::ActionPresentUnpacking(sk
 }
 
 std::shared_ptr<SequenceAction> DigLevelPuzzlePresent::PrepareSequence() {
-    auto puzzleSide = SequenceAction::Of(
-        ParallelAction::Of(AwaitThen(itemPuzzleRight.Get(), targetPuzzleRight.Get(),
-                                     [this] {
-                                         Play(sfxItemPlaced3.Get());
-                                         SetTrack(TRACK_PUZZLE_RIGHT, "Left/Puzzle-Right");
-                                     }),
-                           AwaitThen(itemPuzzleLeft.Get(), targetPuzzleLeft.Get(),
-                                     [this] {
-                                         Play(sfxItemPlaced3.Get());
-                                         SetTrack(TRACK_PUZZLE_LEFT, "Left/Puzzle-Left");
-                                     })),
-        Run([this] { SetTrack(TRACK_PUZZLE_WIGGLE, "Left/Wiggle", true); }));
-    auto gearSide = SequenceAction::Of(
-        ParallelAction::Of(AwaitThen(itemGear.Get(), targetGear.Get(),
-                                     [this] {
-                                         Play(sfxWrench0.Get());
-                                         SetTrack(TRACK_GEAR, "Right/Gear");
-                                     }),
-                           AwaitThen(itemPipeArm.Get(), targetPipeArm.Get(),
-                                     [this] {
-                                         Play(sfxMetalKnock.Get());
-                                         SetTrack(TRACK_PIPE_ARM, "Right/Pipe");
-                                     })),
-        Run([this] {
-            SetTrack(TRACK_GEAR, "Right/Rotate-Start");
-            QueueTrack(TRACK_GEAR, "Right/Rotate-Idle", true, 0);
-        }));
+    auto puzzleSide =
+        SequenceAction::Of(ParallelAction::Of(AwaitThen(itemPuzzleRight.Get(), targetPuzzleRight.Get(),
+                                                        [this] {
+                                                            Play(sfxItemPlaced3.Get());
+                                                            SetTrack(TRACK_PUZZLE_RIGHT, "Left/Puzzle-Right");
+                                                        }),
+                                              AwaitThen(itemPuzzleLeft.Get(), targetPuzzleLeft.Get(),
+                                                        [this] {
+                                                            Play(sfxItemPlaced3.Get());
+                                                            SetTrack(TRACK_PUZZLE_LEFT, "Left/Puzzle-Left");
+                                                        })),
+                           Run([this] { SetTrack(TRACK_PUZZLE_WIGGLE, "Left/Wiggle", true); }));
+    auto gearSide =
+        SequenceAction::Of(ParallelAction::Of(AwaitThen(itemGear.Get(), targetGear.Get(),
+                                                        [this] {
+                                                            Play(sfxWrench0.Get());
+                                                            SetTrack(TRACK_GEAR, "Right/Gear");
+                                                        }),
+                                              AwaitThen(itemPipeArm.Get(), targetPipeArm.Get(),
+                                                        [this] {
+                                                            Play(sfxMetalKnock.Get());
+                                                            SetTrack(TRACK_PIPE_ARM, "Right/Pipe");
+                                                        })),
+                           Run([this] {
+                               SetTrack(TRACK_GEAR, "Right/Rotate-Start");
+                               QueueTrack(TRACK_GEAR, "Right/Rotate-Idle", true, 0);
+                           }));
     auto batteries = SequenceAction::Of(AwaitThen(itemBattery0.Get(), targetBatteryLeft.Get(),
                                                   [this] {
                                                       Play(sfxItemPut0.Get());
@@ -113,18 +116,21 @@ std::shared_ptr<SequenceAction> DigLevelPuzzlePresent::PrepareSequence() {
         ActionPresentUnpacking(AnimState()), Wait(1.3f), Show(itemBattery0.Get()), Show(itemPartsBag.Get()),
         Run([this] { SetTrack(TRACK_BATTERY_RIGHT, "Present/Items-Disappear"); }),
         AwaitDiscardThen(itemPartsBag.Get(), [this] { Play(sfxSwitchLever.Get()); }), Show(itemGear.Get()),
-        Show(itemPipeArm.Get()), Show(itemPuzzleLeft.Get()), Show(itemPuzzleRight.Get()), Show(itemBattery1.Get()),
-        MakeInteractive(itemBattery0.Get()), ParallelAction::Of(puzzleSide, gearSide, batteries), Run([this] {
+        Show(itemPipeArm.Get()), Show(itemPuzzleLeft.Get()), Show(itemPuzzleRight.Get()),
+        Show(itemBattery1.Get()), MakeInteractive(itemBattery0.Get()),
+        ParallelAction::Of(puzzleSide, gearSide, batteries), Run([this] {
             SetTrack(TRACK_NECKLACE, "Necklace/Appear");
             Play(sfxTension.Get());
             PlayAt(2.3f, sfxExplosion.Get());
             PlayAt(3.0f, sfxCoin.Get());
         }),
-        Wait(3.1f), Show(itemHand1.Get()), AwaitThen(itemHand1.Get(), targetNecklace.Get(), [this] {
-            PlayAt(0.1f, sfxSwoosh.Get());
-            PlayAt(0.5f, sfxHappy.Get());
-            SetTrack(TRACK_NECKLACE, "Necklace/Taken");
-        }),
+        Wait(3.1f), Show(itemHand1.Get()),
+        AwaitThen(itemHand1.Get(), targetNecklace.Get(),
+                  [this] {
+                      PlayAt(0.1f, sfxSwoosh.Get());
+                      PlayAt(0.5f, sfxHappy.Get());
+                      SetTrack(TRACK_NECKLACE, "Necklace/Taken");
+                  }),
         Wait(2.0f), CompleteLevel());
 }
 

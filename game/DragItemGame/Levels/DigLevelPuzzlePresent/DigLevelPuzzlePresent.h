@@ -28,8 +28,9 @@ public:
         itemPuzzleLeft, itemPuzzleRight, itemHand1;
     engine::Ref<DragTarget> targetBoxTop, targetBoxRight, targetBoxLeft, targetPuzzleRight, targetPuzzleLeft,
         targetGear, targetPipeArm, targetBatteryLeft, targetBatteryRight, targetNecklace;
-    engine::Ref<audio::AudioClip> sfxItemPut0, sfxItemPut1, sfxTearing0, sfxTearing1, sfxTearing2, sfxSwitchLever,
-        sfxItemPlaced3, sfxWrench0, sfxMetalKnock, sfxSwitch, sfxTension, sfxExplosion, sfxCoin, sfxSwoosh, sfxHappy;
+    engine::Ref<audio::AudioClip> sfxItemPut0, sfxItemPut1, sfxTearing0, sfxTearing1, sfxTearing2,
+        sfxSwitchLever, sfxItemPlaced3, sfxWrench0, sfxMetalKnock, sfxSwitch, sfxTension, sfxExplosion,
+        sfxCoin, sfxSwoosh, sfxHappy;
 
     // The three sides opened in any order with the same hand, which goes once all are open.
     std::shared_ptr<SequenceAction> ActionPresentUnpacking(skeleton::AnimationState* animState);

@@ -76,12 +76,13 @@ std::shared_ptr<SequenceAction> DigLevelSnailCooking::PrepareSequence() {
             SetTrack(TRACK_POT, "Pot-Water-Boil", true);
         }),
         Wait(1.0f), Show(itemSnail.Get()), Show(itemSpecies.Get()), Show(itemLidToPot.Get()),
-        ParallelAction::Of(AwaitThen(itemSnail.Get(), targetPotTop.Get(),
-                                     [this] {
-                                         Play(sfxWaterSplash0.Get());
-                                         SetTrack(TRACK_SNAIL, "Snail-Boil", true);
-                                     }),
-                           AwaitThen(itemSpecies.Get(), targetPotTop.Get(), [this] { Play(sfxWaterSplash1.Get()); })),
+        ParallelAction::Of(
+            AwaitThen(itemSnail.Get(), targetPotTop.Get(),
+                      [this] {
+                          Play(sfxWaterSplash0.Get());
+                          SetTrack(TRACK_SNAIL, "Snail-Boil", true);
+                      }),
+            AwaitThen(itemSpecies.Get(), targetPotTop.Get(), [this] { Play(sfxWaterSplash1.Get()); })),
         AwaitThen(itemLidToPot.Get(), targetLidToPot.Get(),
                   [this] {
                       Play(sfxMetalMove0.Get());

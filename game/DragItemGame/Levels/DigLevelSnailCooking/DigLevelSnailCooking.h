@@ -23,13 +23,13 @@ public:
     static constexpr int TRACK_SALAD = 7;
     static constexpr int TRACK_SALT = 8;
 
-    engine::Ref<DraggableItem> itemPot, itemWater, itemMatch, itemSnail, itemSpecies, itemLidToPot, itemLidFromPot,
-        itemSponge, itemPincers, itemPincersSnail, itemSalad, itemSalt;
-    engine::Ref<DragTarget> targetStovePot, targetPotTop, targetFlame0, targetFlame1, targetLidToPot, targetStain,
-        targetDishTop;
-    engine::Ref<audio::AudioClip> sfxMetalMove0, sfxMetalMove1, sfxWaterSplash, sfxMatchStrike0, sfxMatchStrike1,
-        sfxWaterBoil0, sfxWaterBoil1, sfxWaterSplash0, sfxWaterSplash1, sfxSpongeClean0, sfxSpongeClean1, sfxCut,
-        sfxMetalKnock0, sfxMetalKnock1, sfxSwoosh, sfxPop, sfxItemPut, sfxSalt;
+    engine::Ref<DraggableItem> itemPot, itemWater, itemMatch, itemSnail, itemSpecies, itemLidToPot,
+        itemLidFromPot, itemSponge, itemPincers, itemPincersSnail, itemSalad, itemSalt;
+    engine::Ref<DragTarget> targetStovePot, targetPotTop, targetFlame0, targetFlame1, targetLidToPot,
+        targetStain, targetDishTop;
+    engine::Ref<audio::AudioClip> sfxMetalMove0, sfxMetalMove1, sfxWaterSplash, sfxMatchStrike0,
+        sfxMatchStrike1, sfxWaterBoil0, sfxWaterBoil1, sfxWaterSplash0, sfxWaterSplash1, sfxSpongeClean0,
+        sfxSpongeClean1, sfxCut, sfxMetalKnock0, sfxMetalKnock1, sfxSwoosh, sfxPop, sfxItemPut, sfxSalt;
 
     void Serialize(engine::Fields& f) override;
 

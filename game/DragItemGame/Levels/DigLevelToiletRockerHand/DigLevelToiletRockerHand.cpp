@@ -58,14 +58,17 @@ void DigLevelToiletRockerHand::Serialize(engine::Fields& f) {
     f("horizontalLayoutGroup", horizontalLayoutGroup);
 }
 
-void DigLevelToiletRockerHand::PrepareLevel() { SetTrack(TRACK_MAIN, "Stage1/Idle", true); }
+void DigLevelToiletRockerHand::PrepareLevel() {
+    SetTrack(TRACK_MAIN, "Stage1/Idle", true);
+}
 
 ActionPtr DigLevelToiletRockerHand::StageOne() {
     return SequenceAction::Of(AwaitThen(itemCrab.Get(), targetHand.Get(),
                                         [this] {
                                             Play(sfxClaw.Get());
                                             PlayAt(1.05f, sfxScream0.Get());
-                                            for (float at : {2.14f, 2.35f, 2.58f, 2.76f}) PlayAt(at, sfxWhip.Get());
+                                            for (float at : {2.14f, 2.35f, 2.58f, 2.76f})
+                                                PlayAt(at, sfxWhip.Get());
                                             PlayAt(2.8f, sfxSwoosh.Get());
                                             SetTrack(TRACK_MAIN, "Stage1/Crab");
                                         }),

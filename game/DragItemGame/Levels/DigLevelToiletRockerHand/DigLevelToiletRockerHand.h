@@ -20,14 +20,14 @@ public:
     // The item row closes up once the third stage's four tools are in it.
     static constexpr float STAGE3_ROW_SPACING = -6;
 
-    engine::Ref<DraggableItem> itemCrab, itemTape, itemHammer, itemAnvil, itemWoodenPlank, itemFeather, itemBeeHive,
-        itemMetalPlate, itemWelder;
+    engine::Ref<DraggableItem> itemCrab, itemTape, itemHammer, itemAnvil, itemWoodenPlank, itemFeather,
+        itemBeeHive, itemMetalPlate, itemWelder;
     engine::Ref<DragTarget> targetHand, targetHole, targetNail0, targetNail1, targetWrist, targetWelding0,
         targetWelding1;
-    engine::Ref<audio::AudioClip> sfxPop, sfxClaw, sfxScream0, sfxScream1, sfxScream2, sfxScream3, sfxWhip, sfxSwoosh,
-        sfxTape0, sfxTape1, sfxClothRip, sfxHa0, sfxHa1, sfxMetalImpact0, sfxMetalImpact2, sfxExplosion,
-        sfxItemPlaced2, sfxPunch0, sfxPunch1, sfxPunch2, sfxPunch4, sfxLough, sfxOh0, sfxOh1, sfxEggCrack, sfxBeeFly,
-        sfxBeeBite, sfxFuse, sfxDoorKnock0, sfxDoorKnock1, sfxDoorKnock2;
+    engine::Ref<audio::AudioClip> sfxPop, sfxClaw, sfxScream0, sfxScream1, sfxScream2, sfxScream3, sfxWhip,
+        sfxSwoosh, sfxTape0, sfxTape1, sfxClothRip, sfxHa0, sfxHa1, sfxMetalImpact0, sfxMetalImpact2,
+        sfxExplosion, sfxItemPlaced2, sfxPunch0, sfxPunch1, sfxPunch2, sfxPunch4, sfxLough, sfxOh0, sfxOh1,
+        sfxEggCrack, sfxBeeFly, sfxBeeBite, sfxFuse, sfxDoorKnock0, sfxDoorKnock1, sfxDoorKnock2;
     engine::Ref<ui::HorizontalLayoutGroup> horizontalLayoutGroup;
 
     void Serialize(engine::Fields& f) override;

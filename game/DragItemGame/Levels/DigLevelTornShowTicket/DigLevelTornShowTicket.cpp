@@ -44,10 +44,12 @@ void DigLevelTornShowTicket::Serialize(engine::Fields& f) {
 }
 
 ActionPtr DigLevelTornShowTicket::PlacePiece(int k) {
-    const std::array<DraggableItem*, PIECE_COUNT> pieces{itemPiece0.Get(), itemPiece1.Get(), itemPiece2.Get(),
-                                                          itemPiece3.Get(), itemPiece4.Get(), itemPiece5.Get()};
-    const std::array<DragTarget*, PIECE_COUNT> places{targetPiece0.Get(), targetPiece1.Get(), targetPiece2.Get(),
-                                                       targetPiece3.Get(), targetPiece4.Get(), targetPiece5.Get()};
+    const std::array<DraggableItem*, PIECE_COUNT> pieces{itemPiece0.Get(), itemPiece1.Get(),
+                                                         itemPiece2.Get(), itemPiece3.Get(),
+                                                         itemPiece4.Get(), itemPiece5.Get()};
+    const std::array<DragTarget*, PIECE_COUNT> places{targetPiece0.Get(), targetPiece1.Get(),
+                                                      targetPiece2.Get(), targetPiece3.Get(),
+                                                      targetPiece4.Get(), targetPiece5.Get()};
     const size_t i = static_cast<size_t>(k);
     return AwaitThen(pieces[i], places[i], [this, k] {
         Play(sfxItemPut.Get());
@@ -57,8 +59,10 @@ ActionPtr DigLevelTornShowTicket::PlacePiece(int k) {
 
 std::shared_ptr<SequenceAction> DigLevelTornShowTicket::PrepareSequence() {
     return SequenceAction::Of(
-        ParallelAction::Of(PlacePiece(0), PlacePiece(1), PlacePiece(2), PlacePiece(3), PlacePiece(4), PlacePiece(5)),
-        Show(itemIron.Get()), Show(itemTape.Get()), Wait(0.3f), Run([this] { SetTrack(TRACK_IRON, "TicketMove"); }),
+        ParallelAction::Of(PlacePiece(0), PlacePiece(1), PlacePiece(2), PlacePiece(3), PlacePiece(4),
+                           PlacePiece(5)),
+        Show(itemIron.Get()), Show(itemTape.Get()), Wait(0.3f),
+        Run([this] { SetTrack(TRACK_IRON, "TicketMove"); }),
         // The first seam takes the tape twice, the second once, interleaved as the player likes.
         ParallelAction::Of(SequenceAction::Of(AwaitKeptThen(itemTape.Get(), targetTape0.Get(),
                                                             [this] {
@@ -85,7 +89,8 @@ std::shared_ptr<SequenceAction> DigLevelTornShowTicket::PrepareSequence() {
         Wait(1.3f), Run([this] {
             // The ironed ticket is one sheet again: the pieces and the tape strips go from the picture.
             if (auto* state = AnimState())
-                for (int track = TRACK_PIECE_0; track <= TRACK_TAPE_2; ++track) state->SetEmptyAnimation(track, 0);
+                for (int track = TRACK_PIECE_0; track <= TRACK_TAPE_2; ++track)
+                    state->SetEmptyAnimation(track, 0);
         }),
         Wait(1.2f), Show(itemInk.Get()),
         AwaitThen(itemInk.Get(), targetInk.Get(),

@@ -25,12 +25,12 @@ public:
     static constexpr int TRACK_IRON = 9;
     static constexpr int PIECE_COUNT = 6;
 
-    engine::Ref<DraggableItem> itemPiece0, itemPiece1, itemPiece2, itemPiece3, itemPiece4, itemPiece5, itemTape,
-        itemInk, itemIron;
-    engine::Ref<DragTarget> targetTicket, targetPiece0, targetPiece1, targetPiece2, targetPiece3, targetPiece4,
-        targetPiece5, targetTape0, targetTape1, targetInk;
-    engine::Ref<audio::AudioClip> sfxItemPut, sfxTape0, sfxTape1, sfxTape2, sfxHehehehe, sfxIroning, sfxPunch, sfxInk0,
-        sfxInk1, sfxInk2, sfxInk3, sfxPop;
+    engine::Ref<DraggableItem> itemPiece0, itemPiece1, itemPiece2, itemPiece3, itemPiece4, itemPiece5,
+        itemTape, itemInk, itemIron;
+    engine::Ref<DragTarget> targetTicket, targetPiece0, targetPiece1, targetPiece2, targetPiece3,
+        targetPiece4, targetPiece5, targetTape0, targetTape1, targetInk;
+    engine::Ref<audio::AudioClip> sfxItemPut, sfxTape0, sfxTape1, sfxTape2, sfxHehehehe, sfxIroning, sfxPunch,
+        sfxInk0, sfxInk1, sfxInk2, sfxInk3, sfxPop;
 
     void Serialize(engine::Fields& f) override;
 

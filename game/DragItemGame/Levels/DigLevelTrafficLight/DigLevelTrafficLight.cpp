@@ -15,22 +15,24 @@ void DigLevelTrafficLight::Serialize(engine::Fields& f) {
 }
 
 std::shared_ptr<SequenceAction> DigLevelTrafficLight::PrepareSequence() {
-    auto allLamps = [this] { return AwaitAnyItem({itemYellow0.Get(), itemYellow1.Get(), itemBlue.Get()}, targetBot.Get()); };
-    return SequenceAction::Of(SequenceAction::Of(AwaitAnyItem({itemYellow0.Get(), itemYellow1.Get()}, targetMid.Get()),
-                                                 Run([this] {
-                                                     Play(sfxPop.Get());
-                                                     SetTrack(TRACK_MID, "Middle");
-                                                 })),
-                              SequenceAction::Of(allLamps(), Run([this] {
-                                                     Play(sfxPop.Get());
-                                                     SetTrack(TRACK_BOT, itemBlue->IsConsumed() ? "Bottom-Stage1-Blue"
-                                                                                                : "Bottom-Stage1-Yellow");
-                                                 })),
-                              SequenceAction::Of(allLamps(), Run([this] {
-                                                     Play(sfxPop.Get());
-                                                     SetTrack(TRACK_BOT, "Bottom-Stage2-Green");
-                                                 })),
-                              Wait(1.0f), CompleteLevel());
+    auto allLamps = [this] {
+        return AwaitAnyItem({itemYellow0.Get(), itemYellow1.Get(), itemBlue.Get()}, targetBot.Get());
+    };
+    return SequenceAction::Of(
+        SequenceAction::Of(AwaitAnyItem({itemYellow0.Get(), itemYellow1.Get()}, targetMid.Get()), Run([this] {
+                               Play(sfxPop.Get());
+                               SetTrack(TRACK_MID, "Middle");
+                           })),
+        SequenceAction::Of(allLamps(), Run([this] {
+                               Play(sfxPop.Get());
+                               SetTrack(TRACK_BOT, itemBlue->IsConsumed() ? "Bottom-Stage1-Blue"
+                                                                          : "Bottom-Stage1-Yellow");
+                           })),
+        SequenceAction::Of(allLamps(), Run([this] {
+                               Play(sfxPop.Get());
+                               SetTrack(TRACK_BOT, "Bottom-Stage2-Green");
+                           })),
+        Wait(1.0f), CompleteLevel());
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ public:
 
     engine::Ref<DraggableItem> itemFlashlight, itemMic, itemBox, itemCutters;
     engine::Ref<DragTarget> targetInside, targetLegs;
-    engine::Ref<audio::AudioClip> sfxCut0, sfxCut1, sfxCut2, sfxCut3, sfxPoof, sfxSwitch, sfxSwoosh, sfxPop, sfxYay;
+    engine::Ref<audio::AudioClip> sfxCut0, sfxCut1, sfxCut2, sfxCut3, sfxPoof, sfxSwitch, sfxSwoosh, sfxPop,
+        sfxYay;
 
     void Serialize(engine::Fields& f) override;
 

@@ -92,10 +92,13 @@ void DigLevelEnergyVendingMachine::OfferCoinHint() {
     DragItemGameController* controller = GameController();
     if (!controller) return;
     controller->DeactivateAllPlacements(this);
-    if (DraggableItem* coin = EvalHintCoin()) controller->ActivatePlacement(this, targetCoinSlot.Get(), coin, true);
+    if (DraggableItem* coin = EvalHintCoin())
+        controller->ActivatePlacement(this, targetCoinSlot.Get(), coin, true);
 }
 
-void DigLevelEnergyVendingMachine::UpdateCoinCounter() { text->text = std::to_string(coinCounter_); }
+void DigLevelEnergyVendingMachine::UpdateCoinCounter() {
+    text->text = std::to_string(coinCounter_);
+}
 
 void DigLevelEnergyVendingMachine::Refund() {
     Track(skelGraphic, TRACK_MAIN, "Refund");
@@ -110,39 +113,43 @@ void DigLevelEnergyVendingMachine::Refund() {
 bt::TaskPtr DigLevelEnergyVendingMachine::PrepareScript() {
     DefaultMixZero(skelGraphic);
     itemCoin1->isInteractive = false;
-    coins_ = {itemCoin1.Get(), itemCoin2_0.Get(), itemCoin2_1.Get(), itemCoin3.Get(), itemCoin5_0.Get(),
-              itemCoin5_1.Get()};
+    coins_ = {itemCoin1.Get(), itemCoin2_0.Get(), itemCoin2_1.Get(),
+              itemCoin3.Get(), itemCoin5_0.Get(), itemCoin5_1.Get()};
     auto paid = [this] { return coinCounter_ == COIN_GOAL; };
     return BT::Sequence(
-        BT::Parallel(
-            AwaitItemDiscard(itemNote.Get())->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
-                Play(sfxPaper);
-                itemCoin1->isInteractive = true;
-            }),
-            BT::RepeatUntilSuccess(BT::Sequence(
-                BT::Action([this] { OfferCoinHint(); }),
-                AwaitItemPlacement()
-                    ->ItemsList(coins_)
-                    ->Targets(targetCoinSlot.Get())
-                    ->CanBeHint(false)
-                    ->OnCorrectPlacement(
-                        [this](DraggableItem* item, IDragTarget*, engine::Vector3) { HandleCoinInsertion(item); }),
-                BT::Selector(BT::Sequence(BT::Condition(paid), BT::Action([this] {
-                                              Track(skelGraphic, TRACK_MAIN, "CorrectAmount");
-                                              PlayDelayed(0.1f, sfxSuccess);
-                                              PlayDelayed(0.59f, sfxPop);
-                                              PlayDelayed(1.4f, sfxSwoosh);
-                                              PlayDelayed(1.96f, sfxDoorOpen1);
-                                              PlayDelayed(2.95f, sfxItemPlaced);
-                                          }),
-                                          BT::WaitRealTime(0.35f), BT::Action([this] { text->text.assign(1, ' '); }),  // not = " ": a false -Wrestrict in g++ 12
-                                          BT::WaitRealTime(0.65f)),
-                             BT::Sequence(BT::Condition([this] { return coinCounter_ > COIN_GOAL; }), BT::Action([this] {
-                                              Track(skelGraphic, TRACK_SCREEN, "ScreenUpdateError");
-                                              PlayDelayed(0.33f, sfxError);
-                                          }),
-                                          BT::WaitRealTime(1.3f), BT::Action([this] { Refund(); }))),
-                BT::Condition(paid)))),
+        BT::Parallel(AwaitItemDiscard(itemNote.Get())
+                         ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
+                             Play(sfxPaper);
+                             itemCoin1->isInteractive = true;
+                         }),
+                     BT::RepeatUntilSuccess(BT::Sequence(
+                         BT::Action([this] { OfferCoinHint(); }),
+                         AwaitItemPlacement()
+                             ->ItemsList(coins_)
+                             ->Targets(targetCoinSlot.Get())
+                             ->CanBeHint(false)
+                             ->OnCorrectPlacement([this](DraggableItem* item, IDragTarget*, engine::Vector3) {
+                                 HandleCoinInsertion(item);
+                             }),
+                         BT::Selector(BT::Sequence(BT::Condition(paid), BT::Action([this] {
+                                                       Track(skelGraphic, TRACK_MAIN, "CorrectAmount");
+                                                       PlayDelayed(0.1f, sfxSuccess);
+                                                       PlayDelayed(0.59f, sfxPop);
+                                                       PlayDelayed(1.4f, sfxSwoosh);
+                                                       PlayDelayed(1.96f, sfxDoorOpen1);
+                                                       PlayDelayed(2.95f, sfxItemPlaced);
+                                                   }),
+                                                   BT::WaitRealTime(0.35f), BT::Action([this] {
+                                                       text->text.assign(1, ' ');
+                                                   }),  // not = " ": a false -Wrestrict in g++ 12
+                                                   BT::WaitRealTime(0.65f)),
+                                      BT::Sequence(BT::Condition([this] { return coinCounter_ > COIN_GOAL; }),
+                                                   BT::Action([this] {
+                                                       Track(skelGraphic, TRACK_SCREEN, "ScreenUpdateError");
+                                                       PlayDelayed(0.33f, sfxError);
+                                                   }),
+                                                   BT::WaitRealTime(1.3f), BT::Action([this] { Refund(); }))),
+                         BT::Condition(paid)))),
         BT::WaitRealTime(3.4f), FinishLevel());
 }
 

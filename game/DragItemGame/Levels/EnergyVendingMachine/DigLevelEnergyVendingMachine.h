@@ -29,8 +29,8 @@ public:
     engine::Ref<DraggableItem> itemCoin1, itemCoin2_0, itemCoin2_1, itemCoin3, itemCoin5_0, itemCoin5_1;
     engine::Ref<DraggableItem> itemNote;
     engine::Ref<DragTarget> targetCoinSlot;
-    engine::Ref<audio::AudioClip> sfxSwoosh, sfxPop, sfxError, sfxSuccess, sfxCoinsReturn, sfxItemPlaced, sfxPaper,
-        sfxDoorOpen1;
+    engine::Ref<audio::AudioClip> sfxSwoosh, sfxPop, sfxError, sfxSuccess, sfxCoinsReturn, sfxItemPlaced,
+        sfxPaper, sfxDoorOpen1;
     std::vector<engine::Ref<audio::AudioClip>> sfxCoinDrops;
 
     int CoinCounter() const { return coinCounter_; }

@@ -43,24 +43,25 @@ bt::TaskPtr DigLevelFrenchWindow::PrepareScript() {
     return BT::Sequence(
         BT::Parallel(BT::Sequence(AwaitItemDiscard(itemPotFlowers.Get()), BT::Action(pop)),
                      BT::Sequence(AwaitItemDiscard(itemPotGreen.Get()), BT::Action(pop))),
-        BT::Sequence(place(itemHandWindow0.Get(), targetWindowRightLeft.Get())->ConsumeItem(false), BT::Action([this] {
+        BT::Sequence(place(itemHandWindow0.Get(), targetWindowRightLeft.Get())->ConsumeItem(false),
+                     BT::Action([this] {
                          Play(sfxDoorOpen);
                          PlayDelayed(1.75f, sfxDogBark);
                          Track(skelGraphic, TRACK_WINDOW_RIGHT, "DoorRight/Open");
                          Track(skelGraphic, TRACK_POODLE, "Poodle/Appear");
                          State(skelGraphic).AddAnimation(TRACK_POODLE, "Poodle/Idle", true, 0);
                      })),
-        BT::Sequence(place(itemHandWindow0.Get(), targetWindowLeft.Get())->ConsumeItem(false), BT::Action([this] {
+        BT::Sequence(place(itemHandWindow0.Get(), targetWindowLeft.Get())->ConsumeItem(false),
+                     BT::Action([this] {
                          Play(sfxDoorKnock0);
                          Track(skelGraphic, TRACK_WINDOW_LEFT, "DoorLeft/Close");
                      })),
         BT::Action([this] { ConsumeItem(itemHandWindow0.Get()); }), BT::WaitRealTime(0.28f),
-        ShowItems({itemBone.Get()}),
-        BT::Sequence(place(itemBone.Get(), targetDog.Get()), BT::Action([this] {
-                         Play(sfxPop);
-                         PlayDelayed(1.287f, sfxWhip);
-                         Track(skelGraphic, TRACK_POODLE, "Poodle/Disappear");
-                     })),
+        ShowItems({itemBone.Get()}), BT::Sequence(place(itemBone.Get(), targetDog.Get()), BT::Action([this] {
+                                                      Play(sfxPop);
+                                                      PlayDelayed(1.287f, sfxWhip);
+                                                      Track(skelGraphic, TRACK_POODLE, "Poodle/Disappear");
+                                                  })),
         BT::WaitRealTime(1.419f), ShowItems({itemScissors.Get()}), ShowItems({itemHandWindow1.Get()}),
         BT::Sequence(place(itemScissors.Get(), targetBush.Get()), BT::Action([this] {
                          Play(sfxCut);

@@ -17,9 +17,12 @@ public:
     static constexpr int TRACK_POODLE = 2;
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
-    engine::Ref<DraggableItem> itemPotFlowers, itemPotGreen, itemBone, itemScissors, itemHandWindow0, itemHandWindow1;
-    engine::Ref<DragTarget> targetBush, targetWindowRightLeft, targetWindowRightRight, targetWindowLeft, targetDog;
-    engine::Ref<audio::AudioClip> sfxPop, sfxCut, sfxDoorKnock0, sfxDoorKnock1, sfxDoorOpen, sfxWhip, sfxDogBark;
+    engine::Ref<DraggableItem> itemPotFlowers, itemPotGreen, itemBone, itemScissors, itemHandWindow0,
+        itemHandWindow1;
+    engine::Ref<DragTarget> targetBush, targetWindowRightLeft, targetWindowRightRight, targetWindowLeft,
+        targetDog;
+    engine::Ref<audio::AudioClip> sfxPop, sfxCut, sfxDoorKnock0, sfxDoorKnock1, sfxDoorOpen, sfxWhip,
+        sfxDogBark;
 
     void Serialize(engine::Fields& f) override;
 

@@ -34,9 +34,8 @@ bt::TaskPtr DigLevelGarbageSort::PrepareScript() {
     };
     return BT::Sequence(
         BT::Parallel(BT::Sequence(AwaitItemDiscard(itemPaper.Get())
-                                      ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3) {
-                                          Play(sfxSwoosh);
-                                      }),
+                                      ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*,
+                                                                  engine::Vector3) { Play(sfxSwoosh); }),
                                   bin(itemOrganic.Get(), targetOrganic.Get(), TRACK_ORGANIC, "Organic")),
                      bin(itemPlastic.Get(), targetPlastic.Get(), TRACK_PLASTIC, "Plastic"),
                      bin(itemMetals.Get(), targetMetals.Get(), TRACK_METALS, "Metals")),

@@ -67,7 +67,8 @@ bt::TaskPtr DigLevelGjSaunaMonster::PrepareScript() {
                                  Track(skelGraphic, TRACK_HAND_MASK, "HandMask");
                                  Play(sfxPop);
                              })))),
-        BT::WaitRealTime(0.25f), BT::Action([this] { Play(sfxJaySuccess); }), BT::WaitRealTime(1.f), FinishLevel());
+        BT::WaitRealTime(0.25f), BT::Action([this] { Play(sfxJaySuccess); }), BT::WaitRealTime(1.f),
+        FinishLevel());
 }
 
 }  // namespace game

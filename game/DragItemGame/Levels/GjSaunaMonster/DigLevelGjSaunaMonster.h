@@ -34,7 +34,9 @@ protected:
     bt::TaskPtr PrepareScript() override;
 
 private:
-    std::vector<DraggableItem*> Slices() const { return {itemCucumberSlice0.Get(), itemCucumberSlice1.Get()}; }
+    std::vector<DraggableItem*> Slices() const {
+        return {itemCucumberSlice0.Get(), itemCucumberSlice1.Get()};
+    }
 };
 
 }  // namespace game

@@ -34,28 +34,29 @@ bt::TaskPtr DigLevelGjTitCake::PrepareScript() {
     itemSweetSprinkle->SetInteractive(false);
     itemWhipperCream->SetInteractive(false);
     // A topping stays in play for the other cake.
-    auto topping = [this](DraggableItem* item, DragTarget* cake, engine::Ref<audio::AudioClip> clip, int track,
-                                  const char* animation) {
+    auto topping = [this](DraggableItem* item, DragTarget* cake, engine::Ref<audio::AudioClip> clip,
+                          int track, const char* animation) {
         return AwaitItemPlacement()->Items(item)->Targets(cake)->ConsumeItem(false)->OnCorrectPlacement(
             OnDrop([this, clip, track, animation] {
                 Play(clip);
                 Track(skelGraphic, track, animation);
             }));
     };
-    auto cake = [&](DraggableItem* junk, DragTarget* target, int creamTrack, const char* cream, int cherryTrack,
-                    const char* cherry, engine::Ref<audio::AudioClip> sprinkleClip, int sprinkleTrack,
-                    const char* sprinkle) {
-        return BT::Sequence(AwaitItemDiscard(junk)->OnCorrectPlacement(OnDrop([this] { Play(sfxPop); })),
-                            topping(itemWhipperCream.Get(), target, sfxPop, creamTrack, cream),
-                            BT::Parallel(topping(itemCherry.Get(), target, sfxPop, cherryTrack, cherry),
-                                         topping(itemSweetSprinkle.Get(), target, sprinkleClip, sprinkleTrack, sprinkle)));
+    auto cake = [&](DraggableItem* junk, DragTarget* target, int creamTrack, const char* cream,
+                    int cherryTrack, const char* cherry, engine::Ref<audio::AudioClip> sprinkleClip,
+                    int sprinkleTrack, const char* sprinkle) {
+        return BT::Sequence(
+            AwaitItemDiscard(junk)->OnCorrectPlacement(OnDrop([this] { Play(sfxPop); })),
+            topping(itemWhipperCream.Get(), target, sfxPop, creamTrack, cream),
+            BT::Parallel(topping(itemCherry.Get(), target, sfxPop, cherryTrack, cherry),
+                         topping(itemSweetSprinkle.Get(), target, sprinkleClip, sprinkleTrack, sprinkle)));
     };
     return BT::Sequence(
         BT::Parallel(
             BT::Parallel(AwaitItemDiscard(itemDoorL.Get())->OnCorrectPlacement(OnDrop([this] {
-                             Play(sfxBox0);
-                             itemWhipperCream->SetInteractive(true);
-                         })),
+                Play(sfxBox0);
+                itemWhipperCream->SetInteractive(true);
+            })),
                          AwaitItemDiscard(itemDoorR.Get())->OnCorrectPlacement(OnDrop([this] {
                              Play(sfxBox1);
                              itemCherry->SetInteractive(true);
@@ -63,8 +64,9 @@ bt::TaskPtr DigLevelGjTitCake::PrepareScript() {
                          }))),
             cake(itemCupJunkL.Get(), targetTitL.Get(), TRACK_CREAM_LEFT, "TitLeft/Cream", TRACK_CHERRY_LEFT,
                  "TitLeft/Cherry", sfxItemPut0, TRACK_SPRINKLE_LEFT, "TitLeft/Sprinkle"),
-            cake(itemCupJunkR.Get(), targetTitR.Get(), TRACK_CREAM_RIGHT, "TitRight/Cream", TRACK_CHERRY_RIGHT,
-                 "TitRight/Cherry", sfxItemPut1, TRACK_SPRINKLE_RIGHT, "TitRight/Sprinkle")),
+            cake(itemCupJunkR.Get(), targetTitR.Get(), TRACK_CREAM_RIGHT, "TitRight/Cream",
+                 TRACK_CHERRY_RIGHT, "TitRight/Cherry", sfxItemPut1, TRACK_SPRINKLE_RIGHT,
+                 "TitRight/Sprinkle")),
         BT::WaitRealTime(1.2f), FinishLevel());
 }
 

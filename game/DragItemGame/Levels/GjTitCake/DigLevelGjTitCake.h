@@ -20,8 +20,8 @@ public:
     static constexpr int TRACK_SPRINKLE_LEFT = 5;
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
-    engine::Ref<DraggableItem> itemCupJunkL, itemCupJunkR, itemCherry, itemWhipperCream, itemSweetSprinkle, itemDoorL,
-        itemDoorR;
+    engine::Ref<DraggableItem> itemCupJunkL, itemCupJunkR, itemCherry, itemWhipperCream, itemSweetSprinkle,
+        itemDoorL, itemDoorR;
     engine::Ref<DragTarget> targetTitL, targetTitR;
     engine::Ref<audio::AudioClip> sfxPop, sfxBox0, sfxBox1, sfxItemPut0, sfxItemPut1;
 

@@ -37,11 +37,12 @@ bt::TaskPtr DigLevelRedCarpetPiranha::PrepareScript() {
     Track(skelGraphic, TRACK_PIRANHA2, "Piranha2/Idle", true);
     // The tool serves several targets and stays in play until a later step takes it.
     auto use = [this](DraggableItem* tool, DragTarget* target, engine::Ref<audio::AudioClip> clip, int track,
-                            const char* animation) {
-        return Then(AwaitItemPlacement()->Items(tool)->Targets(target)->ConsumeItem(false), [this, clip, track, animation] {
-            Play(clip);
-            Track(skelGraphic, track, animation);
-        });
+                      const char* animation) {
+        return Then(AwaitItemPlacement()->Items(tool)->Targets(target)->ConsumeItem(false),
+                    [this, clip, track, animation] {
+                        Play(clip);
+                        Track(skelGraphic, track, animation);
+                    });
     };
     auto piranha = [this](DragTarget* target, int track, const char* animation) {
         return Then(AwaitItemPlacement()->Items(itemStick.Get())->Targets(target)->ConsumeItem(false),
@@ -62,8 +63,9 @@ bt::TaskPtr DigLevelRedCarpetPiranha::PrepareScript() {
                  Track(skelGraphic, TRACK_RAT, "Rat/Appear");
                  State(skelGraphic).AddAnimation(TRACK_RAT, "Rat/Idle", true, 0);
              }),
-        BT::Parallel(use(itemPaint.Get(), targetFurL.Get(), sfxSpongeClean0, TRACK_RAT_LEFT, "Rat/Left-Colored"),
-                     use(itemPaint.Get(), targetFurR.Get(), sfxSpongeClean1, TRACK_RAT_RIGHT, "Rat/Right-Colored")),
+        BT::Parallel(
+            use(itemPaint.Get(), targetFurL.Get(), sfxSpongeClean0, TRACK_RAT_LEFT, "Rat/Left-Colored"),
+            use(itemPaint.Get(), targetFurR.Get(), sfxSpongeClean1, TRACK_RAT_RIGHT, "Rat/Right-Colored")),
         BT::Action([this] { ConsumeItem(itemPaint.Get()); }),
         BT::Parallel(use(itemTrimmer.Get(), targetFurL.Get(), sfxTrimmer, TRACK_RAT_LEFT, "Rat/Left-Cut"),
                      use(itemTrimmer.Get(), targetFurR.Get(), sfxTrimmer, TRACK_RAT_RIGHT, "Rat/Right-Cut")),

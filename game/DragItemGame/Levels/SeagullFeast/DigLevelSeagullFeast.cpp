@@ -31,10 +31,11 @@ bt::TaskPtr DigLevelSeagullFeast::PrepareScript() {
         return AwaitItemPlacement()
             ->Items(dragItem0.Get(), dragItem1.Get(), dragItem2.Get())
             ->Targets(dragTargetSeagull.Get())
-            ->OnCorrectPlacement([this, effect = std::move(effect)](DraggableItem*, IDragTarget*, engine::Vector3) {
-                Play(sfxBite);
-                effect();
-            });
+            ->OnCorrectPlacement(
+                [this, effect = std::move(effect)](DraggableItem*, IDragTarget*, engine::Vector3) {
+                    Play(sfxBite);
+                    effect();
+                });
     };
     auto stage = [this](const char* intro, const char* idle) {
         return [this, intro, idle] {
@@ -42,7 +43,8 @@ bt::TaskPtr DigLevelSeagullFeast::PrepareScript() {
             State(skelGraphic).AddAnimation(0, idle, true, 0);
         };
     };
-    return BT::Sequence(feed(stage("Stage1Intro", "Stage1Idle")), feed(stage("Stage2Intro", "Stage2Idle")), feed([this] {
+    return BT::Sequence(feed(stage("Stage1Intro", "Stage1Idle")), feed(stage("Stage2Intro", "Stage2Idle")),
+                        feed([this] {
                             PlayDelayed(1.2f, sfxSeagullHappy);
                             PlayDelayed(2.6f, sfxSeagullJump);
                             Track(skelGraphic, 0, "Stage3Intro");

@@ -68,36 +68,39 @@ bt::TaskPtr DigLevelSecurityFence::PrepareScript() {
             ->Items(itemMetalCutter.Get())
             ->Targets(side)
             ->ConsumeItem(false)
-            ->OnCorrectPlacement([this, sfx, track, animation](DraggableItem*, IDragTarget*, engine::Vector3) {
-                PlayDelayed(0.13f, sfx);
-                Track(skelGraphic, track, animation);
-            });
+            ->OnCorrectPlacement(
+                [this, sfx, track, animation](DraggableItem*, IDragTarget*, engine::Vector3) {
+                    PlayDelayed(0.13f, sfx);
+                    Track(skelGraphic, track, animation);
+                });
     };
     auto then = [](std::function<void()> effect) {
         return [effect = std::move(effect)](DraggableItem*, IDragTarget*, engine::Vector3) { effect(); };
     };
 
     return BT::Sequence(
-        BT::Parallel(
-            BT::Inverter(BT::RepeatUntilFailure(BT::Guard(
-                [this] { return !isDoorOpened_; },
-                AwaitItemPlacement()
-                    ->ItemsList(tools)
-                    ->Targets(targetHighVoltage.Get())
-                    ->ConsumeItem(false)
-                    ->CanBeHint(false)
-                    ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*, engine::Vector3 at) { Zap(at); })))),
-            BT::Sequence(AwaitItemDiscard(itemSign.Get())->OnCorrectPlacement(then([this] { Play(sfxItemPlaced); })),
-                         SetItemsInteractive(true, {itemKey.Get()}),
-                         AwaitItemPlacement()
-                             ->Items(itemKey.Get())
-                             ->Targets(targetLock.Get())
-                             ->OnCorrectPlacement(then([this] {
-                                 Play(sfxMetalMoved);
-                                 PlayDelayed(0.9f, sfxPunch);
-                                 Track(skelGraphic, TRACK_LOCK, "Lock-Unlocked");
-                                 isDoorOpened_ = true;
-                             })))),
+        BT::Parallel(BT::Inverter(BT::RepeatUntilFailure(
+                         BT::Guard([this] { return !isDoorOpened_; },
+                                   AwaitItemPlacement()
+                                       ->ItemsList(tools)
+                                       ->Targets(targetHighVoltage.Get())
+                                       ->ConsumeItem(false)
+                                       ->CanBeHint(false)
+                                       ->OnCorrectPlacement([this](DraggableItem*, IDragTarget*,
+                                                                   engine::Vector3 at) { Zap(at); })))),
+                     BT::Sequence(AwaitItemDiscard(itemSign.Get())->OnCorrectPlacement(then([this] {
+                         Play(sfxItemPlaced);
+                     })),
+                                  SetItemsInteractive(true, {itemKey.Get()}),
+                                  AwaitItemPlacement()
+                                      ->Items(itemKey.Get())
+                                      ->Targets(targetLock.Get())
+                                      ->OnCorrectPlacement(then([this] {
+                                          Play(sfxMetalMoved);
+                                          PlayDelayed(0.9f, sfxPunch);
+                                          Track(skelGraphic, TRACK_LOCK, "Lock-Unlocked");
+                                          isDoorOpened_ = true;
+                                      })))),
         ConsumeItems(tools), BT::WaitRealTime(2.4f),
         BT::Name(BT::Action([this] {
                      Play(sfxAlarm);
@@ -130,7 +133,8 @@ bt::TaskPtr DigLevelSecurityFence::PrepareScript() {
                 Track(skelGraphic, TRACK_PLUNGER, "Plunger");
             })),
         BT::WaitRealTime(0.55f), ShowItems({itemWallCut.Get()}),
-        BT::Name(BT::Action([this] { Track(skelGraphic, TRACK_WALL_HOLE, "Wall-Hole"); }), "Wall hole animation"),
+        BT::Name(BT::Action([this] { Track(skelGraphic, TRACK_WALL_HOLE, "Wall-Hole"); }),
+                 "Wall hole animation"),
         AwaitItemDiscard(itemWallCut.Get())->OnCorrectPlacement(then([this] { Play(sfxItemPlaced); })),
         BT::WaitRealTime(0.2f),
         BT::Name(BT::Action([this] {

@@ -29,9 +29,9 @@ public:
         itemPencil, itemMetalCutter;
     engine::Ref<DragTarget> targetLock, targetHighVoltage, targetCanvas, targetCutterTop, targetCutterBot,
         targetCutterRight, targetCutterLeft;
-    engine::Ref<audio::AudioClip> sfxPop, sfxZap, sfxKhe0, sfxItemPlaced, sfxMetalMoved, sfxAlarm, sfxMetalDoor0,
-        sfxMetalDoor1, sfxMetalDoor2, sfxMetalDoor3, sfxPencil, sfxMetalCutter0, sfxMetalCutter1, sfxMetalCutter2,
-        sfxMetalCutter3, sfxPunch;
+    engine::Ref<audio::AudioClip> sfxPop, sfxZap, sfxKhe0, sfxItemPlaced, sfxMetalMoved, sfxAlarm,
+        sfxMetalDoor0, sfxMetalDoor1, sfxMetalDoor2, sfxMetalDoor3, sfxPencil, sfxMetalCutter0,
+        sfxMetalCutter1, sfxMetalCutter2, sfxMetalCutter3, sfxPunch;
     engine::Ref<SpineUiEffect> vfxElectricZap;
 
     bool IsDoorOpened() const { return isDoorOpened_; }

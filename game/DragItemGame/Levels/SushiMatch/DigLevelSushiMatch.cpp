@@ -59,20 +59,23 @@ bt::TaskPtr DigLevelSushiMatch::PrepareScript() {
         });
     };
     // The knife stays in play for every cut; the cut food replaces the whole one.
-    auto cut = [this, place, serve](DragTarget* knifeTarget, engine::Ref<audio::AudioClip> cutClip, DraggableItem* whole,
-                                    DraggableItem* piece, DragTarget* target, engine::Ref<audio::AudioClip> clip,
+    auto cut = [this, place, serve](DragTarget* knifeTarget, engine::Ref<audio::AudioClip> cutClip,
+                                    DraggableItem* whole, DraggableItem* piece, DragTarget* target,
+                                    engine::Ref<audio::AudioClip> clip,
                                     engine::Ref<engine::GameObject> decor) {
-        return BT::Sequence(Then(place(itemKnife.Get(), knifeTarget)->ConsumeItem(false), [cutClip] { Play(cutClip); }),
-                            HideItems({whole}), ShowItems({piece}), serve(piece, target, clip, decor));
+        return BT::Sequence(
+            Then(place(itemKnife.Get(), knifeTarget)->ConsumeItem(false), [cutClip] { Play(cutClip); }),
+            HideItems({whole}), ShowItems({piece}), serve(piece, target, clip, decor));
     };
     return BT::Sequence(
         BT::Parallel(
             serve(itemDaikon.Get(), targetDaikon.Get(), sfxItemPlaced0, decorDaikon),
             cut(targetKnife_FishGreen.Get(), sfxCut0, itemFishGreenFull.Get(), itemFishGreenCut.Get(),
                 targetFishGreenCut.Get(), sfxItemPlaced3, decorFishGreenCut),
-            BT::Sequence(Then(place(itemEgg.Get(), targetEgg.Get()), [this] { Play(sfxItemPlaced2); }),
-                         HideItems({itemPan.Get()}), ShowItems({itemPanBakedEggs.Get()}),
-                         serve(itemPanBakedEggs.Get(), targetPanBakedEgg.Get(), sfxItemPlaced1, decorPanBakedEgg)),
+            BT::Sequence(
+                Then(place(itemEgg.Get(), targetEgg.Get()), [this] { Play(sfxItemPlaced2); }),
+                HideItems({itemPan.Get()}), ShowItems({itemPanBakedEggs.Get()}),
+                serve(itemPanBakedEggs.Get(), targetPanBakedEgg.Get(), sfxItemPlaced1, decorPanBakedEgg)),
             serve(itemSquid.Get(), targetSquid.Get(), sfxItemPlaced1, decorSquid),
             cut(targetKnife_FishBlue.Get(), sfxCut1, itemFishBlueFull.Get(), itemFishBlueCut.Get(),
                 targetFishBlueCut.Get(), sfxItemPlaced3, decorFishBlueCut),

@@ -15,11 +15,13 @@ public:
 
     engine::Ref<DraggableItem> itemSquid, itemFishGreenFull, itemFishGreenCut, itemEgg, itemKnife, itemPan,
         itemPanBakedEggs, itemDaikon, itemFishBlueFull, itemFishBlueCut, itemKiwiFull, itemKiwiCut;
-    engine::Ref<engine::GameObject> decorDaikon, decorFishGreenCut, decorPanBakedEgg, decorSquid, decorFishBlueCut,
-        decorKiwiCut;
-    engine::Ref<DragTarget> targetDaikon, targetFishGreenCut, targetPanBakedEgg, targetSquid, targetFishBlueCut,
-        targetKiwiCut, targetKnife_FishGreen, targetEgg, targetKnife_FishBlue, targetKnife_Kiwi;
-    engine::Ref<audio::AudioClip> sfxItemPlaced0, sfxItemPlaced1, sfxItemPlaced2, sfxItemPlaced3, sfxCut0, sfxCut1;
+    engine::Ref<engine::GameObject> decorDaikon, decorFishGreenCut, decorPanBakedEgg, decorSquid,
+        decorFishBlueCut, decorKiwiCut;
+    engine::Ref<DragTarget> targetDaikon, targetFishGreenCut, targetPanBakedEgg, targetSquid,
+        targetFishBlueCut, targetKiwiCut, targetKnife_FishGreen, targetEgg, targetKnife_FishBlue,
+        targetKnife_Kiwi;
+    engine::Ref<audio::AudioClip> sfxItemPlaced0, sfxItemPlaced1, sfxItemPlaced2, sfxItemPlaced3, sfxCut0,
+        sfxCut1;
 
     void Serialize(engine::Fields& f) override;
 

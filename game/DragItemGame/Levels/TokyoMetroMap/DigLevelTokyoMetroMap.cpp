@@ -39,7 +39,8 @@ bt::TaskPtr DigLevelTokyoMetroMap::PrepareScript() {
     DefaultMixZero(skelGraphic);
     DraggableItem* pieces[] = {itemMapP0.Get(), itemMapP1.Get(), itemMapP2.Get(),
                                itemMapP3.Get(), itemMapP4.Get(), itemMapP5.Get()};
-    DragTarget* places[] = {targetP0.Get(), targetP1.Get(), targetP2.Get(), targetP3.Get(), targetP4.Get(), targetP5.Get()};
+    DragTarget* places[] = {targetP0.Get(), targetP1.Get(), targetP2.Get(),
+                            targetP3.Get(), targetP4.Get(), targetP5.Get()};
     auto piece = [&](int k) {
         return Then(AwaitItemPlacement()->Items(pieces[k])->Targets(places[k]), [this, k] {
             Play(sfxPop);

@@ -20,7 +20,8 @@ public:
     static constexpr int TRACK_MARKER = 6;
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
-    engine::Ref<DraggableItem> itemMapFake, itemMapP0, itemMapP1, itemMapP2, itemMapP3, itemMapP4, itemMapP5, itemMarker;
+    engine::Ref<DraggableItem> itemMapFake, itemMapP0, itemMapP1, itemMapP2, itemMapP3, itemMapP4, itemMapP5,
+        itemMarker;
     engine::Ref<DragTarget> targetMap, targetP0, targetP1, targetP2, targetP3, targetP4, targetP5;
     engine::Ref<audio::AudioClip> sfxPop, sfxItemPut0, sfxItemPut1, sfxPencil;
 

@@ -47,14 +47,16 @@ bt::TaskPtr DigLevelZbCupcakeFiasco::PrepareScript() {
     };
     // The tool serves both sides and stays in play until both are done.
     auto side = [this](DraggableItem* tool, DragTarget* target, int track, const char* animation,
-                             engine::Ref<audio::AudioClip> clip) {
-        return Then(AwaitItemPlacement()->Items(tool)->Targets(target)->ConsumeItem(false), [this, track, animation, clip] {
-            Track(skelGraphic, track, animation);
-            Play(clip);
-        });
+                       engine::Ref<audio::AudioClip> clip) {
+        return Then(AwaitItemPlacement()->Items(tool)->Targets(target)->ConsumeItem(false),
+                    [this, track, animation, clip] {
+                        Track(skelGraphic, track, animation);
+                        Play(clip);
+                    });
     };
     return BT::Sequence(
-        BT::Parallel(hand(targetHandL.Get(), TRACK_HAND_LEFT, "HandL"), hand(targetHandR.Get(), TRACK_HAND_RIGHT, "HandR")),
+        BT::Parallel(hand(targetHandL.Get(), TRACK_HAND_LEFT, "HandL"),
+                     hand(targetHandR.Get(), TRACK_HAND_RIGHT, "HandR")),
         BT::WaitRealTime(0.7f), BT::Action([this] {
             Track(skelGraphic, TRACK_HAND_RIGHT, "CupBreakR");
             Track(skelGraphic, TRACK_HAND_LEFT, "CupBreakL");
@@ -64,16 +66,18 @@ bt::TaskPtr DigLevelZbCupcakeFiasco::PrepareScript() {
             PlayDelayed(2.8f, sfxZumblerooOhh);
         }),
         BT::WaitRealTime(3.4f), ShowItems({itemScissors.Get(), itemBucket.Get(), itemPaintBrush.Get()}),
-        BT::Parallel(side(itemScissors.Get(), targetScissorsL.Get(), TRACK_HAND_LEFT, "CupRemoveL", sfxCut1),
-                     side(itemScissors.Get(), targetScissorsR.Get(), TRACK_HAND_RIGHT, "CupRemoveR", sfxCut0)),
+        BT::Parallel(
+            side(itemScissors.Get(), targetScissorsL.Get(), TRACK_HAND_LEFT, "CupRemoveL", sfxCut1),
+            side(itemScissors.Get(), targetScissorsR.Get(), TRACK_HAND_RIGHT, "CupRemoveR", sfxCut0)),
         BT::Action([this] { ConsumeItem(itemScissors.Get()); }),
         Then(AwaitItemPlacement()->Items(itemBucket.Get())->Targets(targetBucket.Get()),
              [this] {
                  Track(skelGraphic, TRACK_BUCKET, "CupBucket");
                  Play(sfxPop);
              }),
-        BT::Parallel(side(itemPaintBrush.Get(), targetBrushR.Get(), TRACK_BRUSH_RIGHT, "CupBrushR", sfxPaint0),
-                     side(itemPaintBrush.Get(), targetBrushL.Get(), TRACK_BRUSH_LEFT, "CupBrushL", sfxPaint1)),
+        BT::Parallel(
+            side(itemPaintBrush.Get(), targetBrushR.Get(), TRACK_BRUSH_RIGHT, "CupBrushR", sfxPaint0),
+            side(itemPaintBrush.Get(), targetBrushL.Get(), TRACK_BRUSH_LEFT, "CupBrushL", sfxPaint1)),
         BT::Action([this] { ConsumeItem(itemPaintBrush.Get()); }), BT::WaitRealTime(0.5f),
         BT::Action([this] { Play(sfxZumblerooHaha); }), BT::WaitRealTime(1.f), FinishLevel());
 }

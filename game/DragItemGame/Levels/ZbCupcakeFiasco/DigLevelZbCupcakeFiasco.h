@@ -22,10 +22,10 @@ public:
 
     engine::Ref<skeleton::SkeletonGraphic> skelGraphic;
     engine::Ref<DraggableItem> itemHandR, itemHandL, itemScissors, itemBucket, itemPaintBrush;
-    engine::Ref<DragTarget> targetBucket, targetHandL, targetHandR, targetScissorsL, targetScissorsR, targetBrushR,
-        targetBrushL;
-    engine::Ref<audio::AudioClip> sfxPop, sfxClothRip, sfxZumblerooKhe, sfxZumblerooOhh, sfxZumblerooHaha, sfxCloth0,
-        sfxCloth1, sfxCut0, sfxCut1, sfxPaint0, sfxPaint1;
+    engine::Ref<DragTarget> targetBucket, targetHandL, targetHandR, targetScissorsL, targetScissorsR,
+        targetBrushR, targetBrushL;
+    engine::Ref<audio::AudioClip> sfxPop, sfxClothRip, sfxZumblerooKhe, sfxZumblerooOhh, sfxZumblerooHaha,
+        sfxCloth0, sfxCloth1, sfxCut0, sfxCut1, sfxPaint0, sfxPaint1;
 
     void Serialize(engine::Fields& f) override;
 

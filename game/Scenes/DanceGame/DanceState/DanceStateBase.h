@@ -11,13 +11,13 @@ namespace game {
 class DanceGameScene;
 
 class DanceStateBase : public IDanceState {
-  public:
+public:
     explicit DanceStateBase(DanceGameScene& scene) : scene_(&scene) {}
 
     void Update(float) override {}
     bool IsCurrent() const { return manager_ != nullptr; }
 
-  protected:
+protected:
     // Writes the successor into the manager's pending slot; nothing once this state has ended.
     void RequestState(std::shared_ptr<IDanceState> next) {
         if (manager_) manager_->SetState(std::move(next));

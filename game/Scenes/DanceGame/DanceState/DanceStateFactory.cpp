@@ -13,7 +13,8 @@ namespace game {
 std::shared_ptr<IDanceState> DanceStateFactory::ResolvePreGameState(DanceGameScene& scene) {
     return std::make_shared<PreGameDanceState>(scene);
 }
-std::shared_ptr<IDanceState> DanceStateFactory::ResolveStageIntroState(DanceGameScene& scene, int stageIndex) {
+std::shared_ptr<IDanceState> DanceStateFactory::ResolveStageIntroState(DanceGameScene& scene,
+                                                                       int stageIndex) {
     return std::make_shared<StageIntroDanceState>(scene, stageIndex);
 }
 std::shared_ptr<IDanceState> DanceStateFactory::ResolveStageDuelState(DanceGameScene& scene, int stageIndex) {

@@ -9,7 +9,7 @@ namespace game {
 class DanceGameScene;
 
 class DanceStateFactory {
-  public:
+public:
     static std::shared_ptr<IDanceState> ResolvePreGameState(DanceGameScene& scene);
     static std::shared_ptr<IDanceState> ResolveStageIntroState(DanceGameScene& scene, int stageIndex);
     static std::shared_ptr<IDanceState> ResolveStageDuelState(DanceGameScene& scene, int stageIndex);
@@ -17,7 +17,8 @@ class DanceStateFactory {
     static std::shared_ptr<IDanceState> ResolveLevelCompletedState(DanceGameScene& scene);
     static std::shared_ptr<IDanceState> ResolveLevelFailedState(DanceGameScene& scene);
     // The next enabled stage's intro, or the outro when none is left.
-    static std::shared_ptr<IDanceState> ResolveStateAfterStageComplete(DanceGameScene& scene, int completedStageIndex);
+    static std::shared_ptr<IDanceState> ResolveStateAfterStageComplete(DanceGameScene& scene,
+                                                                       int completedStageIndex);
 };
 
 }  // namespace game

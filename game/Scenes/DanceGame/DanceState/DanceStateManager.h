@@ -9,7 +9,7 @@
 namespace game {
 
 class DanceStateManager {
-  public:
+public:
     // A later request before the next update replaces an earlier one.
     void SetState(std::shared_ptr<IDanceState> state);
     // Requests no state: the current one ends at the next update.
@@ -20,7 +20,7 @@ class DanceStateManager {
     IDanceState* GetCurrentState() const { return currentState_.get(); }
     bool HasPendingState() const { return hasPendingState_; }
 
-  private:
+private:
     std::shared_ptr<IDanceState> currentState_;
     std::shared_ptr<IDanceState> pendingState_;
     bool hasPendingState_ = false;

@@ -8,7 +8,7 @@ namespace game {
 class DanceStateManager;
 
 class IDanceState : public std::enable_shared_from_this<IDanceState> {
-  public:
+public:
     virtual ~IDanceState() = default;
     virtual void OnStateBegin(DanceStateManager& manager) = 0;
     virtual void OnStateEnd(DanceStateManager& manager) = 0;

@@ -5,7 +5,7 @@
 namespace game {
 
 class LevelCompletedDanceState : public DanceStateBase {
-  public:
+public:
     using DanceStateBase::DanceStateBase;
     void OnStateBegin(DanceStateManager& manager) override;
     void OnStateEnd(DanceStateManager& manager) override;

@@ -8,12 +8,12 @@
 namespace game {
 
 class LevelFailedDanceState : public DanceStateBase {
-  public:
+public:
     using DanceStateBase::DanceStateBase;
     void OnStateBegin(DanceStateManager& manager) override;
     void OnStateEnd(DanceStateManager& manager) override;
 
-  private:
+private:
     void OnDialogCompleted();
 
     engine::Ref<LevelFailedDialog> levelFailedDialog_;

@@ -7,12 +7,12 @@
 namespace game {
 
 class LevelOutroDanceState : public DanceStateBase {
-  public:
+public:
     using DanceStateBase::DanceStateBase;
     void OnStateBegin(DanceStateManager& manager) override;
     void OnStateEnd(DanceStateManager& manager) override;
 
-  private:
+private:
     bool isPhasePlaybackCompleted_ = false;
     engine::Subscription phaseSub_;
 };

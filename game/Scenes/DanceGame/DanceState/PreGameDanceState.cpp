@@ -28,9 +28,11 @@ void PreGameDanceState::OnStateBegin(DanceStateManager& manager) {
         return;
     }
     if (params.isReturningFromFailRecap && ui && ui->tapToPlayLobbyUi)
-        ui->tapToPlayLobbyUi->ShowFailRecapRosterAndFocus(params.failRecapLevelIndex, params.failRecapStageIndex);
+        ui->tapToPlayLobbyUi->ShowFailRecapRosterAndFocus(params.failRecapLevelIndex,
+                                                          params.failRecapStageIndex);
     if (!special)
-        CoroutineUtils::InvokeNextFrame(&scene, [] { GameAds::Instance().ShowInterstitial(GameAds::INT_LEVEL_START); });
+        CoroutineUtils::InvokeNextFrame(
+            &scene, [] { GameAds::Instance().ShowInterstitial(GameAds::INT_LEVEL_START); });
 }
 
 void PreGameDanceState::StartDanceGame() {

@@ -9,12 +9,12 @@
 namespace game {
 
 class PreGameDanceState : public DanceStateBase {
-  public:
+public:
     using DanceStateBase::DanceStateBase;
     void OnStateBegin(DanceStateManager& manager) override;
     void OnStateEnd(DanceStateManager& manager) override;
 
-  private:
+private:
     void StartDanceGame();
 
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;

@@ -53,13 +53,15 @@ float StageDuelDanceState::EnemyGoalTimer::GetProgress() const {
 
 // --- Opponent fake taps -----------------------------------------------------------------------
 
-StageDuelDanceState::EnemyRewardEffects::EnemyRewardEffects(DanceGameScene& scene, DanceProgressWidget* widget,
-                                                            int stageIndex)
+StageDuelDanceState::EnemyRewardEffects::EnemyRewardEffects(DanceGameScene& scene,
+                                                            DanceProgressWidget* widget, int stageIndex)
     : scene_(&scene), danceProgressWidget_(widget), stageIndex_(stageIndex) {
     ResetTimer();
 }
 
-void StageDuelDanceState::EnemyRewardEffects::ResetTimer() { timeLeft_ = engine::Random::Range(0.5f, 1.5f); }
+void StageDuelDanceState::EnemyRewardEffects::ResetTimer() {
+    timeLeft_ = engine::Random::Range(0.5f, 1.5f);
+}
 
 void StageDuelDanceState::EnemyRewardEffects::Update(float deltaTime) {
     if (!isEnabled_) return;
@@ -82,16 +84,15 @@ void StageDuelDanceState::EnemyRewardEffects::CreateEffect() {
     const engine::Vector3 screen = cam ? cam->WorldToScreenPoint(world) : world;
     ui->tapEffectManager.CreateEffect({screen.x, screen.y});
     if (ui->danceRewardParticlesEnemy && danceProgressWidget_)
-        ui->danceRewardParticlesEnemy->CreateEffect({screen.x, screen.y, 0}, danceProgressWidget_->GetEnemyKnobPosition(),
-                                                    3, 1, 1.5f);
+        ui->danceRewardParticlesEnemy->CreateEffect({screen.x, screen.y, 0},
+                                                    danceProgressWidget_->GetEnemyKnobPosition(), 3, 1, 1.5f);
 }
 
 // --- Tutor ------------------------------------------------------------------------------------
 
-StageDuelDanceState::TapToDanceTutorController::TapToDanceTutorController(TapToDanceTutor::Manager& tutor,
-                                                                          DanceTapHandler& tapHandler,
-                                                                          EnemyGoalTimer& enemyGoalTimer,
-                                                                          EnemyRewardEffects& enemyRewardEffects)
+StageDuelDanceState::TapToDanceTutorController::TapToDanceTutorController(
+    TapToDanceTutor::Manager& tutor, DanceTapHandler& tapHandler, EnemyGoalTimer& enemyGoalTimer,
+    EnemyRewardEffects& enemyRewardEffects)
     : tutor_(&tutor),
       tapHandler_(&tapHandler),
       enemyGoalTimer_(&enemyGoalTimer),
@@ -129,8 +130,12 @@ int StageDuelDanceState::UserPlayMetrics::RoundTpm(double tpm) {
     return static_cast<int>(std::nearbyint(tpm));
 }
 
-void StageDuelDanceState::UserPlayMetrics::TrackDuelBegin() { duelTimeBegin_ = engine::Time::timeAsDouble(); }
-void StageDuelDanceState::UserPlayMetrics::TrackDuelEnd() { duelTimeEnd_ = engine::Time::timeAsDouble(); }
+void StageDuelDanceState::UserPlayMetrics::TrackDuelBegin() {
+    duelTimeBegin_ = engine::Time::timeAsDouble();
+}
+void StageDuelDanceState::UserPlayMetrics::TrackDuelEnd() {
+    duelTimeEnd_ = engine::Time::timeAsDouble();
+}
 
 void StageDuelDanceState::UserPlayMetrics::Update() {
     currTpm_ = RoundTpm(tapIntensityMeter_->EvalAvgTpm());
@@ -179,7 +184,8 @@ StageDuelDanceState::~StageDuelDanceState() {
 
 DanceProgressWidget::GoalType StageDuelDanceState::ResolveGoalType(int stageIndex) const {
     const int count = scene_ ? scene_->GetLiveData().StageCount() : 0;
-    if (stageIndex == count - 1 || stageIndex < 0 || stageIndex > 2) return DanceProgressWidget::GoalType::Trophy;
+    if (stageIndex == count - 1 || stageIndex < 0 || stageIndex > 2)
+        return DanceProgressWidget::GoalType::Trophy;
     return static_cast<DanceProgressWidget::GoalType>(stageIndex);
 }
 
@@ -195,7 +201,8 @@ void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
     scene.GetLiveData().stageIndex = stageIndex_;
     scene.GetMusicManager().PlayDanceMusic(DanceGameMusicManager::VOLUME_LOUD);
 
-    tapIntensityMeter_ = std::make_unique<DanceTapIntensityMeter>(config.tpmIntensityThreshold0, config.tpmIntensityThreshold1);
+    tapIntensityMeter_ = std::make_unique<DanceTapIntensityMeter>(config.tpmIntensityThreshold0,
+                                                                  config.tpmIntensityThreshold1);
     engine::Ref<DanceGameScene> host = &scene;
     intensitySub_ = tapIntensityMeter_->onTapIntensityChange.Subscribe([host](DanceTapIntensity intensity) {
         if (!host) return;
@@ -205,11 +212,13 @@ void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
 
     danceProgressWidget_ = ui.CreateDanceProgressWidget();
     if (danceProgressWidget_ && level)
-        danceProgressWidget_->SetCharacters(level->PlayerDanceAnimations().FaceIcon(), level->GetContestantFaceIcon(stageIndex_));
+        danceProgressWidget_->SetCharacters(level->PlayerDanceAnimations().FaceIcon(),
+                                            level->GetContestantFaceIcon(stageIndex_));
 
     tapHandler_ = std::make_unique<DanceTapHandler>(tapArea, danceProgressWidget_.Get(), &ui.tapEffectManager,
                                                     ui.danceRewardParticlesPlayer.Get());
-    pointSub_ = tapHandler_->onUserTap.Subscribe([this](engine::Vector2) { tapIntensityMeter_->RegisterTap(); });
+    pointSub_ =
+        tapHandler_->onUserTap.Subscribe([this](engine::Vector2) { tapIntensityMeter_->RegisterTap(); });
     goalSub_ = tapHandler_->onGoalReached.Subscribe([this] { OnPlayerReachesGoal(); });
     tapHandler_->Reset(0, static_cast<float>(config.playerGoal));
     tapHandler_->SetEnabled(true);
@@ -220,11 +229,12 @@ void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
     timeUpSub_ = enemyGoalTimer_->onTimeUp.Subscribe([this] { OnEnemyReachesGoal(); });
     enemyGoalTimer_->SetEnabled(true);
 
-    enemyRewardEffects_ = std::make_unique<EnemyRewardEffects>(scene, danceProgressWidget_.Get(), stageIndex_);
+    enemyRewardEffects_ =
+        std::make_unique<EnemyRewardEffects>(scene, danceProgressWidget_.Get(), stageIndex_);
     enemyRewardEffects_->SetEnabled(true);
 
-    tapToDanceTutor_ = std::make_unique<TapToDanceTutorController>(ui.tapToDanceTutor, *tapHandler_, *enemyGoalTimer_,
-                                                                   *enemyRewardEffects_);
+    tapToDanceTutor_ = std::make_unique<TapToDanceTutorController>(ui.tapToDanceTutor, *tapHandler_,
+                                                                   *enemyGoalTimer_, *enemyRewardEffects_);
 
     if (danceProgressWidget_ && !danceProgressWidget_->EnemyProgressCurves().empty()) {
         enemyProgressCurve_ = RandomUtils::GetRandom(danceProgressWidget_->EnemyProgressCurves());
@@ -245,12 +255,14 @@ void StageDuelDanceState::OnStateBegin(DanceStateManager& manager) {
     if (auto* director = scene.GetPlaybackDirector()) {
         director->Play();
         director->MoveTo(DancePhaseType::StageDuel, stageIndex_);
-        phaseSub_ = director->OnPhaseFinished.Subscribe([this](DancePhaseDef def) { OnPlaybackPhaseFinished(def); });
+        phaseSub_ =
+            director->OnPhaseFinished.Subscribe([this](DancePhaseDef def) { OnPlaybackPhaseFinished(def); });
     }
     ui.UpdateLevelProgress(stageIndex_, LevelProgressWidget::StageState::Current);
     tapToDanceTutor_->Show();
     userPlayMetrics_ = std::make_unique<UserPlayMetrics>(*tapHandler_, *tapIntensityMeter_);
-    dismissSub_ = tapToDanceTutor_->onUserTapDismisTutor.Subscribe([this] { userPlayMetrics_->TrackDuelBegin(); });
+    dismissSub_ =
+        tapToDanceTutor_->onUserTapDismisTutor.Subscribe([this] { userPlayMetrics_->TrackDuelBegin(); });
 }
 
 void StageDuelDanceState::Update(float deltaTime) {
@@ -261,7 +273,8 @@ void StageDuelDanceState::Update(float deltaTime) {
     enemyRewardEffects_->Update(deltaTime);
     if (danceProgressWidget_) {
         const float input = enemyGoalTimer_->GetProgress();
-        danceProgressWidget_->SetProgressEnemy(hasEnemyProgressCurve_ ? enemyProgressCurve_.Evaluate(input) : input);
+        danceProgressWidget_->SetProgressEnemy(hasEnemyProgressCurve_ ? enemyProgressCurve_.Evaluate(input)
+                                                                      : input);
     }
     userPlayMetrics_->Update();
     if (debugInfoPrinter_) debugInfoPrinter_->Update();

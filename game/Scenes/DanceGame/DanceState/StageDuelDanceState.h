@@ -21,13 +21,14 @@
 namespace game {
 
 class StageDuelDanceState : public DanceStateBase {
-  public:
+public:
     static constexpr float ENEMY_EFFECT_HEIGHT = 2.f;
     static constexpr float LOSS_REVEAL_DELAY = 1.5f;
 
     class EnemyGoalTimer {
-      public:
-        explicit EnemyGoalTimer(float totalDuration) : totalDuration_(totalDuration), timeLeft_(totalDuration) {}
+    public:
+        explicit EnemyGoalTimer(float totalDuration)
+            : totalDuration_(totalDuration), timeLeft_(totalDuration) {}
         engine::Event<> onTimeUp;
         void SetEnabled(bool enabled) { isEnabled_ = enabled; }
         bool IsEnabled() const { return isEnabled_; }
@@ -38,21 +39,21 @@ class StageDuelDanceState : public DanceStateBase {
         float TimeLeft() const { return timeLeft_; }
         float TotalDuration() const { return totalDuration_; }
 
-      private:
+    private:
         float totalDuration_;
         float timeLeft_;
         bool isEnabled_ = false;
     };
 
     class EnemyRewardEffects {
-      public:
+    public:
         EnemyRewardEffects(DanceGameScene& scene, DanceProgressWidget* widget, int stageIndex);
         void SetEnabled(bool enabled) { isEnabled_ = enabled; }
         void Update(float deltaTime);
         void ResetTimer();
         void CreateEffect();
 
-      private:
+    private:
         engine::Ref<DanceGameScene> scene_;
         engine::Ref<DanceProgressWidget> danceProgressWidget_;
         int stageIndex_;
@@ -63,7 +64,7 @@ class StageDuelDanceState : public DanceStateBase {
     };
 
     class TapToDanceTutorController {
-      public:
+    public:
         TapToDanceTutorController(TapToDanceTutor::Manager& tutor, DanceTapHandler& tapHandler,
                                   EnemyGoalTimer& enemyGoalTimer, EnemyRewardEffects& enemyRewardEffects);
         engine::Event<> onUserTapDismisTutor;
@@ -72,7 +73,7 @@ class StageDuelDanceState : public DanceStateBase {
         bool IsShown() const { return tutor_->IsShown(); }
         void Dispose();
 
-      private:
+    private:
         TapToDanceTutor::Manager* tutor_;
         DanceTapHandler* tapHandler_;
         EnemyGoalTimer* enemyGoalTimer_;
@@ -81,7 +82,7 @@ class StageDuelDanceState : public DanceStateBase {
     };
 
     class UserPlayMetrics {
-      public:
+    public:
         UserPlayMetrics(DanceTapHandler& tapHandler, DanceTapIntensityMeter& meter)
             : tapHandler_(&tapHandler), tapIntensityMeter_(&meter) {}
         void TrackDuelBegin();
@@ -95,7 +96,7 @@ class StageDuelDanceState : public DanceStateBase {
         // Halves to even; an infinite rate is the highest.
         static int RoundTpm(double tpm);
 
-      private:
+    private:
         DanceTapHandler* tapHandler_;
         DanceTapIntensityMeter* tapIntensityMeter_;
         int currTpm_ = 0;
@@ -105,18 +106,19 @@ class StageDuelDanceState : public DanceStateBase {
     };
 
     class DebugInfoPrinter {
-      public:
+    public:
         DebugInfoPrinter(ui::Text* debugLabel, UserPlayMetrics& metrics);
         std::string Text() const;
         void Update();
         void Finish();
 
-      private:
+    private:
         engine::Ref<ui::Text> debugLabel_;
         UserPlayMetrics* userPlayMetrics_;
     };
 
-    StageDuelDanceState(DanceGameScene& scene, int stageIndex) : DanceStateBase(scene), stageIndex_(stageIndex) {}
+    StageDuelDanceState(DanceGameScene& scene, int stageIndex)
+        : DanceStateBase(scene), stageIndex_(stageIndex) {}
     ~StageDuelDanceState() override;
 
     void OnStateBegin(DanceStateManager& manager) override;
@@ -135,7 +137,7 @@ class StageDuelDanceState : public DanceStateBase {
     DanceTapHandler* GetTapHandler() const { return tapHandler_.get(); }
     const UserPlayMetrics* GetUserPlayMetrics() const { return userPlayMetrics_.get(); }
 
-  private:
+private:
     void Decide(bool playerWon);
 
     int stageIndex_;

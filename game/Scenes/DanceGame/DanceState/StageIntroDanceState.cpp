@@ -26,7 +26,8 @@ void StageIntroDanceState::OnStateBegin(DanceStateManager& manager) {
         phaseSub_ = director->OnPhaseFinished.Subscribe([this](DancePhaseDef def) { OnPhaseFinished(def); });
     }
     if (auto* shaker = scene.GetDanceCameraShaker()) shaker->SetShakeEnabled(false);
-    if (auto* ui = scene.GetDanceGameUi()) ui->UpdateLevelProgress(stageIndex_, LevelProgressWidget::StageState::Current);
+    if (auto* ui = scene.GetDanceGameUi())
+        ui->UpdateLevelProgress(stageIndex_, LevelProgressWidget::StageState::Current);
 }
 
 void StageIntroDanceState::OnPhaseFinished(DancePhaseDef def) {

@@ -8,15 +8,16 @@
 namespace game {
 
 class StageIntroDanceState : public DanceStateBase {
-  public:
+public:
     static constexpr float COUNTDOWN_SECONDS = 3.0f;
 
-    StageIntroDanceState(DanceGameScene& scene, int stageIndex) : DanceStateBase(scene), stageIndex_(stageIndex) {}
+    StageIntroDanceState(DanceGameScene& scene, int stageIndex)
+        : DanceStateBase(scene), stageIndex_(stageIndex) {}
     void OnStateBegin(DanceStateManager& manager) override;
     void OnStateEnd(DanceStateManager& manager) override;
     int StageIndex() const { return stageIndex_; }
 
-  private:
+private:
     void OnPhaseFinished(DancePhaseDef def);
     void StartCountdown();
 

@@ -25,12 +25,14 @@ void DancePlaybackDebugPanel::OnDestroy() {
 void DancePlaybackDebugPanel::Init(DanceGameScene& scene) {
     danceScene_ = &scene;
     engine::Ref<DanceGameScene> host = &scene;
-    if (btnPrevStage) prevSub_ = btnPrevStage->onClick.Subscribe([host] {
-        if (host) host->GoPrevStageDebug();
-    });
-    if (btnNextStage) nextSub_ = btnNextStage->onClick.Subscribe([host] {
-        if (host) host->GoNextStageDebug();
-    });
+    if (btnPrevStage)
+        prevSub_ = btnPrevStage->onClick.Subscribe([host] {
+            if (host) host->GoPrevStageDebug();
+        });
+    if (btnNextStage)
+        nextSub_ = btnNextStage->onClick.Subscribe([host] {
+            if (host) host->GoNextStageDebug();
+        });
     Hide();
 }
 
@@ -58,7 +60,8 @@ void DancePlaybackDebugPanel::TogglePanelVisibility() {
 void DancePlaybackDebugPanel::OnFastForwardButtonDown() {
     TweenUtils::KillSafe(tweenTimeScaleRamp_);
     auto handle = timeScaleHandle_;
-    tweenTimeScaleRamp_ = tween::Value(1.f, FAST_FORWARD_SCALE, FAST_FORWARD_RAMP, [handle](float v) { handle->SetTimeScale(v); })
+    tweenTimeScaleRamp_ = tween::Value(1.f, FAST_FORWARD_SCALE, FAST_FORWARD_RAMP,
+                                       [handle](float v) { handle->SetTimeScale(v); })
                               .SetUpdate(true)
                               .SetLink(gameObject());
 }

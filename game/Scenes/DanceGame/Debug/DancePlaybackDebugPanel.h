@@ -15,7 +15,7 @@ namespace game {
 class DanceGameScene;
 
 class DancePlaybackDebugPanel : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DancePlaybackDebugPanel";
     static constexpr float FAST_FORWARD_SCALE = 4.f;
     static constexpr float FAST_FORWARD_RAMP = 1.f;
@@ -35,11 +35,11 @@ class DancePlaybackDebugPanel : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Ref<DanceGameScene> danceScene_;
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;
     tween::Tween tweenTimeScaleRamp_;

@@ -18,7 +18,9 @@
 namespace game {
 
 namespace {
-DanceGameConfig& Tuning() { return GameConfigWrapper::GetConfig().danceGameConfig; }
+DanceGameConfig& Tuning() {
+    return GameConfigWrapper::GetConfig().danceGameConfig;
+}
 }  // namespace
 
 void DebugDanceMenu::Serialize(engine::Fields& f) {
@@ -31,7 +33,9 @@ void DebugDanceMenu::Serialize(engine::Fields& f) {
     f("levelMenuPrefab", levelMenuPrefab);
 }
 
-int DebugDanceMenu::RoundSliderValue(float value) { return static_cast<int>(std::nearbyint(value)); }
+int DebugDanceMenu::RoundSliderValue(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 void DebugDanceMenu::OnEnable() {
     timeScaleHandle_ = TimeScaleManager::Instance().ObtainHandle(this);
@@ -92,10 +96,13 @@ void DebugDanceMenu::RefreshLabels() {
     const DanceGameConfig& c = Tuning();
     if (lblPgValue) lblPgValue->text = fmt::format("{}", c.playerGoal);
     if (lblEtValue) lblEtValue->text = fmt::format("{}", c.enemyTimer);
-    if (lblIntensityThr) lblIntensityThr->text = fmt::format("{0} / {1}", c.tpmIntensityThreshold0, c.tpmIntensityThreshold1);
+    if (lblIntensityThr)
+        lblIntensityThr->text = fmt::format("{0} / {1}", c.tpmIntensityThreshold0, c.tpmIntensityThreshold1);
 }
 
-bool DebugDanceMenu::IsAdsEnabled() const { return GameAds::Instance().GetOverrideService() == nullptr; }
+bool DebugDanceMenu::IsAdsEnabled() const {
+    return GameAds::Instance().GetOverrideService() == nullptr;
+}
 
 void DebugDanceMenu::SetAdsEnabled(bool enabled) {
     if (enabled)
@@ -104,7 +111,9 @@ void DebugDanceMenu::SetAdsEnabled(bool enabled) {
         GameAds::Instance().SetOverrideService(std::make_shared<DebugAdsService>());
 }
 
-void DebugDanceMenu::NavigateToLobby() { engine::SceneManager::LoadScene(LOBBY_SCENE_NAME); }
+void DebugDanceMenu::NavigateToLobby() {
+    engine::SceneManager::LoadScene(LOBBY_SCENE_NAME);
+}
 
 void DebugDanceMenu::ShowLevelList() {
     if (!levelMenuPrefab) return;

@@ -16,7 +16,7 @@
 namespace game {
 
 class DebugDanceMenu : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DebugDanceMenu";
     static constexpr const char* LOBBY_SCENE_NAME = "Lobby";
 
@@ -46,12 +46,12 @@ class DebugDanceMenu : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
 
-  private:
+private:
     void RefreshLabels();
 
     std::shared_ptr<TimeScaleManager::Handle> timeScaleHandle_;

@@ -16,14 +16,16 @@ namespace game {
 
 void DanceDuelCountdown::CamShiftProcessor::SetShift(engine::Vector2 target, float duration) {
     TweenUtils::KillSafe(camShiftTween_);
-    camShiftTween_ = tween::To([this] { return currentCamShift_; }, [this](engine::Vector2 v) { currentCamShift_ = v; },
-                               target, duration)
+    camShiftTween_ = tween::To([this] { return currentCamShift_; },
+                               [this](engine::Vector2 v) { currentCamShift_ = v; }, target, duration)
                          .SetEase(tween::Ease::InOutQuad)
                          .SetUpdate(true)
                          .SetLink(host_.Get());
 }
 
-void DanceDuelCountdown::CamShiftProcessor::Dispose() { TweenUtils::KillSafe(camShiftTween_); }
+void DanceDuelCountdown::CamShiftProcessor::Dispose() {
+    TweenUtils::KillSafe(camShiftTween_);
+}
 
 CamTransform DanceDuelCountdown::CamShiftProcessor::ProcessCamTransform(CamTransform t, float, float) {
     t.x += currentCamShift_.x;
@@ -41,7 +43,8 @@ void DanceDuelCountdown::Manager::Show(WorldCameraController* camController, flo
 
 void DanceDuelCountdown::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
-    f("animator", animator)("contentGroup", contentGroup)("countdownRoot", countdownRoot)("lblCount", lblCount);
+    f("animator", animator)("contentGroup", contentGroup)("countdownRoot", countdownRoot)("lblCount",
+                                                                                          lblCount);
     f("imgCircleProgress", imgCircleProgress)("cameraShift", cameraShift);
 }
 
@@ -101,7 +104,8 @@ engine::Routine DanceDuelCountdown::CountdownRoutine(float maxDuration) {
         if (timeLeft > 0) {
             const int shown = static_cast<int>(std::ceil(timeLeft));
             if (lblCount) lblCount->text = std::to_string(shown);
-            if (imgCircleProgress) imgCircleProgress->fillAmount = std::clamp(timeLeft / maxDuration, 0.f, 1.f);
+            if (imgCircleProgress)
+                imgCircleProgress->fillAmount = std::clamp(timeLeft / maxDuration, 0.f, 1.f);
             Bounce(shown);
         } else {
             if (lblCount) lblCount->text = std::to_string(0);
@@ -125,7 +129,8 @@ void DanceDuelCountdown::Hide() {
     engine::Ref<DanceDuelCountdown> self = this;
     CoroutineUtils::InvokeDelayedUnscaled(this, DESTROY_DELAY, [self] {
         if (!self) return;
-        if (self->camController_) self->camController_->RemoveCamTransformProcessor(self->camShiftProcessor_.get());
+        if (self->camController_)
+            self->camController_->RemoveCamTransformProcessor(self->camShiftProcessor_.get());
         self->camController_ = nullptr;
         engine::Destroy(self->gameObject());
     });

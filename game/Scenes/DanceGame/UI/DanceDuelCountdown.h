@@ -22,7 +22,7 @@
 namespace game {
 
 class DanceDuelCountdown : public engine::Behaviour, public ui::ITextDescribed {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceDuelCountdown";
     static constexpr float COUNTDOWN_SPEED = 1.35f;
     static constexpr float SHIFT_DURATION = 0.25f;
@@ -30,7 +30,7 @@ class DanceDuelCountdown : public engine::Behaviour, public ui::ITextDescribed {
     static constexpr const char* ANIM_TRIG_EXIT = "Exit";
 
     class CamShiftProcessor : public WorldCameraController::ICamTransformProcessor {
-      public:
+    public:
         explicit CamShiftProcessor(engine::GameObject* host) : host_(host) {}
         void SetShift(engine::Vector2 target, float duration);
         void ResetShift(float duration) { SetShift({}, duration); }
@@ -42,15 +42,16 @@ class DanceDuelCountdown : public engine::Behaviour, public ui::ITextDescribed {
         void OnRemovedFromController(WorldCameraController&) override {}
         CamTransform ProcessCamTransform(CamTransform camTransform, float camWidth, float camHeight) override;
 
-      private:
+    private:
         engine::Ref<engine::GameObject> host_;
         engine::Vector2 currentCamShift_{};
         tween::Tween camShiftTween_;
     };
 
     class Manager : public DancePopupManager<DanceDuelCountdown> {
-      public:
-        void Show(WorldCameraController* camController, float seconds, std::function<void()> onCountdownFinished);
+    public:
+        void Show(WorldCameraController* camController, float seconds,
+                  std::function<void()> onCountdownFinished);
     };
 
     engine::Ref<animator::Animator> animator;
@@ -70,11 +71,11 @@ class DanceDuelCountdown : public engine::Behaviour, public ui::ITextDescribed {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Routine CountdownRoutine(float maxDuration);
     void SetContentActive(bool active);
     void Bounce(int shownNumber);

@@ -13,15 +13,19 @@ void DanceGameUi::Serialize(engine::Fields& f) {
     Behaviour::Serialize(f);
     f("tapArea", tapArea)("danceRewardParticlesPlayer", danceRewardParticlesPlayer);
     f("danceRewardParticlesEnemy", danceRewardParticlesEnemy)("tapEffectManager", tapEffectManager);
-    f("tapToPlayScreen", tapToPlayScreen)("tapToPlayLobbyUi", tapToPlayLobbyUi)("levelProgress", levelProgress);
-    f("fadeScreen", fadeScreen)("popupHost", popupHost)("levelFailedZbDialogPrefab", levelFailedZbDialogPrefab);
+    f("tapToPlayScreen", tapToPlayScreen)("tapToPlayLobbyUi", tapToPlayLobbyUi)("levelProgress",
+                                                                                levelProgress);
+    f("fadeScreen", fadeScreen)("popupHost", popupHost)("levelFailedZbDialogPrefab",
+                                                        levelFailedZbDialogPrefab);
     f("danceProgressPrefab", danceProgressPrefab)("danceProgressHost", danceProgressHost);
     f("levelCompletedDialog", levelCompletedDialog)("mysteryBoxOpenPopup", mysteryBoxOpenPopup);
     f("noConnectionPopup", noConnectionPopup)("tapToDanceTutor", tapToDanceTutor);
     f("danceDuelCountdown", danceDuelCountdown)("lblDebugMetrics", lblDebugMetrics);
 }
 
-void DanceGameUi::Update() { tapEffectManager.Update(); }
+void DanceGameUi::Update() {
+    tapEffectManager.Update();
+}
 
 void DanceGameUi::Init(const DanceGameLiveData& liveData) {
     if (levelProgress) levelProgress->Init(liveData.levelIndex + 1, liveData.StageCount());

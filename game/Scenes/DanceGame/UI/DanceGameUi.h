@@ -25,7 +25,7 @@ namespace game {
 class DanceGameLiveData;
 
 class DanceGameUi : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceGameUi";
 
     engine::Ref<TapArea> tapArea;
@@ -54,7 +54,7 @@ class DanceGameUi : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Update() override;
 };
 

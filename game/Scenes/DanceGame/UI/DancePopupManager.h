@@ -15,7 +15,7 @@ namespace game {
 
 template <typename TPopup, typename... Args>
 class DancePopupManager {
-  public:
+public:
     engine::Ref<TPopup> popupPrefab;
     engine::Ref<engine::Transform> popupHost;
 
@@ -31,7 +31,7 @@ class DancePopupManager {
 
     void Serialize(engine::Fields& f) { f("popupPrefab", popupPrefab)("popupHost", popupHost); }
 
-  protected:
+protected:
     // The new popup, or null while one is live or without a template.
     TPopup* Create(engine::Event<Args...>& (*eventOf)(TPopup&), std::function<void(Args...)> callback) {
         if (popupInstance_ || !popupPrefab) return nullptr;
@@ -42,7 +42,7 @@ class DancePopupManager {
         return popup;
     }
 
-  private:
+private:
     engine::Ref<TPopup> popupInstance_;
     engine::Subscription relay_;
 };

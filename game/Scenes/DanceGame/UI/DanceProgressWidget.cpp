@@ -1,10 +1,10 @@
 #include "game/Scenes/DanceGame/UI/DanceProgressWidget.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "game/Common/AudioManager.h"
 #include "game/Utils/CoroutineUtils.h"
@@ -41,7 +41,9 @@ void DanceProgressWidget::Serialize(engine::Fields& f) {
     f("enemyProgressCurves", enemyProgressCurves);
 }
 
-void DanceProgressWidget::Awake() { isShown_ = rootGroup && rootGroup->activeSelf(); }
+void DanceProgressWidget::Awake() {
+    isShown_ = rootGroup && rootGroup->activeSelf();
+}
 
 void DanceProgressWidget::Start() {
     if (fillPlayer) fillMaxWidth_ = fillPlayer->size().x;
@@ -85,7 +87,8 @@ void DanceProgressWidget::HideImmediately() {
 }
 
 void DanceProgressWidget::SetWinnerBadge(bool playerWon) {
-    if (imgWinnerBadgeBody) imgWinnerBadgeBody->sprite = playerWon ? spriteWinnerBadgePlayer : spriteWinnerBadgeEnemy;
+    if (imgWinnerBadgeBody)
+        imgWinnerBadgeBody->sprite = playerWon ? spriteWinnerBadgePlayer : spriteWinnerBadgeEnemy;
     ui::Image* face = playerWon ? imgKnobCharacterPlayer.Get() : imgKnobCharacterEnemy.Get();
     if (imgWinnerBadgeCharacter && face) imgWinnerBadgeCharacter->sprite = face->sprite;
 }
@@ -109,8 +112,8 @@ void DanceProgressWidget::RevealWinnerAndHide(bool playerWon, std::function<void
 std::string DanceProgressWidget::TextLine() const {
     if (!isShown_) return {};
     auto percent = [](float progress) { return std::lround(std::clamp(progress, 0.f, 1.f) * 100); };
-    return fmt::format("duel goal {}: you {}%, opponent {}%", game::ToString(goalType_), percent(progressPlayer_),
-                       percent(progressEnemy_));
+    return fmt::format("duel goal {}: you {}%, opponent {}%", game::ToString(goalType_),
+                       percent(progressPlayer_), percent(progressEnemy_));
 }
 
 void DanceProgressWidget::SetGoal(GoalType goalType) {

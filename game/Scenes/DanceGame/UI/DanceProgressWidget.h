@@ -20,7 +20,7 @@
 namespace game {
 
 class DanceProgressWidget : public engine::Behaviour, public ui::ITextDescribed {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceProgressWidget";
     static constexpr float FILL_MIN_WIDTH = 220;
     static constexpr float KNOB_BLINK_INTERVAL = 0.25f;
@@ -74,12 +74,12 @@ class DanceProgressWidget : public engine::Behaviour, public ui::ITextDescribed 
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-  private:
+private:
     engine::Routine KnobRoutine();
     void LayoutFills();
 

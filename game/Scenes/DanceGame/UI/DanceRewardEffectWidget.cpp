@@ -42,7 +42,8 @@ void DanceRewardEffectWidget::OnEnable() {
 }
 
 int DanceRewardEffectWidget::FlyingCount() const {
-    return static_cast<int>(std::count_if(bills_.begin(), bills_.end(), [](const Bill& b) { return b.flying; }));
+    return static_cast<int>(
+        std::count_if(bills_.begin(), bills_.end(), [](const Bill& b) { return b.flying; }));
 }
 
 DanceRewardEffectWidget::Bill* DanceRewardEffectWidget::TakeBill(int prototype) {
@@ -60,7 +61,8 @@ DanceRewardEffectWidget::Bill* DanceRewardEffectWidget::TakeBill(int prototype) 
             image->color = proto->color;
         }
         if (auto* rect = ui::RectTransform::Of(free->object.Get()))
-            if (auto* protoRect = ui::RectTransform::Of(proto->gameObject())) rect->SetSizeDelta(protoRect->sizeDelta());
+            if (auto* protoRect = ui::RectTransform::Of(proto->gameObject()))
+                rect->SetSizeDelta(protoRect->sizeDelta());
         free->prototype = prototype;
         return free;
     }
@@ -82,8 +84,9 @@ void DanceRewardEffectWidget::CreateEffect(engine::Vector3 posSrc, engine::Vecto
         for (int b = 0; b < waveBillAmount; ++b) {
             const engine::Ref<ui::Image> picked = RandomUtils::GetRandom(particlePrototypes);
             if (!picked) continue;
-            const int prototype = static_cast<int>(
-                std::find(particlePrototypes.begin(), particlePrototypes.end(), picked) - particlePrototypes.begin());
+            const int prototype =
+                static_cast<int>(std::find(particlePrototypes.begin(), particlePrototypes.end(), picked) -
+                                 particlePrototypes.begin());
             Bill& bill = *TakeBill(prototype);
             engine::Transform* t = bill.object->transform();
             t->SetPosition(posSrc);
@@ -111,8 +114,8 @@ void DanceRewardEffectWidget::CreateEffect(engine::Vector3 posSrc, engine::Vecto
             bill.startAt = now + static_cast<double>(wave) * WAVE_INTERVAL;
             bill.flying = true;
             bill.shown = false;
-            const double landing = bill.startAt + bill.toBurst + BURST_HOLD +
-                                   std::max({bill.rotate, bill.scale, bill.toTarget});
+            const double landing =
+                bill.startAt + bill.toBurst + BURST_HOLD + std::max({bill.rotate, bill.scale, bill.toTarget});
             lastLanding = std::max(lastLanding, landing);
         }
     }
@@ -127,9 +130,10 @@ void DanceRewardEffectWidget::Place(Bill& bill, float elapsed) {
         t->SetPosition(engine::Vector3::LerpUnclamped(bill.src, bill.burst, k));
         return;
     }
-    t->SetPosition(engine::Vector3::LerpUnclamped(bill.burst, bill.dst, Part(elapsed, second, bill.toTarget, tween::Ease::InCubic)));
-    t->SetLocalRotationZ(engine::Mathf::LerpUnclamped(bill.startRotation, bill.endRotation,
-                                                      Part(elapsed, second, bill.rotate, tween::Ease::InQuad)));
+    t->SetPosition(engine::Vector3::LerpUnclamped(
+        bill.burst, bill.dst, Part(elapsed, second, bill.toTarget, tween::Ease::InCubic)));
+    t->SetLocalRotationZ(engine::Mathf::LerpUnclamped(
+        bill.startRotation, bill.endRotation, Part(elapsed, second, bill.rotate, tween::Ease::InQuad)));
     t->SetLocalScale(engine::Vector3::LerpUnclamped(bill.startScale, {0.8f, 1.2f, 1},
                                                     Part(elapsed, second, bill.scale, tween::Ease::InQuad)));
 }

@@ -14,7 +14,7 @@
 namespace game {
 
 class DanceRewardEffectWidget : public engine::Behaviour {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceRewardEffectWidget";
     static constexpr float WAVE_INTERVAL = 0.12f;
     static constexpr float BURST_HOLD = 0.1f;  // the pause at the burst point
@@ -33,11 +33,11 @@ class DanceRewardEffectWidget : public engine::Behaviour {
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     struct Bill {
         engine::Ref<engine::GameObject> object;
         int prototype = -1;

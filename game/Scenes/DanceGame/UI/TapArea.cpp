@@ -44,7 +44,9 @@ void TapArea::OnPointerDown(ui::PointerEventData& eventData) {
     onUserTap.Invoke(eventData.position);
 }
 
-void TapArea::OnPointerUp(ui::PointerEventData& eventData) { std::erase(downPointers_, eventData.pointerId); }
+void TapArea::OnPointerUp(ui::PointerEventData& eventData) {
+    std::erase(downPointers_, eventData.pointerId);
+}
 
 void TapArea::OnBeginDrag(ui::PointerEventData& eventData) {
     if (isDragging_) return;

@@ -23,7 +23,7 @@ class TapArea : public engine::Behaviour,
                 public ui::IBeginDragHandler,
                 public ui::IDragHandler,
                 public ui::IEndDragHandler {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "TapArea";
 
     // Below 1: no limit. With a limit n, a pointer is refused while more than n are down, so the
@@ -53,10 +53,10 @@ class TapArea : public engine::Behaviour,
 
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     bool IsTracked(const ui::PointerEventData& eventData) const {
         return isDragging_ && eventData.pointerId == dragPointerId_;
     }

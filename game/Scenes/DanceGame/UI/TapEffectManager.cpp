@@ -28,7 +28,8 @@ engine::Color TapEffectManager::ShiftHue(engine::Color color, float shift) {
 }
 
 int TapEffectManager::ShownCount() const {
-    return static_cast<int>(std::count_if(pool_.begin(), pool_.end(), [](const Burst& b) { return b.shown && b.object; }));
+    return static_cast<int>(
+        std::count_if(pool_.begin(), pool_.end(), [](const Burst& b) { return b.shown && b.object; }));
 }
 
 TapEffectManager::Burst* TapEffectManager::TakeBurst() {

@@ -17,7 +17,7 @@ class Fields;
 namespace game {
 
 class TapEffectManager {
-  public:
+public:
     static constexpr const char* MAT_PROP_COLOR = "_Color";
     static constexpr const char* ANIMATION_NAME = "animation";
     static constexpr float EFFECT_LIFETIME = 0.75f;
@@ -37,7 +37,7 @@ class TapEffectManager {
 
     void Serialize(engine::Fields& f);
 
-  private:
+private:
     struct Burst {
         engine::Ref<engine::GameObject> object;
         engine::Ref<skeleton::SkeletonGraphic> graphic;

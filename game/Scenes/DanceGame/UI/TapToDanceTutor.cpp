@@ -7,8 +7,9 @@
 namespace game {
 
 void TapToDanceTutor::Manager::Show(std::function<void(engine::Vector2)> onUserTap) {
-    if (TapToDanceTutor* popup = Create([](TapToDanceTutor& p) -> engine::Event<engine::Vector2>& { return p.onUserTap; },
-                                        std::move(onUserTap)))
+    if (TapToDanceTutor* popup =
+            Create([](TapToDanceTutor& p) -> engine::Event<engine::Vector2>& { return p.onUserTap; },
+                   std::move(onUserTap)))
         popup->Show();
 }
 
@@ -22,14 +23,18 @@ void TapToDanceTutor::Awake() {
     if (canvasGroup) canvasGroup->alpha = 0;
 }
 
-void TapToDanceTutor::OnDestroy() { TweenUtils::KillSafe(appearTween_); }
+void TapToDanceTutor::OnDestroy() {
+    TweenUtils::KillSafe(appearTween_);
+}
 
 void TapToDanceTutor::Show() {
     if (isShown_) return;
     isShown_ = true;
     if (tapTarget) tapTarget->raycastTarget = true;
     TweenUtils::KillSafe(appearTween_);
-    if (canvasGroup) appearTween_ = tween::DOFade(canvasGroup.Get(), 1.f, FADE_DURATION).SetUpdate(true).SetLink(gameObject());
+    if (canvasGroup)
+        appearTween_ =
+            tween::DOFade(canvasGroup.Get(), 1.f, FADE_DURATION).SetUpdate(true).SetLink(gameObject());
 }
 
 void TapToDanceTutor::Hide() {
@@ -42,11 +47,16 @@ void TapToDanceTutor::Hide() {
         if (self) engine::Destroy(self.Get());
     };
     if (canvasGroup)
-        appearTween_ = tween::DOFade(canvasGroup.Get(), 0.f, FADE_DURATION).SetUpdate(true).SetLink(gameObject()).OnComplete(destroy);
+        appearTween_ = tween::DOFade(canvasGroup.Get(), 0.f, FADE_DURATION)
+                           .SetUpdate(true)
+                           .SetLink(gameObject())
+                           .OnComplete(destroy);
     else
         destroy();
 }
 
-void TapToDanceTutor::OnPointerDown(ui::PointerEventData& eventData) { onUserTap.Invoke(eventData.position); }
+void TapToDanceTutor::OnPointerDown(ui::PointerEventData& eventData) {
+    onUserTap.Invoke(eventData.position);
+}
 
 }  // namespace game

@@ -15,12 +15,12 @@
 namespace game {
 
 class TapToDanceTutor : public engine::Behaviour, public ui::IPointerDownHandler {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "TapToDanceTutor";
     static constexpr float FADE_DURATION = 0.25f;
 
     class Manager : public DancePopupManager<TapToDanceTutor, engine::Vector2> {
-      public:
+    public:
         void Show(std::function<void(engine::Vector2)> onUserTap);
     };
 
@@ -36,11 +36,11 @@ class TapToDanceTutor : public engine::Behaviour, public ui::IPointerDownHandler
     void OnPointerDown(ui::PointerEventData& eventData) override;
     void Serialize(engine::Fields& f) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     tween::Tween appearTween_;
     bool isShown_ = false;
 };

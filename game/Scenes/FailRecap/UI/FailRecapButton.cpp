@@ -28,7 +28,8 @@ void FailRecapButton::Awake() {
 void FailRecapButton::UpdateUnwatchedCounter(int unwatchedAmount) {
     const bool visible = unwatchedAmount > 0;
     if (groupCounter) groupCounter->SetActive(visible);
-    if (visible && lblCounter) lblCounter->text = std::to_string(std::min(unwatchedAmount, MAX_COUNTER_VALUE));
+    if (visible && lblCounter)
+        lblCounter->text = std::to_string(std::min(unwatchedAmount, MAX_COUNTER_VALUE));
 }
 
 void FailRecapButton::Show() {

@@ -46,14 +46,16 @@ void FailRecapRosterItem::SetItemData(const ItemData& itemData) {
 std::string FailRecapRosterItem::FailName(int levelIndex, int stageIndex) {
     const auto level = ModelController::Instance().LevelRepoModel().GetLevel(levelIndex);
     const LevelAssetRef* ref = level.levelRef.Get();
-    return fmt::format("Level {} stage {}: {}", levelIndex + 1, stageIndex + 1, ref ? ref->UniqueId() : std::string("?"));
+    return fmt::format("Level {} stage {}: {}", levelIndex + 1, stageIndex + 1,
+                       ref ? ref->UniqueId() : std::string("?"));
 }
 
 void FailRecapRosterItem::RefreshView() {
     if (imgThumbnail) {
         const auto level = ModelController::Instance().LevelRepoModel().GetLevel(itemData_.levelIndex);
         if (const LevelAssetRef* ref = level.levelRef.Get())
-            if (ui::Sprite* thumbnail = ref->Thumbnail().TryLoadResourceObject()) imgThumbnail->sprite = thumbnail;
+            if (ui::Sprite* thumbnail = ref->Thumbnail().TryLoadResourceObject())
+                imgThumbnail->sprite = thumbnail;
     }
     if (lblName) lblName->text = FailName(itemData_.levelIndex, itemData_.stageIndex);
     const bool watched = itemData_.isFailWatched;

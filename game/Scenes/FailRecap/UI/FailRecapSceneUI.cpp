@@ -137,7 +137,8 @@ void FailRecapSceneUI::StageIntro::Hide() {
 // ---- playback screen ----
 
 void FailRecapSceneUI::StagePlayback::Serialize(engine::Fields& f) {
-    f("groupRoot", groupRoot)("levelContentWindowLocation", levelContentWindowLocation)("lblReplay", lblReplay);
+    f("groupRoot", groupRoot)("levelContentWindowLocation", levelContentWindowLocation)("lblReplay",
+                                                                                        lblReplay);
     f("playbackProgressBar", playbackProgressBar);
 }
 

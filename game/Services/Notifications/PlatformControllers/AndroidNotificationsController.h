@@ -7,7 +7,7 @@
 namespace game {
 
 class AndroidNotificationsController : public INotificationsController {
-  public:
+public:
     static constexpr const char* CHANNEL_ID = "zb-game-events";
     static constexpr const char* SMALL_ICON = "icon_app_small";
     static constexpr const char* LARGE_ICON = "icon_app_large";
@@ -23,7 +23,7 @@ class AndroidNotificationsController : public INotificationsController {
 
     const notifications::NotificationChannel& Channel() const { return channel; }
 
-  private:
+private:
     notifications::NotificationChannel channel;
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class INotificationsController {
-  public:
+public:
     virtual ~INotificationsController() = default;
 
     virtual void InitPlatform() = 0;

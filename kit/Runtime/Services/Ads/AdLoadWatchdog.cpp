@@ -23,10 +23,15 @@ std::shared_ptr<AdLoadWatchdog> AdLoadWatchdog::Create(int cooldown, std::shared
 }
 
 AdLoadWatchdog::AdLoadWatchdog(int cooldown, std::shared_ptr<IAdsService> adsService,
-                               std::shared_ptr<IAdsLoader> adsLoader, std::shared_ptr<ApplovinMaxConfig> config,
-                               ILoggerService* logger, IThreadingService* threading)
-    : cooldown_(cooldown), adsLoader_(std::move(adsLoader)), adsService_(std::move(adsService)),
-      config_(std::move(config)), logger_(logger), threading_(threading) {
+                               std::shared_ptr<IAdsLoader> adsLoader,
+                               std::shared_ptr<ApplovinMaxConfig> config, ILoggerService* logger,
+                               IThreadingService* threading)
+    : cooldown_(cooldown),
+      adsLoader_(std::move(adsLoader)),
+      adsService_(std::move(adsService)),
+      config_(std::move(config)),
+      logger_(logger),
+      threading_(threading) {
     // A cooldown of 0 or less would check in every frame.
     if (cooldown_ < MIN_COOLDOWN) {
         logger_->LogWarning(AdLoadWatcherPrefix,
@@ -41,7 +46,9 @@ void AdLoadWatchdog::StartUpdateTask() {
     threading_->ExecuteOnMainThread(UpdateTask(shared_from_this()));
 }
 
-void AdLoadWatchdog::Dispose() { cancelled_ = true; }
+void AdLoadWatchdog::Dispose() {
+    cancelled_ = true;
+}
 
 engine::Routine AdLoadWatchdog::UpdateTask(std::shared_ptr<AdLoadWatchdog> self) {
     while (!self->cancelled_) {
@@ -50,8 +57,8 @@ engine::Routine AdLoadWatchdog::UpdateTask(std::shared_ptr<AdLoadWatchdog> self)
         try {
             self->ProcessAdsState();
         } catch (const std::exception& e) {
-            self->logger_->LogError(std::string("[") + AdLoadWatcherPrefix + "] exception in update task ", e.what(),
-                                    &e);
+            self->logger_->LogError(std::string("[") + AdLoadWatcherPrefix + "] exception in update task ",
+                                    e.what(), &e);
         }
     }
 }
@@ -66,8 +73,9 @@ bool AdLoadWatchdog::Reported(mediation::AdFormat f) const {
 }
 
 void AdLoadWatchdog::Report(mediation::AdFormat f, const char* what) {
-    const std::string message = fmt::format("{0} not ready but not loading or showing, internet status [{1}]", what,
-                                            engine::ToString(engine::Application::internetReachability()));
+    const std::string message =
+        fmt::format("{0} not ready but not loading or showing, internet status [{1}]", what,
+                    engine::ToString(engine::Application::internetReachability()));
     const std::runtime_error error(message);
     logger_->LogError(AdLoadWatcherPrefix, message, &error);
     reportedAds_.push_back(f);

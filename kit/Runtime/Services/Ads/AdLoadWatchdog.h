@@ -9,8 +9,8 @@
 #include "kit/Runtime/Services/Ads/IAdsLoader.h"
 #include "kit/Runtime/Services/Ads/IAdsService.h"
 #include "kit/Runtime/Services/Lifecycle/ILifecycleManager.h"
-#include "platform/mediation/AdFormat.h"
 #include "platform/engine/Routine.h"
+#include "platform/mediation/AdFormat.h"
 
 namespace kit {
 
@@ -25,8 +25,9 @@ public:
     // Registers itself with the lifecycle manager; use Create, which can hand out a shared pointer.
     static std::shared_ptr<AdLoadWatchdog> Create(int cooldown, std::shared_ptr<IAdsService> adsService,
                                                   std::shared_ptr<IAdsLoader> adsLoader,
-                                                  std::shared_ptr<ApplovinMaxConfig> config, ILoggerService* logger,
-                                                  IThreadingService* threading, ILifecycleManager& lifecycle);
+                                                  std::shared_ptr<ApplovinMaxConfig> config,
+                                                  ILoggerService* logger, IThreadingService* threading,
+                                                  ILifecycleManager& lifecycle);
 
     void StartUpdateTask();
     void ProcessAdsState();
@@ -35,8 +36,9 @@ public:
     int Cooldown() const { return cooldown_; }
     const std::vector<mediation::AdFormat>& ReportedAds() const { return reportedAds_; }
 
-    AdLoadWatchdog(int cooldown, std::shared_ptr<IAdsService> adsService, std::shared_ptr<IAdsLoader> adsLoader,
-                   std::shared_ptr<ApplovinMaxConfig> config, ILoggerService* logger, IThreadingService* threading);
+    AdLoadWatchdog(int cooldown, std::shared_ptr<IAdsService> adsService,
+                   std::shared_ptr<IAdsLoader> adsLoader, std::shared_ptr<ApplovinMaxConfig> config,
+                   ILoggerService* logger, IThreadingService* threading);
 
 private:
     static engine::Routine UpdateTask(std::shared_ptr<AdLoadWatchdog> self);

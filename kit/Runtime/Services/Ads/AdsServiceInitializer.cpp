@@ -37,9 +37,13 @@ auto AdsServiceInitializer::Guarded(F fn) {
 }
 
 AdsServiceInitializer::AdsServiceInitializer(const AdsServiceInitializerContext& context)
-    : services_(context.Services), lazyAdsService_(context.LazyAdsService), appMarketConfig_(context.AppMarketConfig) {}
+    : services_(context.Services),
+      lazyAdsService_(context.LazyAdsService),
+      appMarketConfig_(context.AppMarketConfig) {}
 
-bool AdsServiceInitializer::IsUsableIdfa(const std::string& idfa) { return !idfa.empty() && idfa != ZERO_IDFA; }
+bool AdsServiceInitializer::IsUsableIdfa(const std::string& idfa) {
+    return !idfa.empty() && idfa != ZERO_IDFA;
+}
 
 engine::Routine AdsServiceInitializer::DoInitialize() {
     consent::ConsentInformation::SetCallbacksOnMainThread(true);
@@ -47,11 +51,14 @@ engine::Routine AdsServiceInitializer::DoInitialize() {
     InitCmp();
     while (!lazyAdsService_->IsInitialized()) {
         if (maxStartFailed_) break;  // logged where the answer came
-        if (maxStartedAtRealtime_ && engine::Time::realtimeSinceStartup() - *maxStartedAtRealtime_ >= MAX_SDK_START_WAIT) {
+        if (maxStartedAtRealtime_ &&
+            engine::Time::realtimeSinceStartup() - *maxStartedAtRealtime_ >= MAX_SDK_START_WAIT) {
             gaveUp_ = true;
             const std::runtime_error error("no answer from the mediation SDK");
             services_.Logger->LogError(
-                O, fmt::format("MaxSdk initialization timed out after {0:.0f}s, ads stay off", MAX_SDK_START_WAIT),
+                O,
+                fmt::format("MaxSdk initialization timed out after {0:.0f}s, ads stay off",
+                            MAX_SDK_START_WAIT),
                 &error);
             break;
         }
@@ -87,8 +94,8 @@ void AdsServiceInitializer::OnAppHarbrInitialized(const std::optional<std::strin
     const float finish = TimeUtils::GetSecondsSinceProcessStarted();
     services_.Logger->Log(Ombrakit::LoggerOrigin, fmt::format("AppHarbr initialized @ {0:.2f}s", finish));
     services_.Logger->SetCustomKey("AppHarbr", fmt::format("{0:.0f}", finish));
-    services_.Analytics->TrackEvent(
-        SubsystemLoadEvent("AppHarbr", mediation::AdQuality::Current().Version(), appHarbrStartTime_, finish));
+    services_.Analytics->TrackEvent(SubsystemLoadEvent("AppHarbr", mediation::AdQuality::Current().Version(),
+                                                       appHarbrStartTime_, finish));
 }
 
 void AdsServiceInitializer::InitCmp() {
@@ -129,7 +136,8 @@ void AdsServiceInitializer::OnConsentInfoUpdated(std::optional<consent::FormErro
             return;
         case consent::ConsentStatus::Obtained:
             // Obtained says the player answered once; what they answered is their choice.
-            InitAdsService(consent::ConsentInformation::GetConsentChoice() == consent::ConsentChoice::Granted);
+            InitAdsService(consent::ConsentInformation::GetConsentChoice() ==
+                           consent::ConsentChoice::Granted);
             return;
         default:
             ShowDefaultConsentDialog("form status");
@@ -139,7 +147,8 @@ void AdsServiceInitializer::OnConsentInfoUpdated(std::optional<consent::FormErro
 
 void AdsServiceInitializer::OnConsentFormDismissed(std::optional<consent::FormError> error) {
     if (error) {
-        services_.Logger->LogWarning(O, fmt::format("CMP form error [{0}/{1}]", error->errorCode, error->message));
+        services_.Logger->LogWarning(
+            O, fmt::format("CMP form error [{0}/{1}]", error->errorCode, error->message));
         services_.Analytics->TrackEvent(ConsentErrorEvent("form", error->errorCode));
         InitAdsService(false);
         return;
@@ -149,7 +158,8 @@ void AdsServiceInitializer::OnConsentFormDismissed(std::optional<consent::FormEr
         services_.Logger->Log(O, "CMP consent granted");
         services_.Analytics->TrackEvent(ConsentGrantedEvent());
     } else {
-        services_.Logger->LogWarning(O, fmt::format("CMP consent not granted : {0}", consent::ToString(choice)));
+        services_.Logger->LogWarning(O,
+                                     fmt::format("CMP consent not granted : {0}", consent::ToString(choice)));
     }
     InitAdsService(choice == consent::ConsentChoice::Granted);
 }
@@ -184,8 +194,9 @@ void AdsServiceInitializer::InitAdsService(bool userConsent) {
     rateLimited_ = std::make_shared<RateLimitedAdsService>(maxService_, services_);
     const kit::AdConfig ads = services_.Data->AdConfig();
     if (ads.adLoadWatchdog.enabled)
-        adLoadWatchdog_ = AdLoadWatchdog::Create(ads.adLoadWatchdog.cooldown, rateLimited_, appHarbrLoader_, config_,
-                                                 services_.Logger, services_.Threading, Ombrakit::LifecycleManager());
+        adLoadWatchdog_ =
+            AdLoadWatchdog::Create(ads.adLoadWatchdog.cooldown, rateLimited_, appHarbrLoader_, config_,
+                                   services_.Logger, services_.Threading, Ombrakit::LifecycleManager());
     InitMaxSdk(userConsent);
 }
 
@@ -196,8 +207,8 @@ void AdsServiceInitializer::InitMaxSdk(bool userConsent) {
     userConsent_ = userConsent;
     sdk.SetHasUserConsent(userConsent);
     callbackListener_.Init(services_);
-    maxSdkInitialized_ = sdk.onSdkInitialized.Subscribe(
-        Guarded([this](const mediation::SdkConfiguration& configuration) { OnMaxSdkInitialized(configuration); }));
+    maxSdkInitialized_ = sdk.onSdkInitialized.Subscribe(Guarded(
+        [this](const mediation::SdkConfiguration& configuration) { OnMaxSdkInitialized(configuration); }));
     sdk.Initialize();
 }
 

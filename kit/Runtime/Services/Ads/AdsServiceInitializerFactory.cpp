@@ -13,16 +13,21 @@ struct FactoryState {
 
 FactoryState& State() {
     engine::Runtime* rt = engine::Runtime::Current();
-    if (!rt) throw engine::InvalidOperationException("AdsServiceInitializerFactory needs a running engine::Runtime");
+    if (!rt)
+        throw engine::InvalidOperationException(
+            "AdsServiceInitializerFactory needs a running engine::Runtime");
     return rt->GetService<FactoryState>();
 }
 }  // namespace
 
-std::unique_ptr<IAdsServiceInitializer> AdsServiceInitializerFactory::Create(const AdsServiceInitializerContext& context) {
+std::unique_ptr<IAdsServiceInitializer> AdsServiceInitializerFactory::Create(
+    const AdsServiceInitializerContext& context) {
     if (auto& maker = State().maker) return maker(context);
     return std::make_unique<AdsServiceInitializer>(context);
 }
 
-void AdsServiceInitializerFactory::SetMaker(Maker maker) { State().maker = std::move(maker); }
+void AdsServiceInitializerFactory::SetMaker(Maker maker) {
+    State().maker = std::move(maker);
+}
 
 }  // namespace kit

@@ -19,8 +19,8 @@ std::string Failed(const char* what, const mediation::BidError& e) {
 }
 }  // namespace
 
-AmazonAdsLoader::AmazonAdsLoader(std::shared_ptr<ApplovinMaxAdsLoader> mediationLoader, OmbrakitBaseServices services,
-                                 std::shared_ptr<ApplovinMaxConfig> config)
+AmazonAdsLoader::AmazonAdsLoader(std::shared_ptr<ApplovinMaxAdsLoader> mediationLoader,
+                                 OmbrakitBaseServices services, std::shared_ptr<ApplovinMaxConfig> config)
     : mediation_(std::move(mediationLoader)), services_(services), config_(std::move(config)) {
     InitializeAmazon();
 }
@@ -66,7 +66,8 @@ std::shared_ptr<mediation::BidRequest> AmazonAdsLoader::MakeBannerRequest() {
 
 std::shared_ptr<mediation::BidRequest> AmazonAdsLoader::MakeMrecRequest() {
     if (config_->ADUnitAmazonMrec().empty()) return nullptr;
-    return mediation::BidRequest::CreateBanner(AmazonMrecWidth, AmazonMrecHeight, config_->ADUnitAmazonMrec());
+    return mediation::BidRequest::CreateBanner(AmazonMrecWidth, AmazonMrecHeight,
+                                               config_->ADUnitAmazonMrec());
 }
 
 std::shared_ptr<mediation::BidRequest> AmazonAdsLoader::MakeInterstitialRequest() {
@@ -79,7 +80,8 @@ std::shared_ptr<mediation::BidRequest> AmazonAdsLoader::MakeInterstitialRequest(
 
 std::shared_ptr<mediation::BidRequest> AmazonAdsLoader::MakeRewardedRequest() {
     if (config_->ADUnitAmazonRewarded().empty()) return nullptr;
-    return mediation::BidRequest::CreateVideo(AmazonVideoWidth, AmazonVideoHeight, config_->ADUnitAmazonRewarded());
+    return mediation::BidRequest::CreateVideo(AmazonVideoWidth, AmazonVideoHeight,
+                                              config_->ADUnitAmazonRewarded());
 }
 
 void AmazonAdsLoader::InitializeBanner() {
@@ -123,26 +125,29 @@ void AmazonAdsLoader::InitializeMrec() {
 void AmazonAdsLoader::InitializeInterstitial() {
     Prepare(interstitial_, "Interstitial", &AmazonAdsLoader::MakeInterstitialRequest);
     if (interstitial_.request) {
-        const char* kind = interstitial_.request->GetKind() == mediation::BidRequest::Kind::Video ? "Video Interstitial"
-                                                                                                  : "Static Interstitial";
+        const char* kind = interstitial_.request->GetKind() == mediation::BidRequest::Kind::Video
+                               ? "Video Interstitial"
+                               : "Static Interstitial";
         std::weak_ptr<AmazonAdsLoader> weak = weak_from_this();
         interstitial_.onSuccess =
             interstitial_.request->onSuccess.Subscribe([weak, kind](const mediation::BidResponse& r) {
                 auto self = weak.lock();
                 if (!self) return;
                 self->isLoadingInterstitial_ = false;
-                self->services_.Logger->Log(O, std::string("APS ") + kind + " success [" + r.pricePoint + "]");
+                self->services_.Logger->Log(O,
+                                            std::string("APS ") + kind + " success [" + r.pricePoint + "]");
                 self->mediation_->SetInterstitialLocalExtraParameter(AmazonAdResponseKey, r);
                 self->mediation_->LoadInterstitial();
             });
-        interstitial_.onFailure = interstitial_.request->onFailure.Subscribe([weak, kind](const mediation::BidError& e) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->isLoadingInterstitial_ = false;
-            self->services_.Logger->LogWarning(O, Failed(kind, e));
-            self->mediation_->SetInterstitialLocalExtraParameter(AmazonAdErrorKey, e);
-            self->mediation_->LoadInterstitial();
-        });
+        interstitial_.onFailure =
+            interstitial_.request->onFailure.Subscribe([weak, kind](const mediation::BidError& e) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->isLoadingInterstitial_ = false;
+                self->services_.Logger->LogWarning(O, Failed(kind, e));
+                self->mediation_->SetInterstitialLocalExtraParameter(AmazonAdErrorKey, e);
+                self->mediation_->LoadInterstitial();
+            });
     }
     mediation_->InitializeInterstitial();
 }
@@ -181,7 +186,8 @@ AmazonAdsLoader::Send AmazonAdsLoader::SendOnce(Slot& slot, bool* loadingFlag, c
     } catch (const std::exception& e) {
         // Not marked as sent: the next load of the slot tries the bid again.
         if (loadingFlag) *loadingFlag = false;
-        services_.Logger->LogWarning(O, std::string("Unable to send ") + what + " ad request [" + e.what() + "]");
+        services_.Logger->LogWarning(
+            O, std::string("Unable to send ") + what + " ad request [" + e.what() + "]");
         return Send::Raised;
     }
 }
@@ -198,17 +204,27 @@ void AmazonAdsLoader::CreateMrec() {
 // the next attempt instead of leaving the slot unloadable.
 void AmazonAdsLoader::LoadInterstitial() {
     switch (SendOnce(interstitial_, &isLoadingInterstitial_, "Interstitial")) {
-        case Send::Sent: return;
-        case Send::None: mediation_->LoadInterstitial(); return;
-        case Send::Raised: mediation_->OnInterstitialLoadFailed(); return;
+        case Send::Sent:
+            return;
+        case Send::None:
+            mediation_->LoadInterstitial();
+            return;
+        case Send::Raised:
+            mediation_->OnInterstitialLoadFailed();
+            return;
     }
 }
 
 void AmazonAdsLoader::LoadRewarded() {
     switch (SendOnce(rewarded_, &isLoadingRewarded_, "Rewarded")) {
-        case Send::Sent: return;
-        case Send::None: mediation_->LoadRewarded(); return;
-        case Send::Raised: mediation_->OnRewardedLoadFailed(); return;
+        case Send::Sent:
+            return;
+        case Send::None:
+            mediation_->LoadRewarded();
+            return;
+        case Send::Raised:
+            mediation_->OnRewardedLoadFailed();
+            return;
     }
 }
 

@@ -42,8 +42,12 @@ public:
     void CreateMrec() override;
 
     void LoadInterstitial() override;
-    bool IsLoadingInterstitial() const override { return isLoadingInterstitial_ || mediation_->IsLoadingInterstitial(); }
-    bool IsWaitingToStartLoadInterstitial() const override { return mediation_->IsWaitingToStartLoadInterstitial(); }
+    bool IsLoadingInterstitial() const override {
+        return isLoadingInterstitial_ || mediation_->IsLoadingInterstitial();
+    }
+    bool IsWaitingToStartLoadInterstitial() const override {
+        return mediation_->IsWaitingToStartLoadInterstitial();
+    }
     void LoadRewarded() override;
     bool IsLoadingRewarded() const override { return isLoadingRewarded_ || mediation_->IsLoadingRewarded(); }
     bool IsWaitingToStartLoadRewarded() const override { return mediation_->IsWaitingToStartLoadRewarded(); }
@@ -60,7 +64,9 @@ public:
     AdsLoaderEvent::Id AddOnRewardedReloadRequired(std::function<void()> h) override {
         return mediation_->AddOnRewardedReloadRequired(std::move(h));
     }
-    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override { mediation_->RemoveOnRewardedReloadRequired(id); }
+    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override {
+        mediation_->RemoveOnRewardedReloadRequired(id);
+    }
 
     bool AmazonEnabled() const { return !config_->AmazonAppId().empty(); }
 
@@ -75,7 +81,8 @@ private:
     enum class Send { None, Sent, Raised };
     // Sends the slot's bid once.
     Send SendOnce(Slot& slot, bool* loadingFlag, const char* what);
-    void Prepare(Slot& slot, const char* what, std::shared_ptr<mediation::BidRequest> (AmazonAdsLoader::*make)());
+    void Prepare(Slot& slot, const char* what,
+                 std::shared_ptr<mediation::BidRequest> (AmazonAdsLoader::*make)());
     std::shared_ptr<mediation::BidRequest> MakeBannerRequest();
     std::shared_ptr<mediation::BidRequest> MakeMrecRequest();
     std::shared_ptr<mediation::BidRequest> MakeInterstitialRequest();

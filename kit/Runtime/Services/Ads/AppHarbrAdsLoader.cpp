@@ -14,8 +14,8 @@ namespace {
 const std::string O = AdsServiceConfig::LoggerOrigin;
 
 bool ForceClosed(const mediation::AdIncidentInfo& data) {
-    return std::find(data.blockReasons.begin(), data.blockReasons.end(), AppHarbrAdsLoader::FORCE_CLOSE_REASON) !=
-           data.blockReasons.end();
+    return std::find(data.blockReasons.begin(), data.blockReasons.end(),
+                     AppHarbrAdsLoader::FORCE_CLOSE_REASON) != data.blockReasons.end();
 }
 
 std::string Describe(const mediation::AdIncidentInfo& data) {
@@ -67,7 +67,8 @@ void AppHarbrAdsLoader::InitializeRewarded() {
 }
 
 void AppHarbrAdsLoader::LoadInterstitial() {
-    if (config_->AppHarbrEnabled()) mediation::AdQuality::Current().WatchInterstitial(config_->ADUnitInterstitial());
+    if (config_->AppHarbrEnabled())
+        mediation::AdQuality::Current().WatchInterstitial(config_->ADUnitInterstitial());
     loader_->LoadInterstitial();
 }
 
@@ -108,12 +109,14 @@ void AppHarbrAdsLoader::LogAdForceClosed(const mediation::AdIncidentInfo& data) 
 }
 
 void AppHarbrAdsLoader::LogAdBlockIgnored(int count, const mediation::AdIncidentInfo& data) {
-    services_.Logger->LogWarning(O, "AppHarbr ad block ignored | " + fmt::format("Sequential block count: {0} | ", count) +
+    services_.Logger->LogWarning(O, "AppHarbr ad block ignored | " +
+                                        fmt::format("Sequential block count: {0} | ", count) +
                                         Describe(data) + " | Reason: " + Reasons(data));
 }
 
 void AppHarbrAdsLoader::LogAdBlocked(const mediation::AdIncidentInfo& data) {
-    services_.Logger->LogWarning(O, "AppHarbr ad blocked | " + Describe(data) + " | Reason: " + Reasons(data));
+    services_.Logger->LogWarning(O,
+                                 "AppHarbr ad blocked | " + Describe(data) + " | Reason: " + Reasons(data));
 }
 
 }  // namespace kit

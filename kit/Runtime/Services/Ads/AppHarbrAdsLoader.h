@@ -31,7 +31,9 @@ public:
     void CreateMrec() override { loader_->CreateMrec(); }
     void LoadInterstitial() override;
     bool IsLoadingInterstitial() const override { return loader_->IsLoadingInterstitial(); }
-    bool IsWaitingToStartLoadInterstitial() const override { return loader_->IsWaitingToStartLoadInterstitial(); }
+    bool IsWaitingToStartLoadInterstitial() const override {
+        return loader_->IsWaitingToStartLoadInterstitial();
+    }
     void LoadRewarded() override;
     bool IsLoadingRewarded() const override { return loader_->IsLoadingRewarded(); }
     bool IsWaitingToStartLoadRewarded() const override { return loader_->IsWaitingToStartLoadRewarded(); }
@@ -40,11 +42,15 @@ public:
     AdsLoaderEvent::Id AddOnInterstitialReloadRequired(std::function<void()> h) override {
         return loader_->AddOnInterstitialReloadRequired(std::move(h));
     }
-    void RemoveOnInterstitialReloadRequired(AdsLoaderEvent::Id id) override { loader_->RemoveOnInterstitialReloadRequired(id); }
+    void RemoveOnInterstitialReloadRequired(AdsLoaderEvent::Id id) override {
+        loader_->RemoveOnInterstitialReloadRequired(id);
+    }
     AdsLoaderEvent::Id AddOnRewardedReloadRequired(std::function<void()> h) override {
         return loader_->AddOnRewardedReloadRequired(std::move(h));
     }
-    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override { loader_->RemoveOnRewardedReloadRequired(id); }
+    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override {
+        loader_->RemoveOnRewardedReloadRequired(id);
+    }
 
     int InterstitialSeqBlockCount() const { return interstitialSeqBlockCount_; }
     int RewardedSeqBlockCount() const { return rewardedSeqBlockCount_; }

@@ -18,7 +18,8 @@ namespace {
 const std::string O = AdsServiceConfig::LoggerOrigin;
 }
 
-ApplovinMaxAdsLoader::ApplovinMaxAdsLoader(OmbrakitBaseServices services, std::shared_ptr<ApplovinMaxConfig> config)
+ApplovinMaxAdsLoader::ApplovinMaxAdsLoader(OmbrakitBaseServices services,
+                                           std::shared_ptr<ApplovinMaxConfig> config)
     : services_(services), config_(std::move(config)) {}
 
 float ApplovinMaxAdsLoader::BackoffDelay(int failures) {
@@ -34,8 +35,10 @@ void ApplovinMaxAdsLoader::InitializeInterstitial() {
         };
     };
     subscriptions_.push_back(cb.onAdLoaded.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialLoaded)));
-    subscriptions_.push_back(cb.onAdLoadFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialLoadFailed)));
-    subscriptions_.push_back(cb.onAdDisplayFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialDisplayFailed)));
+    subscriptions_.push_back(
+        cb.onAdLoadFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialLoadFailed)));
+    subscriptions_.push_back(
+        cb.onAdDisplayFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialDisplayFailed)));
     subscriptions_.push_back(cb.onAdHidden.Subscribe(on(&ApplovinMaxAdsLoader::OnInterstitialHidden)));
 }
 
@@ -49,7 +52,8 @@ void ApplovinMaxAdsLoader::InitializeRewarded() {
     };
     subscriptions_.push_back(cb.onAdLoaded.Subscribe(on(&ApplovinMaxAdsLoader::OnRewardedLoaded)));
     subscriptions_.push_back(cb.onAdLoadFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnRewardedLoadFailed)));
-    subscriptions_.push_back(cb.onAdDisplayFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnRewardedDisplayFailed)));
+    subscriptions_.push_back(
+        cb.onAdDisplayFailed.Subscribe(on(&ApplovinMaxAdsLoader::OnRewardedDisplayFailed)));
     subscriptions_.push_back(cb.onAdHidden.Subscribe(on(&ApplovinMaxAdsLoader::OnRewardedHidden)));
     subscriptions_.push_back(cb.onAdReceivedReward.Subscribe(
         [weak](const std::string& unit, const mediation::Reward& reward, const mediation::AdInfo& info) {
@@ -88,10 +92,12 @@ void ApplovinMaxAdsLoader::InvokeRewardedReload() {
 }
 
 void ApplovinMaxAdsLoader::SetBannerLocalExtraParameter(const std::string& key, std::any value) {
-    mediation::MediationSdk::Current().SetBannerLocalExtraParameter(config_->ADUnitBanner(), key, std::move(value));
+    mediation::MediationSdk::Current().SetBannerLocalExtraParameter(config_->ADUnitBanner(), key,
+                                                                    std::move(value));
 }
 void ApplovinMaxAdsLoader::SetMRecLocalExtraParameter(const std::string& key, std::any value) {
-    mediation::MediationSdk::Current().SetMRecLocalExtraParameter(config_->ADUnitMrec(), key, std::move(value));
+    mediation::MediationSdk::Current().SetMRecLocalExtraParameter(config_->ADUnitMrec(), key,
+                                                                  std::move(value));
 }
 void ApplovinMaxAdsLoader::SetInterstitialLocalExtraParameter(const std::string& key, std::any value) {
     mediation::MediationSdk::Current().SetInterstitialLocalExtraParameter(config_->ADUnitInterstitial(), key,
@@ -122,7 +128,8 @@ void ApplovinMaxAdsLoader::OnRewardedLoaded() {
 void ApplovinMaxAdsLoader::OnRewardedLoadFailed() {
     isLoadingRewarded_ = false;
     isWaitingToStartLoadRewarded_ = true;
-    OnAdLoadFailure(context_.RewardedRetryCount, "InvokeRewardedReload", &ApplovinMaxAdsLoader::InvokeRewardedReload);
+    OnAdLoadFailure(context_.RewardedRetryCount, "InvokeRewardedReload",
+                    &ApplovinMaxAdsLoader::InvokeRewardedReload);
 }
 
 void ApplovinMaxAdsLoader::OnAdLoadFailure(int32_t& retryCount, const char* operation,
@@ -146,7 +153,8 @@ void ApplovinMaxAdsLoader::Complete(std::function<void(bool)>& pending, bool res
 }
 
 void ApplovinMaxAdsLoader::OnInterstitialHidden() {
-    services_.Analytics->TrackEvent(AdShownEvent(AdType::Interstitial, context_.LastInterstitialPlacementId, true));
+    services_.Analytics->TrackEvent(
+        AdShownEvent(AdType::Interstitial, context_.LastInterstitialPlacementId, true));
     isWaitingToStartLoadInterstitial_ = false;
     onInterstitialReloadRequired_.Raise();
     Complete(context_.InterstitialInvalidationCallback, true);
@@ -158,7 +166,8 @@ void ApplovinMaxAdsLoader::OnInterstitialDisplayFailed() {
     Complete(context_.InterstitialInvalidationCallback, false);
 }
 
-void ApplovinMaxAdsLoader::OnRewardedReceivedReward(const std::string& adUnit, const mediation::Reward& reward,
+void ApplovinMaxAdsLoader::OnRewardedReceivedReward(const std::string& adUnit,
+                                                    const mediation::Reward& reward,
                                                     const mediation::AdInfo& info) {
     services_.Analytics->TrackEvent(
         AdRewardReceivedEvent(AdType::Rewarded, context_.LastRewardedPlacementId, adUnit, info));
@@ -167,7 +176,8 @@ void ApplovinMaxAdsLoader::OnRewardedReceivedReward(const std::string& adUnit, c
 
 void ApplovinMaxAdsLoader::OnRewardedHidden() {
     const bool rewarded = context_.Reward.has_value();
-    services_.Analytics->TrackEvent(AdShownEvent(AdType::Rewarded, context_.LastRewardedPlacementId, rewarded));
+    services_.Analytics->TrackEvent(
+        AdShownEvent(AdType::Rewarded, context_.LastRewardedPlacementId, rewarded));
     Complete(context_.RewardedInvalidationCallback, rewarded);
     context_.Reward.reset();
     isWaitingToStartLoadRewarded_ = false;

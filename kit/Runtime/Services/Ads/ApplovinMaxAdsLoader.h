@@ -48,11 +48,15 @@ public:
     AdsLoaderEvent::Id AddOnInterstitialReloadRequired(std::function<void()> h) override {
         return onInterstitialReloadRequired_.Add(std::move(h));
     }
-    void RemoveOnInterstitialReloadRequired(AdsLoaderEvent::Id id) override { onInterstitialReloadRequired_.Remove(id); }
+    void RemoveOnInterstitialReloadRequired(AdsLoaderEvent::Id id) override {
+        onInterstitialReloadRequired_.Remove(id);
+    }
     AdsLoaderEvent::Id AddOnRewardedReloadRequired(std::function<void()> h) override {
         return onRewardedReloadRequired_.Add(std::move(h));
     }
-    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override { onRewardedReloadRequired_.Remove(id); }
+    void RemoveOnRewardedReloadRequired(AdsLoaderEvent::Id id) override {
+        onRewardedReloadRequired_.Remove(id);
+    }
 
     // The local extra parameter of each format's mediation ad unit.
     void SetBannerLocalExtraParameter(const std::string& key, std::any value);

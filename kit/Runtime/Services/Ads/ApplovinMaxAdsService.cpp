@@ -22,7 +22,8 @@ IAdsService::ShowCallback Once(IAdsService::ShowCallback callback) {
 }
 }  // namespace
 
-ApplovinMaxAdsService::ApplovinMaxAdsService(std::shared_ptr<IAdsLoader> loader, OmbrakitBaseServices services,
+ApplovinMaxAdsService::ApplovinMaxAdsService(std::shared_ptr<IAdsLoader> loader,
+                                             OmbrakitBaseServices services,
                                              std::shared_ptr<ApplovinMaxConfig> config)
     : loader_(std::move(loader)), services_(services), config_(std::move(config)) {
     IAdsLoader* l = loader_.get();

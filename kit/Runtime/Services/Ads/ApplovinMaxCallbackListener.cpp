@@ -26,8 +26,8 @@ void ApplovinMaxCallbackListener::Init(OmbrakitBaseServices services) {
     }
     for (const auto& format : formats) {
         const AdType type = format.second;
-        subscriptions_.push_back(
-            format.first->onAdLoaded.Subscribe([services, type](const std::string& unit, const mediation::AdInfo& info) {
+        subscriptions_.push_back(format.first->onAdLoaded.Subscribe(
+            [services, type](const std::string& unit, const mediation::AdInfo& info) {
                 OnAdLoadedEvent(services, type, unit, info);
             }));
     }
@@ -41,9 +41,11 @@ void ApplovinMaxCallbackListener::Init(OmbrakitBaseServices services) {
 }
 
 void ApplovinMaxCallbackListener::OnAdRevenuePaidEvent(const OmbrakitBaseServices& services, AdType type,
-                                                       const std::string& adUnit, const mediation::AdInfo& info) {
+                                                       const std::string& adUnit,
+                                                       const mediation::AdInfo& info) {
     if (info.revenue <= 0) {
-        services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin, fmt::format("Illegal revenue [{0}]", info.revenue));
+        services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin,
+                                    fmt::format("Illegal revenue [{0}]", info.revenue));
         return;
     }
     services.Analytics->TrackEvent(AdRevenuePaidEvent(type, adUnit, info));
@@ -55,7 +57,8 @@ void ApplovinMaxCallbackListener::OnAdLoadedEvent(const OmbrakitBaseServices& se
 }
 
 void ApplovinMaxCallbackListener::OnAdLoadFailedEvent(const OmbrakitBaseServices& services, AdType type,
-                                                      const std::string& adUnit, const mediation::ErrorInfo& error) {
+                                                      const std::string& adUnit,
+                                                      const mediation::ErrorInfo& error) {
     services.Analytics->TrackEvent(AdLoadFailedEvent(type, adUnit, error));
 }
 

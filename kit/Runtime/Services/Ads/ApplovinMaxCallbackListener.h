@@ -18,12 +18,12 @@ class ApplovinMaxCallbackListener {
 public:
     void Init(OmbrakitBaseServices services);
 
-    static void OnAdRevenuePaidEvent(const OmbrakitBaseServices& services, AdType type, const std::string& adUnit,
-                                     const mediation::AdInfo& info);
+    static void OnAdRevenuePaidEvent(const OmbrakitBaseServices& services, AdType type,
+                                     const std::string& adUnit, const mediation::AdInfo& info);
     static void OnAdLoadedEvent(const OmbrakitBaseServices& services, AdType type, const std::string& adUnit,
                                 const mediation::AdInfo& info);
-    static void OnAdLoadFailedEvent(const OmbrakitBaseServices& services, AdType type, const std::string& adUnit,
-                                    const mediation::ErrorInfo& error);
+    static void OnAdLoadFailedEvent(const OmbrakitBaseServices& services, AdType type,
+                                    const std::string& adUnit, const mediation::ErrorInfo& error);
 
 private:
     std::vector<engine::Subscription> subscriptions_;

@@ -13,10 +13,13 @@ namespace {
 const std::string O = AdsServiceConfig::LoggerOrigin;
 }
 
-RateLimitedAdsService::RateLimitedAdsService(std::shared_ptr<IAdsService> inner, OmbrakitBaseServices services)
+RateLimitedAdsService::RateLimitedAdsService(std::shared_ptr<IAdsService> inner,
+                                             OmbrakitBaseServices services)
     : inner_(std::move(inner)), services_(services) {}
 
-float RateLimitedAdsService::GetSecondsSinceStart() { return engine::Time::realtimeSinceStartup(); }
+float RateLimitedAdsService::GetSecondsSinceStart() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 bool RateLimitedAdsService::CanShowInterstitial() {
     const float t = GetSecondsSinceStart();
@@ -28,19 +31,21 @@ bool RateLimitedAdsService::CanShowInterstitial() {
         return false;
     }
     if (t - lastInterstitialPerformedAt_ < static_cast<float>(ads.skipAfterAnyInterstitial)) {
-        services_.Logger->Log(O, "Interstitial rate-limited | " +
-                                     fmt::format("skipAfterAnyInterstitial: {0} | ", ads.skipAfterAnyInterstitial) +
-                                     fmt::format("Seconds since inter: {0:.2f} | ", t - lastInterstitialPerformedAt_) +
-                                     fmt::format("Seconds since start: {0:.2f} | ", t) +
-                                     fmt::format("Last inter at: {0:.2f}", lastInterstitialPerformedAt_));
+        services_.Logger->Log(
+            O, "Interstitial rate-limited | " +
+                   fmt::format("skipAfterAnyInterstitial: {0} | ", ads.skipAfterAnyInterstitial) +
+                   fmt::format("Seconds since inter: {0:.2f} | ", t - lastInterstitialPerformedAt_) +
+                   fmt::format("Seconds since start: {0:.2f} | ", t) +
+                   fmt::format("Last inter at: {0:.2f}", lastInterstitialPerformedAt_));
         return false;
     }
     if (t - lastRewardedPerformedAt_ < static_cast<float>(ads.skipAfterAnyRewarded)) {
-        services_.Logger->Log(O, "Interstitial rate-limited | " +
-                                     fmt::format("skipAfterAnyRewarded: {0} | ", ads.skipAfterAnyRewarded) +
-                                     fmt::format("Seconds since reward: {0:.2f} | ", t - lastRewardedPerformedAt_) +
-                                     fmt::format("Seconds since start: {0:.2f} | ", t) +
-                                     fmt::format("Last rewarded at: {0:.2f}", lastRewardedPerformedAt_));
+        services_.Logger->Log(
+            O, "Interstitial rate-limited | " +
+                   fmt::format("skipAfterAnyRewarded: {0} | ", ads.skipAfterAnyRewarded) +
+                   fmt::format("Seconds since reward: {0:.2f} | ", t - lastRewardedPerformedAt_) +
+                   fmt::format("Seconds since start: {0:.2f} | ", t) +
+                   fmt::format("Last rewarded at: {0:.2f}", lastRewardedPerformedAt_));
         return false;
     }
     return inner_->IsInterstitialReady();
@@ -72,15 +77,18 @@ void RateLimitedAdsService::ShowInterstitial(const std::string& placementId, Sho
         if (callback) callback(false);
         return;
     }
-    inner_->ShowInterstitial(placementId, Recording(&RateLimitedAdsService::RegisterInterstitial, std::move(callback)));
+    inner_->ShowInterstitial(placementId,
+                             Recording(&RateLimitedAdsService::RegisterInterstitial, std::move(callback)));
 }
 
 void RateLimitedAdsService::ShowInterstitialForced(const std::string& placementId, ShowCallback callback) {
-    inner_->ShowInterstitial(placementId, Recording(&RateLimitedAdsService::RegisterInterstitial, std::move(callback)));
+    inner_->ShowInterstitial(placementId,
+                             Recording(&RateLimitedAdsService::RegisterInterstitial, std::move(callback)));
 }
 
 void RateLimitedAdsService::ShowRewardedAd(const std::string& placementId, ShowCallback callback) {
-    inner_->ShowRewardedAd(placementId, Recording(&RateLimitedAdsService::RegisterRewarded, std::move(callback)));
+    inner_->ShowRewardedAd(placementId,
+                           Recording(&RateLimitedAdsService::RegisterRewarded, std::move(callback)));
 }
 
 }  // namespace kit

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "kit/Runtime/Services/Analytics/AnalyticsServiceConfig.h"
 #include "kit/Runtime/Ombrakit.h"
+#include "kit/Runtime/Services/Analytics/AnalyticsServiceConfig.h"
 #include "kit/Runtime/Services/Utils/TypeName.h"
 #include "platform/engine/Errors.h"
 
@@ -46,8 +46,9 @@ bool AnalyticsHandlerRegistry::Dispatch(const AnalyticsEventCall& call,
                                         const AnalyticsGameContext& gameContext, Gates gates) const {
     IAnalyticsEventHandler* handler = Find(call.Type());
     if (!handler) {
-        Ombrakit::Logger().LogWarning(AnalyticsServiceConfig::LoggerOrigin,
-                           fmt::format("No event handler found for [{0}]", call.Event().ToString()));
+        Ombrakit::Logger().LogWarning(
+            AnalyticsServiceConfig::LoggerOrigin,
+            fmt::format("No event handler found for [{0}]", call.Event().ToString()));
         return false;
     }
     // The handler stays alive through its own sinks even if one of them registers or replaces

@@ -28,7 +28,9 @@ namespace kit {
 namespace {
 const char* const Origin = AnalyticsServiceConfig::LoggerOrigin;
 
-void LogTrackError(const std::exception* e) { Ombrakit::Logger().LogError(Origin, "TrackEvent error", e); }
+void LogTrackError(const std::exception* e) {
+    Ombrakit::Logger().LogError(Origin, "TrackEvent error", e);
+}
 }  // namespace
 
 std::string AttributionInfo::ToJson() const {
@@ -147,13 +149,15 @@ void AnalyticsService::ApplySideEffects(const IAnalyticsEvent& e) {
     } else if (auto* complete = dynamic_cast<const LevelCompleteEvent*>(&e)) {
         if (_cpaEventsService) _cpaEventsService->TrackLevelComplete(complete->Level);
     } else if (auto* shown = dynamic_cast<const AdShownEvent*>(&e)) {
-        if (shown->Success && _cpaEventsService) _cpaEventsService->TrackAdImpression(shown->AdvertisementType);
+        if (shown->Success && _cpaEventsService)
+            _cpaEventsService->TrackAdImpression(shown->AdvertisementType);
     }
 }
 
 void AnalyticsService::ReportToCrashlytics(const IAnalyticsEvent& event) {
     const auto& e = static_cast<const OmbrakitExceptionEvent&>(event);
-    if (!FirebaseEventBuilder::FirebaseReady() || !firebase::Crashlytics::IsCrashlyticsCollectionEnabled()) return;
+    if (!FirebaseEventBuilder::FirebaseReady() || !firebase::Crashlytics::IsCrashlyticsCollectionEnabled())
+        return;
     if (e.message) {
         firebase::Crashlytics::Log("Error [" + *e.message + "]");
         // A new exception with the message, its inner exception the cause.
@@ -166,8 +170,10 @@ void AnalyticsService::ReportToCrashlytics(const IAnalyticsEvent& event) {
 }
 
 void AnalyticsService::StartAdjust() {
-    attribution::Adjust::AddSessionCallbackParameter("config_version_initial", _gameContext.InitialConfigVersion);
-    attribution::Adjust::AddSessionCallbackParameter("config_version_current", _gameContext.CurrentConfigVersion);
+    attribution::Adjust::AddSessionCallbackParameter("config_version_initial",
+                                                     _gameContext.InitialConfigVersion);
+    attribution::Adjust::AddSessionCallbackParameter("config_version_current",
+                                                     _gameContext.CurrentConfigVersion);
     attribution::Adjust::AddSessionCallbackParameter("session_id", fmt::format("{}", _gameContext.SessionId));
     std::string token;
     try {
@@ -184,9 +190,12 @@ void AnalyticsService::StartAdjust() {
     attribution::AdjustConfig config;
     config.appToken = token;
     config.environment = attribution::AdjustEnvironment::Production;
-    config.attributionChangedDelegate = [this](const attribution::AdjustAttribution& a) { HandleAttributionChange(a); };
+    config.attributionChangedDelegate = [this](const attribution::AdjustAttribution& a) {
+        HandleAttributionChange(a);
+    };
     attribution::Adjust::Start(std::move(config));
-    Ombrakit::Logger().Log(Origin, fmt::format("Adjust initialized @ {0:.2f}s", TimeUtils::GetSecondsSinceProcessStarted()));
+    Ombrakit::Logger().Log(
+        Origin, fmt::format("Adjust initialized @ {0:.2f}s", TimeUtils::GetSecondsSinceProcessStarted()));
 }
 
 void AnalyticsService::ReportSystemLoadTracking() {
@@ -195,24 +204,27 @@ void AnalyticsService::ReportSystemLoadTracking() {
     TrackEvent(EngineLoadEvent("AfterAssembliesLoaded", t.AfterAssembliesLoaded));
     TrackEvent(EngineLoadEvent("BeforeSplashScreen", t.BeforeSplashScreen));
     TrackEvent(EngineLoadEvent("RuntimeInitialized", t.RuntimeInitialized));
-    TrackEvent(SubsystemLoadEvent("Plinquo", "", t.PlinquoInitStarted.value_or(0.f), t.PlinquoInitialized.value_or(0.f)));
+    TrackEvent(SubsystemLoadEvent("Plinquo", "", t.PlinquoInitStarted.value_or(0.f),
+                                  t.PlinquoInitialized.value_or(0.f)));
 }
 
 void AnalyticsService::HandleAttributionChange(const attribution::AdjustAttribution& a) {
     const std::string cost = a.costAmount ? fmt::format("{}", *a.costAmount) : std::string();
     if (Plinquo::debugDevice())
-        Ombrakit::Logger().Log(Origin, "Adjust attribution change network:" + a.network + " campaign:" + a.campaign +
-                                           " creative:" + a.creative + " adid:" + a.adid + " adgroup:" + a.adgroup +
-                                           " tracker_token:" + a.trackerToken + " " + fmt::format("cost:{0} ", cost) +
-                                           "currency:" + a.costCurrency);
+        Ombrakit::Logger().Log(Origin, "Adjust attribution change network:" + a.network +
+                                           " campaign:" + a.campaign + " creative:" + a.creative +
+                                           " adid:" + a.adid + " adgroup:" + a.adgroup +
+                                           " tracker_token:" + a.trackerToken + " " +
+                                           fmt::format("cost:{0} ", cost) + "currency:" + a.costCurrency);
     try {
         Plinquo::SendAttribution(a.network, a.campaign, a.creative, a.trackerToken, a.adid, a.adgroup);
-        AttributionInfo info{a.adid, a.network, a.campaign, a.adgroup, a.creative, a.trackerToken, a.costCurrency,
-                             a.costAmount};
+        AttributionInfo info{a.adid,     a.network,      a.campaign,     a.adgroup,
+                             a.creative, a.trackerToken, a.costCurrency, a.costAmount};
         Plinquo::SendEvent("conversion_data", info.ToJson());
     } catch (const std::exception& e) {
         Ombrakit::Logger().LogError(
-            Origin, std::string("Failure while sending attribution change to Plinquo [") + e.what() + "]", &e);
+            Origin, std::string("Failure while sending attribution change to Plinquo [") + e.what() + "]",
+            &e);
     }
     try {
         FirebaseEventBuilder::Handle("attribution_change", nullptr)
@@ -228,7 +240,8 @@ void AnalyticsService::HandleAttributionChange(const attribution::AdjustAttribut
             .LogEvent();
     } catch (const std::exception& e) {
         Ombrakit::Logger().LogError(
-            Origin, std::string("Failure while sending attribution change to Firebase [") + e.what() + "]", &e);
+            Origin, std::string("Failure while sending attribution change to Firebase [") + e.what() + "]",
+            &e);
     }
 }
 

@@ -16,7 +16,7 @@ namespace kit {
 // An event value E that can be tracked as T (void: as its own class).
 template <typename E, typename T>
 concept TrackableAs = std::derived_from<std::remove_cvref_t<E>, IAnalyticsEvent> &&
-                      (std::is_void_v<T> || std::derived_from<std::remove_cvref_t<E>, T>);
+    (std::is_void_v<T> || std::derived_from<std::remove_cvref_t<E>, T>);
 
 class IAnalyticsService {
 public:

@@ -11,7 +11,9 @@ void LazyAnalyticsService::RegisterEventHandler(std::shared_ptr<IAnalyticsEventH
     impl_->RegisterEventHandler(std::move(eventHandler));
 }
 
-void LazyAnalyticsService::Track(AnalyticsEventCall call) { impl_->Track(std::move(call)); }
+void LazyAnalyticsService::Track(AnalyticsEventCall call) {
+    impl_->Track(std::move(call));
+}
 
 void LazyAnalyticsService::Initialize(std::shared_ptr<IAnalyticsService> service) {
     if (!service) throw engine::ArgumentNullException("service");

@@ -10,6 +10,8 @@ void StoreOnlyAnalyticsService::RegisterEventHandler(std::shared_ptr<IAnalyticsE
     EventHandlers.push_back(std::move(eventHandler));
 }
 
-void StoreOnlyAnalyticsService::Track(AnalyticsEventCall call) { Events.push_back(std::move(call)); }
+void StoreOnlyAnalyticsService::Track(AnalyticsEventCall call) {
+    Events.push_back(std::move(call));
+}
 
 }  // namespace kit

@@ -31,7 +31,7 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text
     nlohmann::json doc = engine::JsonText::Parse(text);
     if (doc.is_discarded() || !doc.is_object()) {
         Ombrakit::Logger().LogError(LoggerOrigin,
-                         fmt::format("Game section is not a JSON object; no {0} read", typeName));
+                                    fmt::format("Game section is not a JSON object; no {0} read", typeName));
         return nullptr;
     }
     // Each member alone onto a scratch record first: a field reads only its own key, so this
@@ -41,7 +41,8 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text
     std::vector<std::string> path;
     auto converts = [&](const nlohmann::json& value, std::string& error) {
         nlohmann::json single = value;
-        for (auto it = path.rbegin(); it != path.rend(); ++it) single = nlohmann::json::object({{*it, single}});
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            single = nlohmann::json::object({{*it, single}});
         engine::Fields f(engine::Fields::Mode::Read, single, nullptr);
         try {
             scratch->Serialize(f);
@@ -58,8 +59,8 @@ std::shared_ptr<OmbrakitConfig> CustomConfigTable::Parse(const std::string& text
         if (!value.is_object() || !memberwise) {
             std::string name;
             for (const auto& p : path) name += (name.empty() ? "" : ".") + p;
-            Ombrakit::Logger().LogWarning(LoggerOrigin,
-                                          fmt::format("{0}: member \"{1}\" skipped ({2})", typeName, name, error));
+            Ombrakit::Logger().LogWarning(
+                LoggerOrigin, fmt::format("{0}: member \"{1}\" skipped ({2})", typeName, name, error));
             return std::nullopt;
         }
         nlohmann::json kept = nlohmann::json::object();

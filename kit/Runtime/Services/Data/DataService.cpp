@@ -6,7 +6,8 @@
 
 namespace kit {
 
-DataService::DataService(std::shared_ptr<IConfigResolver> configResolver) : configResolver_(std::move(configResolver)) {
+DataService::DataService(std::shared_ptr<IConfigResolver> configResolver)
+    : configResolver_(std::move(configResolver)) {
     if (!configResolver_) throw engine::ArgumentNullException("configResolver");
     isFirstGameStart_ = !engine::PlayerPrefs::HasKey(DataKeys::InitialVersion);
     if (isFirstGameStart_) {
@@ -21,7 +22,8 @@ DataService::DataService(std::shared_ptr<IConfigResolver> configResolver) : conf
 }
 
 int32_t DataService::GenerateNextSessionSerialNumber() {
-    sessionSerialNumber_ = DataKeys::NextSessionNumber(engine::PlayerPrefs::GetInt(DataKeys::SessionNumber, 0));
+    sessionSerialNumber_ =
+        DataKeys::NextSessionNumber(engine::PlayerPrefs::GetInt(DataKeys::SessionNumber, 0));
     engine::PlayerPrefs::SetInt(DataKeys::SessionNumber, sessionSerialNumber_);
     engine::PlayerPrefs::Save();
     return sessionSerialNumber_;

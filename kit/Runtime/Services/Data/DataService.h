@@ -20,13 +20,18 @@ public:
 
     kit::AdConfig AdConfig() const override { return configResolver_->RemoteConfig().adConfig(); }
     std::vector<CpaEvent> CpaEvents() const override { return configResolver_->RemoteConfig().cpaEvents(); }
-    kit::SessionTracking SessionTracking() const override { return configResolver_->RemoteConfig().sessionTracking(); }
-    kit::AnrWatchdogConfig AnrWatchdogConfig() const override { return configResolver_->RemoteConfig().anrWatchdog(); }
+    kit::SessionTracking SessionTracking() const override {
+        return configResolver_->RemoteConfig().sessionTracking();
+    }
+    kit::AnrWatchdogConfig AnrWatchdogConfig() const override {
+        return configResolver_->RemoteConfig().anrWatchdog();
+    }
     kit::CmpConfig CmpConfig() const override { return configResolver_->RemoteConfig().cmp(); }
     int32_t GenerateNextSessionSerialNumber() override;
 
 protected:
-    std::shared_ptr<OmbrakitConfig> FindCustomConfig(std::type_index type, const ConfigFactory& make) override {
+    std::shared_ptr<OmbrakitConfig> FindCustomConfig(std::type_index type,
+                                                     const ConfigFactory& make) override {
         return configResolver_->GetCustomConfig(type, make);
     }
 

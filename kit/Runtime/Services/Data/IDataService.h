@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <typeindex>
-
 #include <vector>
 
 #include "kit/Runtime/Config/OmbrakitConfig.h"

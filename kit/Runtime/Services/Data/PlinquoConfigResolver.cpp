@@ -4,14 +4,18 @@
 
 namespace kit {
 
-std::shared_ptr<OmbrakitConfig> PlinquoConfigResolver::GetCustomConfig(std::type_index type,
-                                                                       const IDataService::ConfigFactory& make) {
+std::shared_ptr<OmbrakitConfig> PlinquoConfigResolver::GetCustomConfig(
+    std::type_index type, const IDataService::ConfigFactory& make) {
     const std::optional<std::string>& json = Plinquo::remoteConfigJson();
     return customConfigs_.Get(type, make, json ? &*json : nullptr);
 }
 
-const RemoteGameConfig& PlinquoConfigResolver::RemoteConfig() const { return Plinquo::remoteConfig(); }
+const RemoteGameConfig& PlinquoConfigResolver::RemoteConfig() const {
+    return Plinquo::remoteConfig();
+}
 
-std::string PlinquoConfigResolver::Version() const { return Plinquo::remoteConfigVersion(); }
+std::string PlinquoConfigResolver::Version() const {
+    return Plinquo::remoteConfigVersion();
+}
 
 }  // namespace kit

@@ -10,9 +10,12 @@ namespace kit {
 
 void FirebaseExceptionProcessor::ProcessReport(const IExceptionReport& report) {
     try {
-        firebase::FirebaseFunctions::DefaultInstance().GetHttpsCallable(FunctionName).CallAsync(report.RenderToDictionary());
+        firebase::FirebaseFunctions::DefaultInstance()
+            .GetHttpsCallable(FunctionName)
+            .CallAsync(report.RenderToDictionary());
     } catch (const std::exception& e) {
-        Ombrakit::Logger().LogError(LoggerServiceConfig::LoggerOrigin, "Error processing exception report", &e);
+        Ombrakit::Logger().LogError(LoggerServiceConfig::LoggerOrigin, "Error processing exception report",
+                                    &e);
     }
 }
 

@@ -5,10 +5,14 @@
 namespace kit {
 
 IExceptionReport::Dictionary FirebaseExceptionReport::RenderToDictionary() const {
-    return {{"app_id", app_id},         {"platform", platform},
-            {"app_version", app_version}, {"ombrakit_version", ombrakit_version},
-            {"message", message},       {"stack_trace", stack_trace},
-            {"client_timestamp", client_timestamp}, {"client_id", client_id}};
+    return {{"app_id", app_id},
+            {"platform", platform},
+            {"app_version", app_version},
+            {"ombrakit_version", ombrakit_version},
+            {"message", message},
+            {"stack_trace", stack_trace},
+            {"client_timestamp", client_timestamp},
+            {"client_id", client_id}};
 }
 
 std::string FirebaseExceptionReport::Render() const {

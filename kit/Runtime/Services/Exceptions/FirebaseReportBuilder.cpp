@@ -22,7 +22,8 @@ std::string FirebaseReportBuilder::Field(const std::string& text) {
     return out;
 }
 
-FirebaseExceptionReport FirebaseReportBuilder::BuildReport(const std::string& condition, const std::string& stackTrace,
+FirebaseExceptionReport FirebaseReportBuilder::BuildReport(const std::string& condition,
+                                                           const std::string& stackTrace,
                                                            std::chrono::system_clock::time_point time) {
     FirebaseExceptionReport r;
     r.app_id = Field(Ombrakit::Settings().config.app.name);

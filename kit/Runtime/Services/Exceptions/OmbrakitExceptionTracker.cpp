@@ -1,8 +1,8 @@
 #include "kit/Runtime/Services/Exceptions/OmbrakitExceptionTracker.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Services/Exceptions/FirebaseExceptionHandler.h"
@@ -21,14 +21,18 @@ void OmbrakitExceptionTracker::OnEnable() {
         });
 }
 
-void OmbrakitExceptionTracker::OnDisable() { logSubscription_.Reset(); }
+void OmbrakitExceptionTracker::OnDisable() {
+    logSubscription_.Reset();
+}
 
 bool OmbrakitExceptionTracker::Tracks(engine::LogType type) const {
-    return std::find(targetTypes_.begin(), targetTypes_.end(), static_cast<int32_t>(type)) != targetTypes_.end();
+    return std::find(targetTypes_.begin(), targetTypes_.end(), static_cast<int32_t>(type)) !=
+           targetTypes_.end();
 }
 
 void OmbrakitExceptionTracker::ApplicationOnLogMessageReceived(const std::string& condition,
-                                                               const std::string& stacktrace, engine::LogType type) {
+                                                               const std::string& stacktrace,
+                                                               engine::LogType type) {
     if (handling_ || !Tracks(type)) return;
     const auto now = std::chrono::system_clock::now();
     if (!Ombrakit::Initialized()) {
@@ -60,7 +64,8 @@ void OmbrakitExceptionTracker::Init(int timeout, std::vector<int32_t> logLevels)
     targetTypes_ = std::move(logLevels);
     if (storage_.Count() == 0 && storage_.Dropped() == 0) return;
     for (int32_t level : targetTypes_)
-        for (const auto& e : storage_.Take(static_cast<engine::LogType>(level))) Handle(e.Condition, e.Stacktrace, e.Time);
+        for (const auto& e : storage_.Take(static_cast<engine::LogType>(level)))
+            Handle(e.Condition, e.Stacktrace, e.Time);
     if (const size_t dropped = storage_.Dropped(); dropped > 0) {
         handling_ = true;
         Ombrakit::Logger().LogWarning(

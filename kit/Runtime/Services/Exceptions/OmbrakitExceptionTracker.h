@@ -26,7 +26,9 @@ public:
     void Disable();
 
     // Tests: a handler in place of the Firebase one.
-    void SetHandlerForTesting(std::shared_ptr<IExceptionHandler> handler) { exceptionHandler_ = std::move(handler); }
+    void SetHandlerForTesting(std::shared_ptr<IExceptionHandler> handler) {
+        exceptionHandler_ = std::move(handler);
+    }
     const ExceptionStorage& Storage() const { return storage_; }
 
     void ApplicationOnLogMessageReceived(const std::string& condition, const std::string& stacktrace,
@@ -38,7 +40,8 @@ protected:
 
 private:
     bool Tracks(engine::LogType type) const;
-    void Handle(const std::string& condition, const std::string& stacktrace, std::chrono::system_clock::time_point time);
+    void Handle(const std::string& condition, const std::string& stacktrace,
+                std::chrono::system_clock::time_point time);
 
     int timeout_ = 0;
     double lastEventTimestamp_ = 0;

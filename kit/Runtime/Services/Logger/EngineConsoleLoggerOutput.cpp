@@ -7,7 +7,9 @@
 namespace kit {
 
 namespace {
-bool ShowsInfo() { return !Ombrakit::Initialized() || Plinquo::debugDevice(); }
+bool ShowsInfo() {
+    return !Ombrakit::Initialized() || Plinquo::debugDevice();
+}
 }  // namespace
 
 void EngineConsoleLoggerOutput::Log(const std::string& message) {

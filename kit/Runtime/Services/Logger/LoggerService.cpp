@@ -33,7 +33,8 @@ void LoggerService::LogWarning(const std::string& origin, const std::string& mes
     ForEachOutput([&](ILoggerOutput& o) { o.LogWarning(line); });
 }
 
-void LoggerService::LogError(const std::string& origin, const std::string& message, const std::exception* exception) {
+void LoggerService::LogError(const std::string& origin, const std::string& message,
+                             const std::exception* exception) {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     const std::string line = FormatMessage(origin, message);
     ForEachOutput([&](ILoggerOutput& o) { o.LogError(line, exception); });

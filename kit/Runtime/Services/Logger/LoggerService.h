@@ -17,13 +17,15 @@ namespace kit {
 
 class LoggerService : public ILoggerService {
 public:
-    explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs) : outputs_(std::move(outputs)) {}
+    explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs)
+        : outputs_(std::move(outputs)) {}
 
     static std::string FormatMessage(const std::string& origin, const std::string& message);
 
     void Log(const std::string& origin, const std::string& message) override;
     void LogWarning(const std::string& origin, const std::string& message) override;
-    void LogError(const std::string& origin, const std::string& message, const std::exception* exception) override;
+    void LogError(const std::string& origin, const std::string& message,
+                  const std::exception* exception) override;
     void SetCustomKey(const std::string& key, const std::string& value) override;
     void AddOutput(std::shared_ptr<ILoggerOutput> output) override;
 

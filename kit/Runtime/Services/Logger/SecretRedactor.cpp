@@ -10,13 +10,15 @@ void SecretRedactor::Add(const std::string& secret) {
     if (std::find(secrets_.begin(), secrets_.end(), secret) != secrets_.end()) return;
     secrets_.push_back(secret);
     // Longest first, so a secret that contains another is masked whole.
-    std::stable_sort(secrets_.begin(), secrets_.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::stable_sort(secrets_.begin(), secrets_.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
 }
 
 std::string SecretRedactor::Redact(std::string text) const {
     std::lock_guard<std::mutex> guard(lock_);
     for (const std::string& s : secrets_) {
-        for (size_t pos = text.find(s); pos != std::string::npos; pos = text.find(s, pos + std::char_traits<char>::length(MASK)))
+        for (size_t pos = text.find(s); pos != std::string::npos;
+             pos = text.find(s, pos + std::char_traits<char>::length(MASK)))
             text.replace(pos, s.size(), MASK);
     }
     return text;

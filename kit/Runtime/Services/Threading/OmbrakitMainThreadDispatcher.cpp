@@ -26,7 +26,7 @@ void OmbrakitMainThreadDispatcher::ExecuteOnMainThread(engine::Routine routine) 
 }
 
 std::shared_future<void> OmbrakitMainThreadDispatcher::ExecuteOnMainThreadAsync(std::function<void()> action,
-                                                                               float delay) {
+                                                                                float delay) {
     auto done = std::make_shared<std::promise<void>>();
     std::shared_future<void> future = done->get_future().share();
     queue_->Enqueue([action = std::move(action), delay, done](OmbrakitMainThreadDispatcher& d) mutable {
@@ -54,7 +54,7 @@ engine::Routine OmbrakitMainThreadDispatcher::RunAction(std::function<void()> ac
 }
 
 engine::Routine OmbrakitMainThreadDispatcher::RunAsync(std::function<void()> action, float delay,
-                                                      std::shared_ptr<std::promise<void>> done) {
+                                                       std::shared_ptr<std::promise<void>> done) {
     if (delay > 0) co_await engine::WaitRealtime{delay};
     try {
         action();

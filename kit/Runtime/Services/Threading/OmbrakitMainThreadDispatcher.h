@@ -39,7 +39,8 @@ protected:
 
 private:
     static engine::Routine RunAction(std::function<void()> action, float delay);
-    static engine::Routine RunAsync(std::function<void()> action, float delay, std::shared_ptr<std::promise<void>> done);
+    static engine::Routine RunAsync(std::function<void()> action, float delay,
+                                    std::shared_ptr<std::promise<void>> done);
 
     std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
 };

@@ -14,21 +14,29 @@ struct Marker {
 };
 // In the order they are tried.
 constexpr Marker MARKERS[] = {
-    {"_CPI_", CampaignType::CPI_CPM},   {"_CPM_", CampaignType::CPI_CPM},     {"_AD_ROAS_", CampaignType::AD_ROAS},
-    {"_IAP_", CampaignType::IAP},       {"_BLD_ROAS_", CampaignType::BLENDED}, {"_CPA_", CampaignType::CPA_CPE},
+    {"_CPI_", CampaignType::CPI_CPM},      {"_CPM_", CampaignType::CPI_CPM},
+    {"_AD_ROAS_", CampaignType::AD_ROAS},  {"_IAP_", CampaignType::IAP},
+    {"_BLD_ROAS_", CampaignType::BLENDED}, {"_CPA_", CampaignType::CPA_CPE},
     {"_CPE_", CampaignType::CPA_CPE},
 };
 }  // namespace
 
 const char* ToString(CampaignType type) {
     switch (type) {
-        case CampaignType::CPI_CPM: return "CPI_CPM";
-        case CampaignType::AD_ROAS: return "AD_ROAS";
-        case CampaignType::IAP: return "IAP";
-        case CampaignType::BLENDED: return "BLENDED";
-        case CampaignType::CPA_CPE: return "CPA_CPE";
-        case CampaignType::Unknown: return "Unknown";
-        case CampaignType::Organic: return "Organic";
+        case CampaignType::CPI_CPM:
+            return "CPI_CPM";
+        case CampaignType::AD_ROAS:
+            return "AD_ROAS";
+        case CampaignType::IAP:
+            return "IAP";
+        case CampaignType::BLENDED:
+            return "BLENDED";
+        case CampaignType::CPA_CPE:
+            return "CPA_CPE";
+        case CampaignType::Unknown:
+            return "Unknown";
+        case CampaignType::Organic:
+            return "Organic";
     }
     return "Unknown";
 }

@@ -41,7 +41,9 @@ private:
 
 class ActionSystemTest : public ::testing::Test {
 protected:
-    ActionPtr P(const std::string& name, int doneOnAct) { return std::make_shared<Probe>(name, doneOnAct, &log, &tick); }
+    ActionPtr P(const std::string& name, int doneOnAct) {
+        return std::make_shared<Probe>(name, doneOnAct, &log, &tick);
+    }
     // Sets the root in tick 0, then runs ticks 1..n.
     void Run(ActionPtr root, int ticks, float delta = 0.25f) {
         system.SetAction(std::move(root));

@@ -62,7 +62,8 @@ TEST_F(BehaviorTreeExtensionsTest, WaitsBeforeAndAfterJoinASequenceOrWrapANode) 
     EXPECT_EQ(seq->Children().front()->Name(), "wait real time 2.00");
     auto wrapped = BT::WaitRealTimeBefore(BT::Action({}), 0.25f);
     ASSERT_NE(std::dynamic_pointer_cast<bt::Sequence>(wrapped), nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<bt::Sequence>(wrapped)->Children().front()->Name(), "wait real time 0.25");
+    EXPECT_EQ(std::dynamic_pointer_cast<bt::Sequence>(wrapped)->Children().front()->Name(),
+              "wait real time 0.25");
 }
 
 TEST_F(BehaviorTreeExtensionsTest, RealTimeWaitsAdvanceWhileTheGameIsPaused) {

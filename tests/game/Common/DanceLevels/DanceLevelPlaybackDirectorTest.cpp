@@ -28,7 +28,7 @@ struct ClipSpec {
 };
 
 class DanceDirectorTest : public ::testing::Test {
-  protected:
+protected:
     DanceDirectorTest() { game::RegisterTypes(world.rt().Types()); }
 
     // A timeline with one dance phase track bound to a receiver, and its director.
@@ -52,10 +52,14 @@ class DanceDirectorTest : public ::testing::Test {
     }
     void Make() {
         dance = std::make_unique<game::DanceLevelPlaybackDirector>(*director, *receiver);
-        subs.push_back(dance->OnPhaseStarted.Subscribe([this](DancePhaseDef d) { events.push_back("begin " + Text(d)); }));
-        subs.push_back(dance->OnPhaseFinished.Subscribe([this](DancePhaseDef d) { events.push_back("end " + Text(d)); }));
+        subs.push_back(dance->OnPhaseStarted.Subscribe(
+            [this](DancePhaseDef d) { events.push_back("begin " + Text(d)); }));
+        subs.push_back(dance->OnPhaseFinished.Subscribe(
+            [this](DancePhaseDef d) { events.push_back("end " + Text(d)); }));
     }
-    static std::string Text(DancePhaseDef d) { return game::ToString(d.phaseType) + " " + std::to_string(d.stageIndex); }
+    static std::string Text(DancePhaseDef d) {
+        return game::ToString(d.phaseType) + " " + std::to_string(d.stageIndex);
+    }
     std::string MakeError() {
         try {
             Make();
@@ -67,8 +71,11 @@ class DanceDirectorTest : public ::testing::Test {
 
     // Two stages and the outro, back to back.
     static std::vector<ClipSpec> TwoStages() {
-        return {{0, 4, Type::StageIntro}, {4, 2, Type::StageDuel}, {6, 4, Type::StageIntro},
-                {10, 2, Type::StageDuel}, {12, 3, Type::OutroWin}};
+        return {{0, 4, Type::StageIntro},
+                {4, 2, Type::StageDuel},
+                {6, 4, Type::StageIntro},
+                {10, 2, Type::StageDuel},
+                {12, 3, Type::OutroWin}};
     }
 
     test::World world;
@@ -106,7 +113,10 @@ TEST_F(DanceDirectorTest, BrokenTracksRaiseWhenTheDirectorIsBuilt) {
     } cases[] = {
         {{{0, 1, Type::StageDuel}, {1, 1, Type::StageIntro}, {2, 1, Type::OutroWin}},
          "StageIntro must be the first stage phase on the level track."},
-        {{{0, 1, Type::StageIntro}, {1, 1, Type::StageIntro}, {2, 1, Type::StageDuel}, {3, 1, Type::OutroWin}},
+        {{{0, 1, Type::StageIntro},
+          {1, 1, Type::StageIntro},
+          {2, 1, Type::StageDuel},
+          {3, 1, Type::OutroWin}},
          "Stage with index 0 has no duel phase."},
         {{{0, 1, Type::StageIntro}, {1, 1, Type::StageDuel}}, "Phase registry has no outro phase."},
         {{{0, 1, Type::OutroWin}}, "Phase registry has no stages."},
@@ -124,7 +134,8 @@ TEST_F(DanceDirectorTest, TimelineWithoutAPhaseTrackIsRefused) {
     receiver = engine::GameObject::Create("Receiver")->AddComponent<game::DancePhaseSignalReceiver>();
     director = engine::GameObject::Create("Director")->AddComponent<timeline::PlayableDirector>();
     director->SetPlayableAsset(t);
-    EXPECT_EQ(MakeError().rfind("Cannot find a DancePhaseMixerBehavior playable in the playable graph: ", 0), 0u);
+    EXPECT_EQ(MakeError().rfind("Cannot find a DancePhaseMixerBehavior playable in the playable graph: ", 0),
+              0u);
 }
 
 TEST_F(DanceDirectorTest, PausedUpdateStandsStillAndForceEvaluateStillSignals) {
@@ -159,7 +170,8 @@ TEST_F(DanceDirectorTest, JumpFinishesTheRunningPhaseAndStartsAtPhaseStartPlusEx
     dance->Update(0.5f);
     dance->JumpTo({Type::StageIntro, 1}, 1.5);
     EXPECT_DOUBLE_EQ(director->time(), 7.5);
-    EXPECT_EQ(events, (std::vector<std::string>{"begin StageIntro 0", "end StageIntro 0", "begin StageIntro 1"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"begin StageIntro 0", "end StageIntro 0", "begin StageIntro 1"}));
 }
 
 TEST_F(DanceDirectorTest, OutroAuthoredWithAStageIndexKeepsItInItsPhaseEnd) {

@@ -31,7 +31,9 @@ protected:
         keyAwait = std::make_shared<game::AwaitItemPlacementNode>(controller);
         keyAwait->Items(Item("Key"))->Targets(Target("Lock"));
         par->AddChild(keyAwait);
-        par->AddChild(std::make_shared<game::AwaitItemPlacementNode>(controller)->Items(Item("Coin"))->Targets(Target("Jar")));
+        par->AddChild(std::make_shared<game::AwaitItemPlacementNode>(controller)
+                          ->Items(Item("Coin"))
+                          ->Targets(Target("Jar")));
         tree->SetRoot(par);
         Tick();
     }
@@ -144,7 +146,8 @@ TEST_F(DragSurfaceTest, ADisabledSurfaceIgnoresPressesEntirely) {
     world.PointerDown({300, 1200});
     world.Step();
     EXPECT_EQ(Surface().CurrentItem(), nullptr);
-    EXPECT_NE(controller->UI()->TutorEffects()->CurrentTutor(), nullptr) << "not even the tap reaches the listener";
+    EXPECT_NE(controller->UI()->TutorEffects()->CurrentTutor(), nullptr)
+        << "not even the tap reaches the listener";
 }
 
 TEST_F(DragSurfaceTest, AHintPressWhileDraggingCancelsTheDragWithoutJudging) {
@@ -201,9 +204,9 @@ TEST_F(DiscardZoneTest, HitFarFromTheItemOrOutsideTheInsetRectangle) {
         Vector2 offset;
         bool hit;
     };
-    for (const Case c : {Case{{0, 0}, false}, Case{{-100, 0}, false}, Case{{100, 0}, true}, Case{{0, -100}, false},
-                         Case{{0, 100}, true}, Case{{99.5f, 99.5f}, false}, Case{{-100.5f, 0}, true},
-                         Case{{-141, -141}, true}})
+    for (const Case c : {Case{{0, 0}, false}, Case{{-100, 0}, false}, Case{{100, 0}, true},
+                         Case{{0, -100}, false}, Case{{0, 100}, true}, Case{{99.5f, 99.5f}, false},
+                         Case{{-100.5f, 0}, true}, Case{{-141, -141}, true}})
         EXPECT_EQ(HitAt(c.offset), c.hit) << c.offset.x << ", " << c.offset.y;
     EXPECT_FALSE(HitAt({300, 0}, other)) << "only its own item";
     EXPECT_EQ(zone->GetName(), "DiscardTarget(Apple)");

@@ -18,7 +18,8 @@ using game::IDragTarget;
 // Records each drop it is asked about and answers as told.
 class Spy : public game::DragItemGameController::IItemPlacementHandler {
 public:
-    Spy(std::string name, bool accept, std::string* log) : name_(std::move(name)), accept_(accept), log_(log) {}
+    Spy(std::string name, bool accept, std::string* log)
+        : name_(std::move(name)), accept_(accept), log_(log) {}
     bool HandleItemDrop(game::DraggableItem*, const std::vector<IDragTarget*>&, engine::Vector3) override {
         *log_ += name_ + " ";
         return accept_;
@@ -139,7 +140,8 @@ TEST_F(PlacementRegistryTest, TwoWaitingTasksForOneItemAskTheEarlierFirst) {
         };
     };
     auto toJar = Await()->Items(key)->Targets(jar)->OnWrongPlacement(note("wrong"));
-    auto toLock = Await()->Items(key)->Targets(lock)->OnCorrectPlacement(note("correct"))->OnAnyPlacement(note("any"));
+    auto toLock =
+        Await()->Items(key)->Targets(lock)->OnCorrectPlacement(note("correct"))->OnAnyPlacement(note("any"));
     auto par = std::make_shared<bt::Parallel>();
     par->AddChild(toJar);
     par->AddChild(toLock);
@@ -154,7 +156,9 @@ TEST_F(PlacementRegistryTest, ACallbackMayRouteADropOfItsOwn) {
     // The key's correct drop places the coin as well, as a script's chain reaction might.
     auto coinTask = Await()->Items(coin)->Targets(jar);
     auto keyTask = Await()->Items(key)->Targets(lock)->OnCorrectPlacement(
-        [&](game::DraggableItem*, IDragTarget*, engine::Vector3) { controller->SimulateItemPlacement(coin, jar); });
+        [&](game::DraggableItem*, IDragTarget*, engine::Vector3) {
+            controller->SimulateItemPlacement(coin, jar);
+        });
     auto par = std::make_shared<bt::Parallel>();
     par->AddChild(coinTask);
     par->AddChild(keyTask);
@@ -182,7 +186,8 @@ TEST_F(PlacementRegistryTest, AnAwaitTaskThatCannotWaitForAnythingSucceedsAtOnce
         std::function<AwaitItemPlacementNode::Ptr()> make;
     };
     const Case cases[] = {
-        {"all consumed", [&] {
+        {"all consumed",
+         [&] {
              key->SetConsumed();
              return Await()->Items(key)->Targets(lock);
          }},

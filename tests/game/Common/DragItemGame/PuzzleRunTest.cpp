@@ -19,7 +19,9 @@ TEST_F(PuzzleRunTest, TheScreenShowsTheTaskItemsAndTargetsWithTheirPlaces) {
     NotFirstPuzzle();
     StartPuzzle();
     const std::string screen = Screen();
-    EXPECT_THAT(screen, HasSubstr("\"Put the key in the lock and the coin in the jar, then throw the apple core away.\""));
+    EXPECT_THAT(
+        screen,
+        HasSubstr("\"Put the key in the lock and the coin in the jar, then throw the apple core away.\""));
     EXPECT_THAT(screen, HasSubstr("item Key (240, 1260)"));
     EXPECT_THAT(screen, HasSubstr("item Coin (540, 1260)"));
     // The script opened its targets in the first frame; drops reach them from the next one.

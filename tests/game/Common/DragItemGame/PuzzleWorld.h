@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/DragItemGame/DragInteractionHandler.h"
 #include "game/Common/DragItemGame/DragItemBaseLevel.h"
 #include "game/Common/DragItemGame/DragItemGameController.h"
 #include "game/Common/DragItemGame/DragItemGameUi.h"
+#include "game/Common/DragItemGame/DragTarget.h"
+#include "game/Common/DragItemGame/DraggableItem.h"
 #include "game/GameTypes.h"
 #include "game/Model/ModelController.h"
 #include "game/Services/Ads/GameAds.h"
@@ -22,9 +25,6 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/ui/Canvas.h"
-#include "game/Common/DragItemGame/DraggableItem.h"
-#include "game/Common/DragItemGame/DragTarget.h"
-#include "game/Common/DragItemGame/DragInteractionHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTextRenderer.h"
@@ -67,8 +67,9 @@ protected:
     game::DragItemGameController* StartPuzzle(game::DragItemBaseLevel* level = nullptr) {
         auto* screen = Template<game::DragItemGameController>(SCREEN);
         controller = engine::Instantiate(screen, canvas, false);
-        controller->InitLevel(level ? level : Template<game::DragItemBaseLevel>(SAMPLE), [this] { ++continued; },
-                              [this] { ++noConnection; });
+        controller->InitLevel(
+            level ? level : Template<game::DragItemBaseLevel>(SAMPLE), [this] { ++continued; },
+            [this] { ++noConnection; });
         world.Step();
         return controller;
     }
@@ -89,8 +90,8 @@ protected:
         return level;
     }
     // A child at a screen point (the level covers the screen) with a box collider of its size.
-    static engine::GameObject* AddBox(ui::RectTransform* parent, const std::string& name, engine::Vector2 screen,
-                                      engine::Vector2 size, bool trigger = true) {
+    static engine::GameObject* AddBox(ui::RectTransform* parent, const std::string& name,
+                                      engine::Vector2 screen, engine::Vector2 size, bool trigger = true) {
         auto* r = ui::RectTransform::CreateObject(name, parent);
         r->SetAnchors({0, 0}, {0, 0});
         r->SetAnchoredPosition(screen);

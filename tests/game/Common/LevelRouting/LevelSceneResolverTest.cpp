@@ -15,7 +15,7 @@ using game::LevelSceneResolver;
 using Request = LevelSceneResolver::SceneParams;
 
 class LevelSceneResolverTest : public test::SceneTestWorld {
-  protected:
+protected:
     LevelSceneResolverTest() {
         Boot("Menu");
         world.Step();

@@ -18,7 +18,7 @@ using StoryParams = GameplayScene::SceneParams;
 using DanceParams = DanceGameScene::SceneParams;
 
 class SceneLaunchParamsTest : public test::SceneTestWorld {
-  protected:
+protected:
     const StoryParams& StoryRecord() {
         world.Step();
         EXPECT_EQ(ActiveScene(), "Gameplay");

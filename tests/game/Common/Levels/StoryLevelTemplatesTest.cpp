@@ -30,12 +30,13 @@ using Success = game::StagePhaseInfo::SuccessOptionType;
 
 // What the templates offer, over all levels.
 struct Coverage {
-    bool duplicate = false, regularPremium = false, fakePremium = false, wishedOrder = false, noFastForward = false,
-         specialHandler = false, longIntro = false, puzzle = false, skinTrack = false, glimmerjayBack = false;
+    bool duplicate = false, regularPremium = false, fakePremium = false, wishedOrder = false,
+         noFastForward = false, specialHandler = false, longIntro = false, puzzle = false, skinTrack = false,
+         glimmerjayBack = false;
 };
 
 class StoryLevelTemplatesTest : public skin_test::CharacterSkinWorld {
-  protected:
+protected:
     // In the story scene, whose controllers the templates' tracks use.
     StoryLevelTemplatesTest() : CharacterSkinWorld(1, "Gameplay") {}
     // Plays the level as the story scene does: each intro leads to the stage's main win, each win
@@ -49,8 +50,9 @@ class StoryLevelTemplatesTest : public skin_test::CharacterSkinWorld {
             return s.IsDragItemGameStage() ? Success::DragItemGame : Success::Primary;
         };
         std::vector<engine::Subscription> subs;
-        subs.push_back(controller.OnStageIntroFinished.Subscribe(
-            [&](const StagePhaseDef& d) { director.MoveTo(d.stageIndex, StagePhaseType::StageSuccess, win(d.stageIndex)); }));
+        subs.push_back(controller.OnStageIntroFinished.Subscribe([&](const StagePhaseDef& d) {
+            director.MoveTo(d.stageIndex, StagePhaseType::StageSuccess, win(d.stageIndex));
+        }));
         subs.push_back(controller.OnStageSucceeded.Subscribe([&](const StagePhaseDef& d) {
             ++succeeded;
             if (d.stageIndex + 1 == stageCount)
@@ -58,7 +60,8 @@ class StoryLevelTemplatesTest : public skin_test::CharacterSkinWorld {
             else
                 director.MoveTo(d.stageIndex + 1, StagePhaseType::StageIntro, Success::Primary);
         }));
-        subs.push_back(controller.OnStageFailed.Subscribe([&](const StagePhaseDef& d) { ADD_FAILURE() << d.ToString(); }));
+        subs.push_back(controller.OnStageFailed.Subscribe(
+            [&](const StagePhaseDef& d) { ADD_FAILURE() << d.ToString(); }));
         director.Play();
         for (int frame = 0; frame < 60 * 120 && !done; ++frame) director.Update(1.f / 30.f);
         return succeeded;
@@ -77,7 +80,8 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
         engine::GameObject* root = engine::Instantiate(prefab->Root());
         auto* config = root->GetComponent<game::LevelConfiguration>();
         ASSERT_NE(config, nullptr);
-        EXPECT_EQ(prefab->Root()->GetComponent<game::LevelConfiguration>()->EvalLevelUniqueId(), level.uniqueId);
+        EXPECT_EQ(prefab->Root()->GetComponent<game::LevelConfiguration>()->EvalLevelUniqueId(),
+                  level.uniqueId);
         EXPECT_EQ(config->PlayableCharacter(), level.MainCharacter());
         EXPECT_EQ(config->LevelTheme(), level.levelTheme);
         EXPECT_NE(config->LevelThumbnail(), nullptr);
@@ -86,7 +90,8 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
         EXPECT_EQ(config->Timeline()->name(), level.uniqueId + "(RuntimeClone)");
         auto* twin = config->Timeline()->FindTrack("SimpleAudio_(Sfx)");
         ASSERT_NE(dynamic_cast<game::SimpleAudioTrack*>(twin), nullptr);
-        EXPECT_NE(dynamic_cast<audio::AudioSource*>(config->PlayableDirector()->GetGenericBinding(twin)), nullptr);
+        EXPECT_NE(dynamic_cast<audio::AudioSource*>(config->PlayableDirector()->GetGenericBinding(twin)),
+                  nullptr);
 
         game::LevelPlaybackDirector director(*config);
         const auto& stages = director.LevelStageRegistry().Stages();
@@ -121,7 +126,8 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
         game::CharacterSkinManager skins(*root->transform());
         skins.UseUserSkins();
         for (auto* skeleton : game::CharacterSkinManager::FindSkinnableCharacters(*root->transform())) {
-            seen.glimmerjayBack |= skeleton->SkeletonType() == game::SkeletonAttachSet::SkeletonType::GlimmerjayBack;
+            seen.glimmerjayBack |=
+                skeleton->SkeletonType() == game::SkeletonAttachSet::SkeletonType::GlimmerjayBack;
             EXPECT_NE(skeleton->CurrentSkin(), nullptr) << skeleton->gameObject()->name();
         }
         EXPECT_EQ(PlayThrough(director, static_cast<int>(stages.size())), static_cast<int>(stages.size()));
@@ -133,7 +139,8 @@ TEST_F(StoryLevelTemplatesTest, EveryStoryTemplateBuildsItsStagesAndPlaysToTheEn
     std::set<std::string> templates;
     for (const auto& file : std::filesystem::directory_iterator(
              std::filesystem::path(test::World::DataPath("../../content")) / "Resources/DragItemGame/Levels"))
-        if (file.is_regular_file() && file.path().extension() == ".json") templates.insert(file.path().stem().string());
+        if (file.is_regular_file() && file.path().extension() == ".json")
+            templates.insert(file.path().stem().string());
     EXPECT_EQ(puzzles, templates);
     EXPECT_TRUE(seen.duplicate);
     EXPECT_TRUE(seen.regularPremium);

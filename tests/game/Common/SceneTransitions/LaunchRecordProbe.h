@@ -14,7 +14,7 @@ namespace test {
 
 template <typename Scene>
 class LaunchRecordProbe : public engine::Behaviour {
-  public:
+public:
     engine::Ref<game::SceneTransitionManager> sceneTransitions;
 
     const typename Scene::SceneParams& SceneParams() const { return sceneParams_; }
@@ -24,23 +24,23 @@ class LaunchRecordProbe : public engine::Behaviour {
         f("sceneTransitions", sceneTransitions);
     }
 
-  protected:
+protected:
     void Awake() override { sceneParams_ = Scene::RetrieveSceneLaunchParams(); }
     void Start() override {
         if (sceneTransitions) sceneTransitions->RevealInitialScene();
     }
 
-  private:
+private:
     typename Scene::SceneParams sceneParams_;
 };
 
 class GameplayLaunchRecordProbe : public LaunchRecordProbe<game::GameplayScene> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "GameplayLaunchRecordProbe";
 };
 
 class DanceLaunchRecordProbe : public LaunchRecordProbe<game::DanceGameScene> {
-  public:
+public:
     static constexpr const char* TYPE_NAME = "DanceLaunchRecordProbe";
 };
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "game/Common/LevelSceneResolver.h"
-#include "game/Model/LevelRepoModel.h"
 #include "game/Model/GameData.h"
+#include "game/Model/LevelRepoModel.h"
 #include "game/Scenes/ChapterMap/ChapterMapScene.h"
 #include "game/Scenes/DanceGame/DanceGameScene.h"
 #include "game/Scenes/FailRecap/FailRecapScene.h"
@@ -19,7 +19,7 @@ namespace {
 using game::LevelAssetRef;
 
 class SampleScenesTest : public test::SceneTestWorld {
-  protected:
+protected:
     SampleScenesTest() : SceneTestWorld(test::World::DataPath("../../content")) {}
 
     int FirstLevelOfType(LevelAssetRef::GameplayType type) {
@@ -60,13 +60,14 @@ TEST_F(SampleScenesTest, EveryTargetSceneTakesAScheduledChangeAndUncovers) {
             chapterMap ? static_cast<game::ISceneTransitionManager&>(*chapterMap) : Transitions();
         // The fail recap plays a fail of a level's first stage; it needs its launch record.
         if (std::string(scene) == "FailRecap")
-            game::FailRecapScene::ShowScene(leaving,
-                                            {.levelIndex = FirstLevelOfType(LevelAssetRef::GameplayType::StoryChoice),
-                                             .stageIndex = 0,
-                                             .showAdBeforePlayback = false,
-                                             .completionAction = {}});
+            game::FailRecapScene::ShowScene(
+                leaving, {.levelIndex = FirstLevelOfType(LevelAssetRef::GameplayType::StoryChoice),
+                          .stageIndex = 0,
+                          .showAdBeforePlayback = false,
+                          .completionAction = {}});
         else
-            leaving.ScheduleSceneChange(game::ISceneTransitionManager::Helpher::CreateSceneChangeAction(scene));
+            leaving.ScheduleSceneChange(
+                game::ISceneTransitionManager::Helpher::CreateSceneChangeAction(scene));
         EXPECT_FALSE(engine::FindObjectOfType<ui::EventSystem>()->isActiveAndEnabled());
         world.RunFor(0.4f);
         ASSERT_EQ(ActiveScene(), scene);

@@ -33,7 +33,7 @@ struct HeldManager : game::ISceneTransitionManager {
 };
 
 class SceneLaunchRecordTest : public test::SceneTestWorld {
-  protected:
+protected:
     SceneLaunchRecordTest() { Boot("Menu", false); }
 };
 
@@ -57,9 +57,9 @@ TEST_F(SceneLaunchRecordTest, TheRecordStoredLastIsTakenOnceAndEachTypeHasItsOwn
 
 TEST_F(SceneLaunchRecordTest, ThroughAManagerTheSceneIsResolvedBeforeTheRecordIsStored) {
     HeldManager manager;
-    EXPECT_TRUE(test::ThrowsWithMessage<std::exception>(
-        [&] { NoteRecord::ShowScene(manager, "Nowhere", {"lost"}); },
-        "Cannot resolve scene index for scene name \"Nowhere\""));
+    EXPECT_TRUE(
+        test::ThrowsWithMessage<std::exception>([&] { NoteRecord::ShowScene(manager, "Nowhere", {"lost"}); },
+                                                "Cannot resolve scene index for scene name \"Nowhere\""));
     EXPECT_EQ(manager.scheduled, 0);
     EXPECT_FALSE(NoteRecord::HasPending());
 

@@ -20,7 +20,7 @@
 namespace test {
 
 class SceneTestWorld : public ::testing::Test {
-  protected:
+protected:
     static constexpr float FRAME = 1.f / 60.f;
     static constexpr int STORY_LEVEL = 0;
     static constexpr int DANCE_LEVEL = 1;

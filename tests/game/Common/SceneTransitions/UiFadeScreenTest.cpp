@@ -9,7 +9,7 @@
 namespace {
 
 class UiFadeScreenTest : public test::SceneTestWorld {
-  protected:
+protected:
     UiFadeScreenTest() {
         Boot("Menu", false);
         world.Step();

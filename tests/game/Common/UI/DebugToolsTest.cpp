@@ -23,7 +23,7 @@ namespace {
 using game::DebugLevelMenu;
 
 class DebugToolsTest : public test::SceneTestWorld {
-  protected:
+protected:
     DebugToolsTest() {
         Boot("Menu");
         world.Step();
@@ -49,7 +49,8 @@ class DebugToolsTest : public test::SceneTestWorld {
     }
     static std::vector<ui::Button*> Entries(DebugLevelMenu* menu) {
         std::vector<ui::Button*> out;
-        for (engine::Transform* child : menu->parent->Children()) out.push_back(child->gameObject()->GetComponent<ui::Button>());
+        for (engine::Transform* child : menu->parent->Children())
+            out.push_back(child->gameObject()->GetComponent<ui::Button>());
         return out;
     }
 };
@@ -60,7 +61,8 @@ TEST_F(DebugToolsTest, ScrollPositionShowsTheCurrentLevel) {
         float position;
     } cases[] = {{5, 11, 0.5f}, {0, 11, 1.f}, {10, 11, 0.f}, {0, 1, 0.f}};
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(DebugLevelMenu::ScrollPositionFor(c.current, c.count), c.position) << c.current << "/" << c.count;
+        EXPECT_FLOAT_EQ(DebugLevelMenu::ScrollPositionFor(c.current, c.count), c.position)
+            << c.current << "/" << c.count;
 }
 
 TEST_F(DebugToolsTest, ListsEveryLevelAndAChoiceOpensItAtOnceRaisingOnlyTheCompletedIndex) {
@@ -111,13 +113,15 @@ TEST_F(DebugToolsTest, ClickOnAnEntryAndTheCloseButton) {
 }
 
 TEST_F(DebugToolsTest, ResetTutorialsForgetsTheFlagsAndSaves) {
-    for (const char* key : {game::TutorialHelper::PREF_FIRST_BUTTON_PRESS, game::TutorialHelper::PREF_DIG_FIRST_INTERACTION,
-                            game::TutorialHelper::PREF_DIG_HINT_BUTTON_FIRST_PRESS})
+    for (const char* key :
+         {game::TutorialHelper::PREF_FIRST_BUTTON_PRESS, game::TutorialHelper::PREF_DIG_FIRST_INTERACTION,
+          game::TutorialHelper::PREF_DIG_HINT_BUTTON_FIRST_PRESS})
         engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::Save();
     game::TutorialHelper::ResetAllTutorials();
-    for (const char* key : {game::TutorialHelper::PREF_FIRST_BUTTON_PRESS, game::TutorialHelper::PREF_DIG_FIRST_INTERACTION,
-                            game::TutorialHelper::PREF_DIG_HINT_BUTTON_FIRST_PRESS})
+    for (const char* key :
+         {game::TutorialHelper::PREF_FIRST_BUTTON_PRESS, game::TutorialHelper::PREF_DIG_FIRST_INTERACTION,
+          game::TutorialHelper::PREF_DIG_HINT_BUTTON_FIRST_PRESS})
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
     EXPECT_FALSE(world.rt().Prefs().HasUnsavedChanges());
 }
@@ -173,7 +177,7 @@ struct RecordingAdapter : game::PlaybackDebugPanel::IGameManagerAdapter {
 };
 
 class PlaybackDebugPanelTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::RegisterTypes(world.rt().Types());
         auto* root = engine::GameObject::Create("PlaybackDebugPanel");

@@ -76,7 +76,8 @@ protected:
     // The logged "mb_open_conversion" events, as "box_id was_open".
     std::vector<std::string> BoxConversions() const {
         std::vector<std::string> out;
-        const std::string head = "Analytics: TrackEvent (eventName: mb_open_conversion, eventParams: (box_id: ";
+        const std::string head =
+            "Analytics: TrackEvent (eventName: mb_open_conversion, eventParams: (box_id: ";
         for (const auto& line : world.Logs()) {
             if (line.rfind(head, 0) != 0) continue;
             const auto comma = line.find(", was_open: ", head.size());

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/CharacterSkins/SkinnableSkeleton.h"
-#include "game/Model/CharacterSkinModel.h"
 #include "game/CharacterSkins/CharacterSkinDef.h"
+#include "game/CharacterSkins/SkinnableSkeleton.h"
 #include "game/Common/UI/LevelCompleted/LevelCompletedDialogManager.h"
 #include "game/Common/UI/MysteryBoxOpen/MysteryBoxOpenManager.h"
+#include "game/Model/CharacterSkinModel.h"
 #include "game/Model/FailRecapModel.h"
 #include "game/Model/GameData.h"
 #include "game/Model/MysteryBoxModel.h"
@@ -116,7 +116,8 @@ TEST_F(LevelCompletedDialogTest, RewardThenBoxProgressThenNextWithTheInterstitia
                             {"NxbShow", 4.1f}});
     EXPECT_EQ(Model().GameData().GetSoftCcy(), before + LEVEL_REWARD);
     EXPECT_EQ(dialog->groupMoneyReward.lblCcyAmount->text, "+25");
-    EXPECT_EQ(dialog->groupMoneyReward.softCcyIndicator->lblAmount->text, std::to_string(before + LEVEL_REWARD));
+    EXPECT_EQ(dialog->groupMoneyReward.softCcyIndicator->lblAmount->text,
+              std::to_string(before + LEVEL_REWARD));
     EXPECT_EQ(dialog->groupMysteryBox.mysteryBox->lblPercentage->text, "50");  // box_coins: 0 -> 50 %
     EXPECT_FLOAT_EQ(dialog->groupMysteryBox.mysteryBox->imgProgressFill->fillAmount, 0.5f);
     EXPECT_FALSE(Model().MysteryBoxModel().FindBoxOrThrow("box_coins").isBoxReceived);
@@ -142,7 +143,9 @@ TEST_F(LevelCompletedDialogTest, RewardThenBoxProgressThenNextWithTheInterstitia
 TEST_F(LevelCompletedDialogTest, CharactersWearThePlayersSkinsUnlessOneIsForced) {
     auto& skins = Model().CharacterSkinModel();
     auto wearing = [](LevelCompletedDialog* dialog) {
-        auto found = dialog->characterSkelContainer->gameObject()->GetComponentsInChildren<game::SkinnableSkeleton>(true);
+        auto found =
+            dialog->characterSkelContainer->gameObject()->GetComponentsInChildren<game::SkinnableSkeleton>(
+                true);
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? nullptr : found.front();
     };
@@ -306,7 +309,8 @@ TEST(MysteryBoxProgressTest, ProgressPerLevelAndItsLabelHalvesToEven) {
     box.receiveAtLevelIndex = 10;  // span 7: steps of 12.5 %
     std::vector<std::string> labels;
     for (int level = 3; level <= 10; ++level) {
-        const auto [from, to] = LevelCompletedDialog::GroupMysteryBox::EvalMysteryBoxDisplayProgress(box, level);
+        const auto [from, to] =
+            LevelCompletedDialog::GroupMysteryBox::EvalMysteryBoxDisplayProgress(box, level);
         if (level == 3) labels.push_back(game::MysteryBoxProgressWidget::PreparePercentageString(from));
         labels.push_back(game::MysteryBoxProgressWidget::PreparePercentageString(to));
     }
@@ -317,14 +321,15 @@ TEST(MysteryBoxProgressTest, ProgressPerLevelAndItsLabelHalvesToEven) {
         float from, to;
     };
     const Case cases[] = {
-        {2, 5, 2, 0, 0.25f},  {2, 5, 5, 0.75f, 1}, {2, 5, 0, 0, 0.25f},  // before the first level: clamped
-        {2, 5, 9, 0.75f, 1},  {4, 4, 4, 0, 1},     {6, 3, 4, 0, 1},      // due where it shows; out of order
+        {2, 5, 2, 0, 0.25f}, {2, 5, 5, 0.75f, 1}, {2, 5, 0, 0, 0.25f},  // before the first level: clamped
+        {2, 5, 9, 0.75f, 1}, {4, 4, 4, 0, 1},     {6, 3, 4, 0, 1},      // due where it shows; out of order
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.showFrom << ".." << c.receiveAt << " at " << c.level);
         box.showFromLevelIndex = c.showFrom;
         box.receiveAtLevelIndex = c.receiveAt;
-        const auto [from, to] = LevelCompletedDialog::GroupMysteryBox::EvalMysteryBoxDisplayProgress(box, c.level);
+        const auto [from, to] =
+            LevelCompletedDialog::GroupMysteryBox::EvalMysteryBoxDisplayProgress(box, c.level);
         EXPECT_FLOAT_EQ(from, c.from);
         EXPECT_FLOAT_EQ(to, c.to);
     }
@@ -366,8 +371,8 @@ TEST_F(LevelCompletedOnTerminalTest, ShowsWhatIsOnScreenWithTheButtonsNumbered) 
 TEST_F(LevelCompletedOnTerminalTest, TheFrameTheDialogOpensInShowsNoGroupYet) {
     LevelCompletedDialog* dialog = Complete(0);
     for (const auto* group : {&dialog->groupMoneyReward.groupRoot, &dialog->groupMysteryBox.groupRoot,
-                              &dialog->groupFailRecapTeaser.groupRoot, &dialog->groupFailRecapPermanent.groupRoot,
-                              &dialog->groupNextButton.groupRoot})
+                              &dialog->groupFailRecapTeaser.groupRoot,
+                              &dialog->groupFailRecapPermanent.groupRoot, &dialog->groupNextButton.groupRoot})
         EXPECT_FALSE(Active(*group)) << (*group)->name();
     const std::string screen = ui::UiTextRenderer().Render();
     EXPECT_THAT(screen, ::testing::HasSubstr("\"Level complete!\""));

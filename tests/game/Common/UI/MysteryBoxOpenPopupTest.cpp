@@ -48,7 +48,9 @@ protected:
         auto* entry = popup->skelMysteryBox->GetAnimationState()->GetCurrent(0);
         return entry ? entry->Animation()->Name() : "";
     }
-    game::MysteryBoxModel::BoxEntry& Box(const std::string& id) { return Model().MysteryBoxModel().FindBoxOrThrow(id); }
+    game::MysteryBoxModel::BoxEntry& Box(const std::string& id) {
+        return Model().MysteryBoxModel().FindBoxOrThrow(id);
+    }
 
     game::MysteryBoxOpenManager manager;
     std::vector<std::string> events;
@@ -130,7 +132,8 @@ TEST_F(MysteryBoxOpenPopupTest, EarnedAdGrantsCoinsAtOnceThenOpensTheBoxAndFlies
     EXPECT_TRUE(popup->rewardGroupMoney.softCcyIndicator->IsShown());
     EXPECT_EQ(popup->rewardGroupMoney.softCcyIndicator->lblAmount->text, std::to_string(before));
     world.RunFor(1.5f, DT);
-    EXPECT_EQ(popup->rewardGroupMoney.softCcyIndicator->lblAmount->text, std::to_string(before + COINS_BOX_AMOUNT));
+    EXPECT_EQ(popup->rewardGroupMoney.softCcyIndicator->lblAmount->text,
+              std::to_string(before + COINS_BOX_AMOUNT));
     EXPECT_FALSE(popup->skelMysteryBox->gameObject()->activeSelf());  // gone once its opening completed
 
     Press(popup->btnOpen.Get());  // the offer has left: nothing more to open
@@ -150,7 +153,8 @@ TEST_F(MysteryBoxOpenPopupTest, SkinBoxMakesTheSkinCurrentForItsCharacterBeforeT
     ads->Close(true);
     auto& skin = Model().CharacterSkinModel().FindSkinOrThrow("GjZebraStripes");
     EXPECT_TRUE(skin.IsUserReceived());
-    EXPECT_EQ(Model().CharacterSkinModel().GetCurrentSkin(game::PlayableCharacterDef::Type::Glimmerjay), &skin);
+    EXPECT_EQ(Model().CharacterSkinModel().GetCurrentSkin(game::PlayableCharacterDef::Type::Glimmerjay),
+              &skin);
 
     world.RunFor(1.2f, DT);
     EXPECT_TRUE(popup->rewardGroupSkin.IsShown());
@@ -165,7 +169,9 @@ TEST_F(MysteryBoxOpenPopupTest, SkinBoxMakesTheSkinCurrentForItsCharacterBeforeT
     auto* jay = popup->rewardGroupSkin.skelJay->gameObject()->GetComponent<game::SkinnableSkeleton>();
     ASSERT_NE(jay, nullptr);
     EXPECT_EQ(jay->CurrentSkin(), skin.SkinDef()->RetrieveAttachSet(jay->SkeletonType()));
-    EXPECT_EQ(popup->rewardGroupSkin.skelZumbleroo->gameObject()->GetComponent<game::SkinnableSkeleton>()->CurrentSkin(),
+    EXPECT_EQ(popup->rewardGroupSkin.skelZumbleroo->gameObject()
+                  ->GetComponent<game::SkinnableSkeleton>()
+                  ->CurrentSkin(),
               nullptr);
     world.RunFor(0.3f, DT);
     EXPECT_FLOAT_EQ(popup->rewardGroupSkin.groupCharacters->alpha, 1);
@@ -226,7 +232,8 @@ protected:
 };
 
 TEST_F(MysteryBoxSkinWithoutCharacterTest, ScheduleReportsTheSkin) {
-    engine::Resources::Load<game::CharacterSkinDef>("CharacterSkins/Skins/GjZebraStripes")->character = nullptr;
+    engine::Resources::Load<game::CharacterSkinDef>("CharacterSkins/Skins/GjZebraStripes")->character =
+        nullptr;
     game::MysteryBoxModelConfig boxes;
     game::MysteryBoxModelConfig::MysteryBox box;
     box.id = "box_skin";

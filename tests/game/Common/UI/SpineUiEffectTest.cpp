@@ -15,7 +15,7 @@ namespace {
 
 // A UI skeleton with a half-second one-shot "zap" and a looping "glow", as effect templates hold.
 class SpineUiEffectTest : public ::testing::Test {
-  protected:
+protected:
     SpineUiEffectTest() {
         const nlohmann::json doc = {
             {"bones", {{{"name", "root"}}}},

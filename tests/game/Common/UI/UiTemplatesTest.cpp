@@ -28,7 +28,8 @@ TEST_F(UiTemplatesTest, EveryPrefabLoadsAndRunsAFrame) {
         std::ifstream in(entry.path());
         const auto doc = nlohmann::json::parse(in);
         if (doc.value("type", "") != "prefab") continue;
-        const std::string path = "UI/" + std::filesystem::relative(entry.path(), dir).replace_extension().string();
+        const std::string path =
+            "UI/" + std::filesystem::relative(entry.path(), dir).replace_extension().string();
         SCOPED_TRACE(path);
         auto* prefab = engine::Resources::Load<engine::Prefab>(path);
         ASSERT_NE(prefab, nullptr);
@@ -58,13 +59,15 @@ TEST(CharacterDialogTemplatesTest, EachCharacterNamesItsTwoLevelCompletedDialogs
         const char* plain;
         const char* handOver;
     };
-    for (const auto& c : {Case{"Characters/Zumbleroo", "LevelCompletedDialogZb", "LevelCompletedDialogZbGj"},
-                          Case{"Characters/Glimmerjay", "LevelCompletedDialogGj", "LevelCompletedDialogGjZb"}}) {
+    for (const auto& c :
+         {Case{"Characters/Zumbleroo", "LevelCompletedDialogZb", "LevelCompletedDialogZbGj"},
+          Case{"Characters/Glimmerjay", "LevelCompletedDialogGj", "LevelCompletedDialogGjZb"}}) {
         SCOPED_TRACE(c.character);
         auto* def = engine::Resources::Load<game::PlayableCharacterDef>(c.character);
         ASSERT_NE(def, nullptr);
-        for (auto [prefab, name, longIntro] : {std::tuple{def->ui.levelCompletedDialogPrefab.Get(), c.plain, false},
-                                               std::tuple{def->ui.levelCompletedSwitchDialogPrefab.Get(), c.handOver, true}}) {
+        for (auto [prefab, name, longIntro] :
+             {std::tuple{def->ui.levelCompletedDialogPrefab.Get(), c.plain, false},
+              std::tuple{def->ui.levelCompletedSwitchDialogPrefab.Get(), c.handOver, true}}) {
             ASSERT_NE(prefab, nullptr);
             EXPECT_EQ(prefab->name(), name);
             auto* dialog = prefab->GetComponent<game::LevelCompletedDialog>();

@@ -34,7 +34,7 @@ constexpr float FRAME = 1.f / 60.f;
 constexpr float ENTRY = 1.2f;  // the slide in and the input lock are over
 
 class ChapterMapSceneTest : public ::testing::Test {
-  protected:
+protected:
     ChapterMapSceneTest() : world(Options()) {
         game::RegisterTypes(world.rt().Types());
         game::RegisterStartup(world.rt());
@@ -123,7 +123,8 @@ TEST_F(ChapterMapSceneTest, ShowsTheAskedChapterAndReplaysThePathFromTheStoredIn
         ASSERT_EQ(ActiveScene(), "ChapterMap");
         EXPECT_EQ(Chapter(), chapter);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(KEY, -1), c.maxUnlocked);
-        EXPECT_NEAR(Scene()->mapScroller->verticalNormalizedPosition(), Path().GetLevelNormalizedY(c.maxUnlocked), 1e-5);
+        EXPECT_NEAR(Scene()->mapScroller->verticalNormalizedPosition(),
+                    Path().GetLevelNormalizedY(c.maxUnlocked), 1e-5);
 
         std::vector<State> states;
         for (int i = 0; i < 10; ++i) states.push_back(Pin(i).GetVisualState());
@@ -144,7 +145,7 @@ TEST_F(ChapterMapSceneTest, ShowsTheAskedChapterAndReplaysThePathFromTheStoredIn
             EXPECT_NEAR(walk[i].second, c.walk[i].second, 2 * FRAME) << c.walk[i].first;
         }
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(Pin(i).GetVisualState(), i < c.maxUnlocked ? State::Passed
+            EXPECT_EQ(Pin(i).GetVisualState(), i < c.maxUnlocked    ? State::Passed
                                                : i == c.maxUnlocked ? State::Current
                                                                     : State::Unvisited)
                 << i;
@@ -156,7 +157,8 @@ TEST_F(ChapterMapSceneTest, TheScreenNamesTheChapterShown) {
     const struct {
         int chapter;
         const char* line;
-    } cases[] = {{0, "\"Chapter 1 of 4: New York\""}, {1, "\"Chapter 2 of 4: Tokyo\""},
+    } cases[] = {{0, "\"Chapter 1 of 4: New York\""},
+                 {1, "\"Chapter 2 of 4: Tokyo\""},
                  {3, "\"Chapter 4 of 4: Rio de Janeiro\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -177,14 +179,15 @@ TEST_F(ChapterMapSceneTest, OverDragBeyondAnEndForMoreThanAMomentOpensTheNeighbo
     };
     // 400 units take the map just past a tenth beyond its end; 250 stay short of it.
     const std::vector<Case> cases = {
-        {0, false, 400, 0.4f, 0},  {0, true, 400, 0.4f, 1},   {1, false, 400, 0.4f, 0}, {1, true, 400, 0.4f, 2},
-        {1, false, 400, 0.05f, 1}, {1, true, 400, 0.05f, 1},  {1, false, 250, 0.6f, 1}, {3, true, 400, 0.4f, 3},
-        {3, false, 400, 0.4f, 2},  {2, false, 400, 0.3f, 1},
+        {0, false, 400, 0.4f, 0}, {0, true, 400, 0.4f, 1},   {1, false, 400, 0.4f, 0},
+        {1, true, 400, 0.4f, 2},  {1, false, 400, 0.05f, 1}, {1, true, 400, 0.05f, 1},
+        {1, false, 250, 0.6f, 1}, {3, true, 400, 0.4f, 3},   {3, false, 400, 0.4f, 2},
+        {2, false, 400, 0.3f, 1},
     };
     Progress(0, 0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "chapter " << c.chapter << (c.top ? " top " : " bottom ") << c.length
-                                          << " held " << c.hold);
+        SCOPED_TRACE(::testing::Message() << "chapter " << c.chapter << (c.top ? " top " : " bottom ")
+                                          << c.length << " held " << c.hold);
         Open(c.chapter);
         world.RunFor(ENTRY);
         ASSERT_TRUE(InputOn());
@@ -221,7 +224,7 @@ TEST_F(ChapterMapSceneTest, IndicatorsUnfoldNearTheEndsThatHaveANeighbourAndNavi
         float position;
         bool next, prev;
     };
-    const std::vector<Case> cases = {{0, 0.f, false, false}, {0, 1.f, true, false}, {1, 0.1f, false, true},
+    const std::vector<Case> cases = {{0, 0.f, false, false},  {0, 1.f, true, false},  {1, 0.1f, false, true},
                                      {1, 0.5f, false, false}, {3, 1.f, false, false}, {3, 0.f, false, true}};
     Progress(0, 0);
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ constexpr int SLOTS = 12;
 constexpr float FRAME = 1.f / 120.f;
 
 class LevelPathTest : public ::testing::Test {
-  protected:
+protected:
     LevelPathTest() : world(Options()) {
         game::RegisterTypes(world.rt().Types());
         auto* canvas = ui::RectTransform::CreateObject("Canvas");
@@ -48,7 +48,8 @@ class LevelPathTest : public ::testing::Test {
     }
 
     // `count` levels from global index `first`; the listed ones switched off.
-    static std::vector<game::LevelRepoModel::LevelInfo> Levels(int first, int count, std::vector<int> disabled = {}) {
+    static std::vector<game::LevelRepoModel::LevelInfo> Levels(int first, int count,
+                                                               std::vector<int> disabled = {}) {
         std::vector<game::LevelRepoModel::LevelInfo> out(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             out[static_cast<size_t>(i)].globalLevelIndex = first + i;
@@ -84,7 +85,8 @@ class LevelPathTest : public ::testing::Test {
             const float t = engine::Time::time() - start;
             for (int i = 0; i < SLOTS; ++i) {
                 if (Pin(i).GetVisualState() != states[static_cast<size_t>(i)])
-                    events.push_back({"pin " + std::to_string(i) + " " + game::ToString(Pin(i).GetVisualState()), t});
+                    events.push_back(
+                        {"pin " + std::to_string(i) + " " + game::ToString(Pin(i).GetVisualState()), t});
                 const auto now = Dots(i);
                 for (size_t k = 0; k < now.size(); ++k)
                     if (now[k] && !dots[static_cast<size_t>(i)][k])
@@ -127,9 +129,10 @@ TEST_F(LevelPathTest, ProgressShowsAtOncePassedCurrentAndLocked) {
     // A chapter from global level 20, whose level 23 is switched off.
     path->Initialize(Levels(20, 6, {23}));
     path->UpdateLevelPinState(22);
-    EXPECT_EQ(States(), (std::vector<State>{State::Passed, State::Passed, State::Current, State::Unvisited,
-                                            State::Unvisited, State::Unvisited, State::Unvisited, State::Unvisited,
-                                            State::Unvisited, State::Unvisited, State::Unvisited, State::Unvisited}));
+    EXPECT_EQ(States(),
+              (std::vector<State>{State::Passed, State::Passed, State::Current, State::Unvisited,
+                                  State::Unvisited, State::Unvisited, State::Unvisited, State::Unvisited,
+                                  State::Unvisited, State::Unvisited, State::Unvisited, State::Unvisited}));
     EXPECT_EQ(Dots(1), (std::vector<bool>{true, true}));
     EXPECT_EQ(Dots(2), (std::vector<bool>{false, false}));
     EXPECT_EQ(Pin(0).LevelNum(), 21);
@@ -164,8 +167,8 @@ TEST_F(LevelPathTest, WalkPassesEachPinThenItsDotsAndEndsOnTheCurrentOne) {
     EXPECT_FALSE(done);
     const auto events = RecordWalk(2.f);
     const std::vector<std::pair<std::string, float>> expected = {
-        {"pin 3 Passed", 0.1f},  {"dot 3.0", 0.45f}, {"dot 3.1", 0.65f}, {"pin 4 Passed", 0.8f},
-        {"dot 4.0", 1.15f},      {"dot 4.1", 1.35f}, {"pin 5 Current", 1.5f}};
+        {"pin 3 Passed", 0.1f}, {"dot 3.0", 0.45f}, {"dot 3.1", 0.65f},     {"pin 4 Passed", 0.8f},
+        {"dot 4.0", 1.15f},     {"dot 4.1", 1.35f}, {"pin 5 Current", 1.5f}};
     ASSERT_EQ(events.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(events[i].first, expected[i].first);

@@ -23,12 +23,13 @@ using game::DanceShakeCameraModifier;
 using Shake = DanceShakeCameraModifier::ShakeIntensity;
 
 class DanceAnimationsTest : public ::testing::Test {
-  protected:
+protected:
     DanceAnimationsTest() {
         game::RegisterTypes(world.rt().Types());
         nlohmann::json anims = nlohmann::json::object();
         for (const char* a : {"idle", "a", "b", "c"}) anims[a] = {{"duration", 1}};
-        auto data = skeleton::SkeletonJson::ReadSkeletonData({{"bones", {{{"name", "root"}}}}, {"animations", anims}}, "dancer");
+        auto data = skeleton::SkeletonJson::ReadSkeletonData(
+            {{"bones", {{{"name", "root"}}}}, {"animations", anims}}, "dancer");
         asset = static_cast<skeleton::SkeletonDataAsset*>(
             world.rt().Assets().Add("Test/Dancer", std::make_unique<skeleton::SkeletonDataAsset>(data)));
     }
@@ -42,7 +43,8 @@ class DanceAnimationsTest : public ::testing::Test {
         auto r = std::make_unique<skeleton::AnimationReferenceAsset>();
         r->skeletonDataAsset = asset;
         r->animationName = anim;
-        return static_cast<skeleton::AnimationReferenceAsset*>(world.rt().Assets().Add("Test/Anim/" + anim, std::move(r)));
+        return static_cast<skeleton::AnimationReferenceAsset*>(
+            world.rt().Assets().Add("Test/Anim/" + anim, std::move(r)));
     }
     static std::string Current(skeleton::SkeletonComponent* s) {
         auto* e = s->GetAnimationState()->GetCurrent(0);
@@ -57,9 +59,11 @@ TEST_F(DanceAnimationsTest, ContestantWithSeveralAnimationsSwitchesEveryThreeToS
     auto* level = engine::GameObject::Create("Level")->AddComponent<game::DanceLevel00>();
     auto* dancer = MakeDancer("Contestant");
     dancer->GetAnimationState()->SetAnimation(0, "idle", true);
-    level->contestantStageConfigArray.push_back(game::DanceLevel00::ContestantStageConfig{dancer, nullptr, {Ref("a"), Ref("b"), Ref("c")}});
+    level->contestantStageConfigArray.push_back(
+        game::DanceLevel00::ContestantStageConfig{dancer, nullptr, {Ref("a"), Ref("b"), Ref("c")}});
     auto* single = MakeDancer("Single");
-    level->contestantStageConfigArray.push_back(game::DanceLevel00::ContestantStageConfig{single, nullptr, {Ref("b")}});
+    level->contestantStageConfigArray.push_back(
+        game::DanceLevel00::ContestantStageConfig{single, nullptr, {Ref("b")}});
 
     level->StartContestantAnimations(1);
     EXPECT_EQ(Current(single), "b");  // one animation loops from the start
@@ -138,7 +142,8 @@ TEST_F(DanceAnimationsTest, ShakeIntensityChangedWhileOffIsLost) {
 
 TEST_F(DanceAnimationsTest, LevelCheckNamesTheFirstBrokenContestant) {
     using Config = game::DanceLevel00::ContestantStageConfig;
-    auto* face = static_cast<ui::Sprite*>(world.rt().Assets().Add("Test/Face", std::make_unique<ui::Sprite>()));
+    auto* face =
+        static_cast<ui::Sprite*>(world.rt().Assets().Add("Test/Face", std::make_unique<ui::Sprite>()));
     const Config good{MakeDancer("Good"), face, {Ref("a")}};
     struct Case {
         const char* name;
@@ -149,10 +154,17 @@ TEST_F(DanceAnimationsTest, LevelCheckNamesTheFirstBrokenContestant) {
         {"valid", {good, good}, 2, ""},
         {"count", {good}, 2, "Contestant stage amount doesn't match to the timeline stage count!"},
         {"hole", {good, std::nullopt}, 2, "Contestant stage 1 is null."},
-        {"skeleton", {Config{nullptr, face, {Ref("a")}}}, 1, "Contestant stage 0 config has no skeleton assigned."},
-        {"face", {good, Config{good.skeleton, nullptr, {Ref("a")}}}, 2,
+        {"skeleton",
+         {Config{nullptr, face, {Ref("a")}}},
+         1,
+         "Contestant stage 0 config has no skeleton assigned."},
+        {"face",
+         {good, Config{good.skeleton, nullptr, {Ref("a")}}},
+         2,
          "Contestant stage 1 config has no face icon assigned."},
-        {"animations", {Config{good.skeleton, face, {}}, std::nullopt}, 2,
+        {"animations",
+         {Config{good.skeleton, face, {}}, std::nullopt},
+         2,
          "Contestant stage 0 config has no dance animations."},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@ namespace {
 using game::StageIntroDanceState;
 
 class DanceDebugToolsTest : public gametest::DanceSceneWorld {
-  protected:
+protected:
     int IntroStage() {
         auto* i = StateAs<StageIntroDanceState>();
         return i ? i->StageIndex() : -1;
@@ -72,11 +72,13 @@ TEST_F(DanceDebugToolsTest, MenuRoundsSliderValuesHalvesToEvenPausesAndSwitchesA
         float value;
         int stored;
     } cases[] = {{2.5f, 2}, {3.5f, 4}, {60.4f, 60}, {60.5f, 60}, {61.5f, 62}};
-    for (const auto& c : cases) EXPECT_EQ(game::DebugDanceMenu::RoundSliderValue(c.value), c.stored) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(game::DebugDanceMenu::RoundSliderValue(c.value), c.stored) << c.value;
 
     Enter(DanceLevels()[0]);
-    auto* menu = engine::Instantiate(engine::Resources::Load<engine::Prefab>("UI/Dance/DebugDanceMenu")->Root(),
-                                     Scene()->GetDanceGameUi()->popupHost.Get());
+    auto* menu =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>("UI/Dance/DebugDanceMenu")->Root(),
+                            Scene()->GetDanceGameUi()->popupHost.Get());
     menu->SetActive(true);
     world.Step();
     world.Step();

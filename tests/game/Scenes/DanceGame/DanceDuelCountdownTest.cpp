@@ -14,7 +14,7 @@
 namespace {
 
 class DanceCountdownTest : public gametest::WidgetWorld {
-  protected:
+protected:
     DanceCountdownTest() {
         auto* canvas = MakeCanvas();
         auto* proto = ui::RectTransform::CreateObject("CountdownProto", canvas);
@@ -60,7 +60,8 @@ TEST_F(DanceCountdownTest, CountsThreeTwoOneInAboutTwoPointTwoSecondsOfRealTimeW
     EXPECT_EQ(finished, 1);
     EXPECT_NEAR(finishedAt, 3 / 1.35f, 1.f / 60 + 1e-3f);
     EXPECT_EQ(labels, (std::vector<std::string>{"3", "2", "1"}));
-    EXPECT_EQ(Haptics(), (std::vector<std::string>{"MediumImpact", "MediumImpact", "MediumImpact", "HeavyImpact"}));
+    EXPECT_EQ(Haptics(),
+              (std::vector<std::string>{"MediumImpact", "MediumImpact", "MediumImpact", "HeavyImpact"}));
     world.RunFor(0.3f);
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_TRUE(cameraController->TransformProcessors().empty());

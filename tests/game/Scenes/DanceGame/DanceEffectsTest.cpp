@@ -11,7 +11,7 @@
 namespace {
 
 class DanceEffectsTest : public gametest::DanceSceneWorld {
-  protected:
+protected:
     int ActiveBills(game::DanceRewardEffectWidget& w) {
         int n = 0;
         for (engine::Transform* c : w.transform()->Children())
@@ -26,7 +26,7 @@ TEST_F(DanceEffectsTest, HueShiftWrapsAndLeavesGreysAlone) {
         float shift;
         engine::Color out;
     } cases[] = {
-        {{1, 1, 1, 1}, 0.1f, {1, 1, 1, 1}},            // no saturation: stays white
+        {{1, 1, 1, 1}, 0.1f, {1, 1, 1, 1}},  // no saturation: stays white
         {{0.5f, 0.5f, 0.5f, 0.3f}, -0.1f, {0.5f, 0.5f, 0.5f, 0.3f}},
         {{1, 0, 0, 0.5f}, -0.1f, {1, 0, 0.6f, 0.5f}},  // hue 0 - 0.1 wraps to 0.9; alpha kept
         {{1, 0, 0, 1}, 1.f / 3, {0, 1, 0, 1}},

@@ -34,13 +34,14 @@ using game::StageDuelDanceState;
 using game::StageIntroDanceState;
 
 class DanceGameSceneTest : public gametest::DanceSceneWorld {
-  protected:
+protected:
     game::DanceGameConfig& Tuning() { return game::GameConfigWrapper::GetConfig().danceGameConfig; }
     std::string StateName() {
         game::IDanceState* s = State();
         if (!s) return "none";
         if (dynamic_cast<PreGameDanceState*>(s)) return "PreGame";
-        if (auto* i = dynamic_cast<StageIntroDanceState*>(s)) return "Intro " + std::to_string(i->StageIndex());
+        if (auto* i = dynamic_cast<StageIntroDanceState*>(s))
+            return "Intro " + std::to_string(i->StageIndex());
         if (auto* d = dynamic_cast<StageDuelDanceState*>(s)) return "Duel " + std::to_string(d->StageIndex());
         if (dynamic_cast<LevelOutroDanceState*>(s)) return "Outro";
         if (dynamic_cast<LevelCompletedDanceState*>(s)) return "Completed";
@@ -64,12 +65,29 @@ TEST_F(DanceGameSceneTest, TransitionsApplyAtTheManagersNextUpdateOnly) {
     } rows[] = {
         {"PreGame", [&] { Enter(level, false); },
          [&] { Scene()->GetDanceGameUi()->tapToPlayScreen->OnUserTap.Invoke(); }, "Intro 0"},
-        {"Duel 0", [&] { Enter(level); ReachDuel(0); },
+        {"Duel 0",
+         [&] {
+             Enter(level);
+             ReachDuel(0);
+         },
          [&] { StateAs<StageDuelDanceState>()->OnPlayerReachesGoal(); }, "Intro 1"},
-        {"Duel 1", [&] { Enter(level); Scene()->GoNextStageDebug(); ReachDuel(1); },
+        {"Duel 1",
+         [&] {
+             Enter(level);
+             Scene()->GoNextStageDebug();
+             ReachDuel(1);
+         },
          [&] { StateAs<StageDuelDanceState>()->OnPlayerReachesGoal(); }, "Outro"},
-        {"Duel 0", [&] { Enter(level); ReachDuel(0); },
-         [&] { StateAs<StageDuelDanceState>()->OnEnemyReachesGoal(); world.RunFor(1.45f); }, "Failed"},
+        {"Duel 0",
+         [&] {
+             Enter(level);
+             ReachDuel(0);
+         },
+         [&] {
+             StateAs<StageDuelDanceState>()->OnEnemyReachesGoal();
+             world.RunFor(1.45f);
+         },
+         "Failed"},
     };
     for (auto& r : rows) {
         SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
@@ -126,7 +144,8 @@ TEST_F(DanceGameSceneTest, TheScreenShowsTheCountdownAndBothBarsOfTheDuel) {
         char goal[16] = {};
         int you = -1, opponent = -1;
         if (at != std::string::npos)
-            std::sscanf(screen.c_str() + at, "duel goal %15[^:]: you %d%%, opponent %d%%", goal, &you, &opponent);
+            std::sscanf(screen.c_str() + at, "duel goal %15[^:]: you %d%%, opponent %d%%", goal, &you,
+                        &opponent);
         return std::make_tuple(std::string(goal), you, opponent);
     };
     EXPECT_EQ(bars(), std::make_tuple(std::string("Stage1"), 0, 0)) << Screen();
@@ -170,7 +189,7 @@ TEST_F(DanceGameSceneTest, EnemyTimerOfZeroOrLessNeverFiresAndThePlayerCanStillW
         auto* duel = ReachDuel(0);
         ASSERT_NE(duel, nullptr);
         const auto keep = duel->shared_from_this();  // read after the state has ended
-        TapFloor();  // dismiss the tutor; the opponent would start
+        TapFloor();                                  // dismiss the tutor; the opponent would start
         world.RunFor(60);
         EXPECT_FALSE(duel->IsStateCompleted()) << "the opponent never reaches the goal";
         EXPECT_FLOAT_EQ(duel->GetEnemyGoalTimer()->GetProgress(), 0);
@@ -197,13 +216,15 @@ TEST_F(DanceGameSceneTest, AMissingLevelReferenceRaisesAtStartNamingItAndTheLeve
         SCOPED_TRACE(r.field);
         world.ClearLogs();
         Model().GameData().SetCurrentLevelIndex(level, false);
-        game::DanceGameScene::ShowScene(game::DanceGameScene::SceneParams::ForLevel(level).SkipTapToPlay(true));
+        game::DanceGameScene::ShowScene(
+            game::DanceGameScene::SceneParams::ForLevel(level).SkipTapToPlay(true));
         world.Step();  // the scene loads and instantiates the level; it starts on the next frame
         auto* content = Scene()->GetLevelContent();
         ASSERT_NE(content, nullptr);
         r.unset(*content);
         world.Step();
-        const std::string expected = "DanceLevel00 on \"" + content->gameObject()->name() + "\" has no " + r.field + " set.";
+        const std::string expected =
+            "DanceLevel00 on \"" + content->gameObject()->name() + "\" has no " + r.field + " set.";
         EXPECT_TRUE(world.HasLogContaining(expected)) << Joined(world.Logs(engine::LogType::Exception));
         EXPECT_EQ(Scene()->GetPlaybackDirector(), nullptr);
         world.RunFor(1);  // the scene stands without its director
@@ -253,10 +274,12 @@ TEST_F(DanceGameSceneTest, LeavingTheSceneMidDuelReportsNoStageResult) {
 TEST_F(DanceGameSceneTest, TheCountdownExitTheShakeAndTheWinnerRevealPlayOnTheShippedAnimators) {
     Enter(level);
     engine::Ref<game::DanceDuelCountdown> countdown;
-    ASSERT_TRUE(world.RunUntil([&] { return (countdown = engine::FindObjectOfType<game::DanceDuelCountdown>()); }, 10));
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return (countdown = engine::FindObjectOfType<game::DanceDuelCountdown>()); }, 10));
     ASSERT_NE(countdown->animator.Get(), nullptr);
     engine::Ref<animator::Animator> countdownAnimator = countdown->animator.Get();
-    ASSERT_TRUE(world.RunUntil([&] { return countdownAnimator && countdownAnimator->IsInState("Exit"); }, 10));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return countdownAnimator && countdownAnimator->IsInState("Exit"); }, 10));
 
     auto* duel = ReachDuel(0, 5);
     ASSERT_NE(duel, nullptr);
@@ -297,7 +320,8 @@ TEST_F(DanceGameSceneTest, CompletedLevelGoesThroughTheDialogToTheNextLevel) {
             if (t.label == "\"Next\"" && t.interactable && t.reachable) return t.number;
         return 0;
     };
-    ASSERT_TRUE(world.RunUntil([&] { return Screen().find("\"Level complete!\"") != std::string::npos && next(); }, 15))
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return Screen().find("\"Level complete!\"") != std::string::npos && next(); }, 15))
         << Screen();
     // Next, as often as the sequence shows it, until the scene leaves.
     ASSERT_TRUE(world.RunUntil(

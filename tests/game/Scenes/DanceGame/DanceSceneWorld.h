@@ -24,7 +24,7 @@ namespace gametest {
 using game::StageDuelDanceState;
 
 class DanceSceneWorld : public ::testing::Test {
-  protected:
+protected:
     DanceSceneWorld() : DanceSceneWorld(Options()) {}
     explicit DanceSceneWorld(test::WorldOptions options) : world(options) {
         game::RegisterTypes(world.rt().Types());
@@ -50,30 +50,38 @@ class DanceSceneWorld : public ::testing::Test {
     // Enters the scene for the level and lets its first frame run.
     game::DanceGameScene* Enter(int level, bool skipTapToPlay = true) {
         Model().GameData().SetCurrentLevelIndex(level, false);
-        game::DanceGameScene::ShowScene(game::DanceGameScene::SceneParams::ForLevel(level).SkipTapToPlay(skipTapToPlay));
+        game::DanceGameScene::ShowScene(
+            game::DanceGameScene::SceneParams::ForLevel(level).SkipTapToPlay(skipTapToPlay));
         world.Step();
         world.Step();
         return Scene();
     }
     static game::DanceGameScene* Scene() { return engine::FindObjectOfType<game::DanceGameScene>(); }
-    static game::IDanceState* State() { return Scene() ? Scene()->GetDanceStateManager().GetCurrentState() : nullptr; }
+    static game::IDanceState* State() {
+        return Scene() ? Scene()->GetDanceStateManager().GetCurrentState() : nullptr;
+    }
     template <typename T>
-    static T* StateAs() { return dynamic_cast<T*>(State()); }
+    static T* StateAs() {
+        return dynamic_cast<T*>(State());
+    }
     std::string Screen() {
         ui::UiTextRenderer r;
         return r.Render();
     }
     // Taps the dance floor's centre once (down, then up a frame later).
     void TapFloor(int id = 0) {
-        const engine::Rect w = ui::RectTransform::Of(Scene()->GetDanceGameUi()->tapArea->gameObject())->WorldRect();
+        const engine::Rect w =
+            ui::RectTransform::Of(Scene()->GetDanceGameUi()->tapArea->gameObject())->WorldRect();
         world.Tap(w.center(), id);
     }
     // Runs until the duel of the stage is current and its tutor overlay is up.
     StageDuelDanceState* ReachDuel(int stage, float limit = 30) {
-        world.RunUntil([&] {
-            auto* d = StateAs<StageDuelDanceState>();
-            return d && d->StageIndex() == stage;
-        }, limit);
+        world.RunUntil(
+            [&] {
+                auto* d = StateAs<StageDuelDanceState>();
+                return d && d->StageIndex() == stage;
+            },
+            limit);
         return StateAs<StageDuelDanceState>();
     }
     // Taps the floor until the duel is decided or `taps` taps were made.
@@ -93,7 +101,8 @@ class DanceSceneWorld : public ::testing::Test {
     }
     bool RunUntilState(const std::function<bool()>& pred, float limit) { return world.RunUntil(pred, limit); }
     void ExpectNoErrors() {
-        EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty()) << Joined(world.Logs(engine::LogType::Exception));
+        EXPECT_TRUE(world.Logs(engine::LogType::Exception).empty())
+            << Joined(world.Logs(engine::LogType::Exception));
         EXPECT_TRUE(world.Logs(engine::LogType::Error).empty()) << Joined(world.Logs(engine::LogType::Error));
     }
     static std::string Joined(const std::vector<std::string>& lines) {

@@ -19,7 +19,7 @@ struct Recorder {
 };
 
 class FakeState : public game::IDanceState {
-  public:
+public:
     FakeState(std::string name, Recorder& r) : name_(std::move(name)), r_(r) {}
     std::function<void(DanceStateManager&)> onBegin;
     void OnStateBegin(DanceStateManager& m) override {
@@ -29,7 +29,7 @@ class FakeState : public game::IDanceState {
     void OnStateEnd(DanceStateManager&) override { r_.log.push_back("end " + name_); }
     void Update(float) override { r_.log.push_back("update " + name_); }
 
-  private:
+private:
     std::string name_;
     Recorder& r_;
 };
@@ -46,8 +46,12 @@ TEST(DanceStateManagerTest, ChangesApplyAtTheNextUpdateOnly) {
         std::vector<std::string> afterUpdate;
     } steps[] = {
         {[&] { m.SetState(a); }, {"begin A", "update A"}},
-        {[&] { m.SetState(b); m.SetState(c); }, {"end A", "begin C", "update C"}},  // last request wins
-        {[&] { m.SetState(c); }, {"update C"}},                                        // no restart
+        {[&] {
+             m.SetState(b);
+             m.SetState(c);
+         },
+         {"end A", "begin C", "update C"}},      // last request wins
+        {[&] { m.SetState(c); }, {"update C"}},  // no restart
         {[&] { m.ResetState(); }, {"end C"}},
         {[] {}, {}},
     };

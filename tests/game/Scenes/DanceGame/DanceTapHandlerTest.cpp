@@ -22,7 +22,7 @@ using V = engine::Vector2;
 // A 300 x 400 px screen of 100 dpi (a 5-inch diagonal) and a tap area of 300 x 400 units: 100
 // tap-area units per inch, so 75 px of drag is exactly 0.75 inch.
 class DanceTapTest : public gametest::WidgetWorld {
-  protected:
+protected:
     DanceTapTest() {
         world.rt().Device().width = 300;
         world.rt().Device().height = 400;
@@ -194,7 +194,7 @@ TEST_F(DanceTapTest, LightHapticsAtMostOnePerQuarterSecondAndNoneWithVibrationOf
 }
 
 class DanceIntensityTest : public gametest::WidgetWorld {
-  protected:
+protected:
     std::vector<DanceTapIntensity> changes;
 };
 
@@ -203,7 +203,7 @@ TEST_F(DanceIntensityTest, AverageIntervalOfTheLastTwelveTapsGivesTheIntensity) 
         float interval;
         DanceTapIntensity expected;
     } cases[] = {
-        {0.5f, DanceTapIntensity::Regular},  {0.21f, DanceTapIntensity::Regular},
+        {0.5f, DanceTapIntensity::Regular},   {0.21f, DanceTapIntensity::Regular},
         {0.2f, DanceTapIntensity::Intensive}, {0.17f, DanceTapIntensity::Intensive},
         {0.16f, DanceTapIntensity::Brutal},   {0.05f, DanceTapIntensity::Brutal},
     };

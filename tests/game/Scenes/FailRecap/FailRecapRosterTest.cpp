@@ -26,14 +26,17 @@ protected:
     FailRecapRosterTest() {
         MakeAudio();
         canvas = MakeCanvas();
-        roster.rosterPrefab =
-            engine::Resources::Load<engine::Prefab>("UI/FailRecapRosterPopup")->Root()->GetComponent<FailRecapRosterPopup>();
+        roster.rosterPrefab = engine::Resources::Load<engine::Prefab>("UI/FailRecapRosterPopup")
+                                  ->Root()
+                                  ->GetComponent<FailRecapRosterPopup>();
         roster.rosterHost = canvas;
         world.Step();
         audio::AudioSystem::Current().ClearHistory();
     }
     static game::ModelController& Model() { return game::ModelController::Instance(); }
-    static void CompleteUpTo(int levelIndex) { Model().GameData().TryUpdateMaxCompletedLevelIndex(levelIndex); }
+    static void CompleteUpTo(int levelIndex) {
+        Model().GameData().TryUpdateMaxCompletedLevelIndex(levelIndex);
+    }
     std::vector<Item> Items() const {
         std::vector<Item> out;
         for (auto& cell : roster.ActivePopup()->FailItems()) out.push_back(cell->Data());
@@ -95,8 +98,9 @@ TEST_F(FailRecapRosterTest, CellsShowWatchedOrUnwatchedAndTheLevelThumbnail) {
 TEST_F(FailRecapRosterTest, ClicksReachTheFirstCallbacksWithTheCellAndTheRosterStaysOpen) {
     CompleteUpTo(2);
     std::vector<std::string> events;
-    roster.Show([&] { events.push_back("close 1"); },
-                [&](const Item& i) { events.push_back(fmt::format("item {} {}", i.levelIndex, i.stageIndex)); });
+    roster.Show(
+        [&] { events.push_back("close 1"); },
+        [&](const Item& i) { events.push_back(fmt::format("item {} {}", i.levelIndex, i.stageIndex)); });
     FailRecapRosterPopup* first = roster.ActivePopup();
     roster.Show([&] { events.push_back("close 2"); }, [&](const Item&) { events.push_back("item 2"); });
     EXPECT_EQ(roster.ActivePopup(), first);
@@ -126,13 +130,12 @@ TEST_F(FailRecapRosterTest, ScrollPositionOfACell) {
         float y, content, viewport, position;
     };
     const Case cases[] = {
-        {0, 1000, 400, 0.5f},     // a centred cell, whatever the viewport
-        {0, 1000, 900, 0.5f},     //
-        {250, 1000, 400, 0.85f},  // f 0.75 -> 0.75 + 0.25 * 0.4
-        {-250, 1000, 400, 0.15f},
-        {480, 1000, 400, 1},      // past the top end
-        {-480, 1000, 400, 0},     // past the bottom end
-        {100, 0, 400, 1},         // no content: stays at the top
+        {0, 1000, 400, 0.5f},                           // a centred cell, whatever the viewport
+        {0, 1000, 900, 0.5f},                           //
+        {250, 1000, 400, 0.85f},                        // f 0.75 -> 0.75 + 0.25 * 0.4
+        {-250, 1000, 400, 0.15f}, {480, 1000, 400, 1},  // past the top end
+        {-480, 1000, 400, 0},                           // past the bottom end
+        {100, 0, 400, 1},                               // no content: stays at the top
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.y << " in " << c.content << " through " << c.viewport);
@@ -163,17 +166,18 @@ TEST_F(FailRecapRosterTest, NewRosterRestsAtTheTopAndScrollsToACell) {
 }
 
 TEST_F(FailRecapRosterTest, BadgeShowsTheUnwatchedCountUpTo99AndHidesAtZero) {
-    auto* button = engine::Instantiate(
-        engine::Resources::Load<engine::Prefab>("UI/FailRecapButton")->Root()->GetComponent<game::FailRecapButton>(),
-        canvas);
+    auto* button = engine::Instantiate(engine::Resources::Load<engine::Prefab>("UI/FailRecapButton")
+                                           ->Root()
+                                           ->GetComponent<game::FailRecapButton>(),
+                                       canvas);
     EXPECT_FALSE(button->groupCounter->activeSelf());  // set for 0 when made
     struct Case {
         int count;
         bool shown;
         const char* text;
     };
-    const Case cases[] = {{5, true, "5"}, {-3, false, nullptr}, {99, true, "99"}, {0, false, nullptr},
-                          {150, true, "99"}, {1, true, "1"}};
+    const Case cases[] = {{5, true, "5"},      {-3, false, nullptr}, {99, true, "99"},
+                          {0, false, nullptr}, {150, true, "99"},    {1, true, "1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         button->UpdateUnwatchedCounter(c.count);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/Model/LevelRepoModel.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Canvas.h"
@@ -386,8 +386,9 @@ TEST_F(FailRecapSceneTest, CompletionCardShowsTheLevelAndStagePlaysOutInRealTime
         double disappearAt = -1;
         ASSERT_TRUE(RunUntil([&] { return completed > 0; }, 5));
         const double doneAt = Now();
-        EXPECT_NEAR(doneAt - shownAt, game::FailRecapWatchCompletionPopup::APPEAR_DURATION +
-                                          game::FailRecapWatchCompletionPopup::DISAPPEAR_DURATION,
+        EXPECT_NEAR(doneAt - shownAt,
+                    game::FailRecapWatchCompletionPopup::APPEAR_DURATION +
+                        game::FailRecapWatchCompletionPopup::DISAPPEAR_DURATION,
                     0.05);
         for (const auto& r : played) {
             if (r.action == animator::AnimatorAction::StateEntered) entered.push_back(r.name);
@@ -395,7 +396,8 @@ TEST_F(FailRecapSceneTest, CompletionCardShowsTheLevelAndStagePlaysOutInRealTime
                 disappearAt = r.unscaledTime;
         }
         EXPECT_NEAR(disappearAt - shownAt, game::FailRecapWatchCompletionPopup::APPEAR_DURATION, 0.05);
-        EXPECT_EQ(entered, (std::vector<std::string>{"Hidden", "Appear", merge ? "DisappearIntoRoster" : "Disappear"}));
+        EXPECT_EQ(entered, (std::vector<std::string>{"Hidden", "Appear",
+                                                     merge ? "DisappearIntoRoster" : "Disappear"}));
         Step();
         EXPECT_EQ(completed, 1);
         EXPECT_FALSE(cards.IsPopupShown());

@@ -103,17 +103,18 @@ TEST_F(FrontEndScreensTest, ARosterCellReplaysItsFailAndReturnsToTheRosterOpenAt
     auto* roster = Lobby()->failRecapRosterManager.ActivePopup();
     ASSERT_NE(roster, nullptr);
     // Each cell names its fail; the replay says which one it shows.
-    const std::string name = "Level 2 stage 2: " + game::ModelController::Instance()
-                                                        .LevelRepoModel()
-                                                        .GetLevel(SECOND)
-                                                        .levelRef->UniqueId();
+    const std::string name =
+        "Level 2 stage 2: " +
+        game::ModelController::Instance().LevelRepoModel().GetLevel(SECOND).levelRef->UniqueId();
     EXPECT_TRUE(ScreenHas("button \"" + name + " new fail\"")) << Screen();
     ASSERT_TRUE(PressCell(roster, SECOND, 1));
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "FailRecap" && ScreenHas("\"Watch the fail?\""); }, 5));
+    ASSERT_TRUE(
+        RunUntil([&] { return ActiveScene() == "FailRecap" && ScreenHas("\"Watch the fail?\""); }, 5));
     world.RunFor(0.3f);
     ASSERT_TRUE(PressLabel("\"Watch (ad)\"") || PressLabel("\"Watch\""));
     for (const char* part : {" - the intro\"", " - the wrong choice\"", " - the fail\""})
-        EXPECT_TRUE(RunUntil([&] { return ScreenHas("\"Replaying " + name + part); }, 30)) << part << "\n" << Screen();
+        EXPECT_TRUE(RunUntil([&] { return ScreenHas("\"Replaying " + name + part); }, 30)) << part << "\n"
+                                                                                           << Screen();
     ASSERT_TRUE(WaitAndPress("\"Go on\"", 30));
     EXPECT_EQ(ads->Count("ShowInterstitial ad_int_fail_recap_start"), 1);
     ASSERT_TRUE(
@@ -327,7 +328,8 @@ TEST(SettingsAcrossRestartsTest, SwitchesShowWhatWasStoredBeforeTheRestart) {
                   run == 0 ? vibro->activState.Get() : vibro->inActiveState.Get());
         // The screen says so too, the other switches keep their default.
         const std::string screen = renderer.Render();
-        EXPECT_NE(screen.find(run == 0 ? "button \"Vibration on\"" : "button \"Vibration off\""), std::string::npos)
+        EXPECT_NE(screen.find(run == 0 ? "button \"Vibration on\"" : "button \"Vibration off\""),
+                  std::string::npos)
             << screen;
         EXPECT_NE(screen.find("button \"Music on\""), std::string::npos) << screen;
         if (run == 0) {

@@ -18,9 +18,8 @@ class StoryStub {
 public:
     explicit StoryStub(game::DragItemGameHost& host) : host_(host) {}
     void OnStageIntroPhaseFinished(game::DragItemBaseLevel* puzzle, int stageIndex) {
-        host_.StartDragGame(puzzle, "Level04", 30 + stageIndex + 1, [this, stageIndex] {
-            successPhases.push_back(stageIndex);
-        });
+        host_.StartDragGame(puzzle, "Level04", 30 + stageIndex + 1,
+                            [this, stageIndex] { successPhases.push_back(stageIndex); });
     }
     std::vector<int> successPhases;
 
@@ -84,7 +83,9 @@ TEST_F(DragItemGameHostTest, ThePuzzlePausesTheStoryUntilTheInterstitialAfterCon
 TEST_F(DragItemGameHostTest, TheEventNamesTheStoryLevelAndStageFirst) {
     story->OnStageIntroPhaseFinished(Sample(), 0);
     Solve();
-    EXPECT_EQ(Events("eventParams: (embed_level_name: Level04, global_stage_num: 31, id: SamplePuzzle, duration: "), 1);
+    EXPECT_EQ(
+        Events("eventParams: (embed_level_name: Level04, global_stage_num: 31, id: SamplePuzzle, duration: "),
+        1);
 }
 
 TEST_F(DragItemGameHostTest, StoppingWithNothingRunningShowsNoAd) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/Common/TimeScaleManager.h"
+#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Common/UI/NoConnectionPopup.h"
 #include "game/Model/LevelRepoModel.h"
 #include "game/Scenes/Gameplay/GameDialogManager.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
-#include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
 #include "game/Services/Ads/GameAds.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
@@ -32,19 +32,22 @@ T* Template(const std::string& path) {
 }
 
 class GameDialogsTest : public gametest::WidgetWorld {
-  protected:
+protected:
     GameDialogsTest() {
         MakeAudio();
         canvas = MakeCanvas();
         game::TimeScaleManager::Instance();
         ads = std::make_shared<servicestest::HeldAdsService>();
         game::GameAds::Instance().SetOverrideService(ads);
-        manager = ui::RectTransform::CreateObject("Dialogs", canvas)->gameObject()->AddComponent<GameDialogManager>();
+        manager = ui::RectTransform::CreateObject("Dialogs", canvas)
+                      ->gameObject()
+                      ->AddComponent<GameDialogManager>();
         ui::RectTransform::Of(manager->gameObject())->SetAnchors({0, 0}, {1, 1});
         manager->levelReviveDialogPrefab = Template<LevelReviveDialog>("UI/Gameplay/LevelReviveDialog");
         manager->levelFailedZbDialog = Template<LevelFailedDialog>("UI/Gameplay/LevelFailedDialogZb");
         manager->levelFailedGjDialog = Template<LevelFailedDialog>("UI/Gameplay/LevelFailedDialogGj");
-        manager->noConnectionPopupManager.popupPrefab = Template<game::NoConnectionPopup>("UI/NoConnectionPopup");
+        manager->noConnectionPopupManager.popupPrefab =
+            Template<game::NoConnectionPopup>("UI/NoConnectionPopup");
         manager->noConnectionPopupManager.popupHost = canvas;
         revives = manager->OnRevive.Subscribe([this] { outcomes.push_back("revive"); });
         fails = manager->OnLevelFailed.Subscribe([this] { outcomes.push_back("failed"); });
@@ -53,8 +56,10 @@ class GameDialogsTest : public gametest::WidgetWorld {
 
     void InitFor(int levelIndex) {
         auto info = game::ModelController::Instance().LevelRepoModel().GetLevel(levelIndex);
-        manager->Init(std::make_shared<game::GameplayLiveData>(levelIndex, info), nullptr,
-                      engine::Resources::Load<engine::Prefab>("UI/LevelCompleted/LevelCompletedDialogZb")->Root(), nullptr);
+        manager->Init(
+            std::make_shared<game::GameplayLiveData>(levelIndex, info), nullptr,
+            engine::Resources::Load<engine::Prefab>("UI/LevelCompleted/LevelCompletedDialogZb")->Root(),
+            nullptr);
     }
 
     // The revive dialog, once the level-failed dialog has completed (2 s of real time).
@@ -171,7 +176,7 @@ TEST_F(GameDialogsTest, RewardedReviveStartsOneAdAndTheFirstAnswerDecides) {
 
     auto answer = ads->open.front();
     answer(false);
-    answer(true);  // a late second answer for the same request
+    answer(true);     // a late second answer for the same request
     world.RunFor(6);  // the countdown does not come back
     EXPECT_THAT(outcomes, ElementsAre("failed"));
 }

@@ -3,18 +3,18 @@
 
 #include <set>
 
-#include "game/Config/GameConfig.h"
-#include "game/Model/FailRecapModel.h"
-#include "game/Config/GameConfigWrapper.h"
-#include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Common/Levels/StagePhaseSpecialHandler.h"
 #include "game/Common/UI/LevelCompleted/LevelCompletedDialog.h"
-#include "game/Timeline/StageStateAsset.h"
+#include "game/Config/GameConfig.h"
+#include "game/Config/GameConfigWrapper.h"
+#include "game/Model/FailRecapModel.h"
+#include "game/Scenes/FailRecap/FailRecapScene.h"
 #include "game/Timeline/StagePhaseInfo.h"
+#include "game/Timeline/StageStateAsset.h"
 #include "platform/engine/Resources.h"
+#include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/timeline/TimelineClip.h"
-#include "platform/timeline/PlayableDirector.h"
 #include "tests/game/Scenes/Gameplay/GameplayWorld.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr const char* STAGE_CHOICE_AD = "ShowInterstitial ad_int_stage_choice";
 constexpr const char* REVIVE_AD = "ShowRewardedAd ad_rwd_stage_revive";
 
 class GameplaySceneTest : public gameplaytest::GameplayWorld {
-  protected:
+protected:
     double TimelineTime() { return Scene()->PlaybackDirector()->PlayableDirector().time(); }
     bool LevelLoaded() { return Scene() && Scene()->PlaybackDirector(); }
     // Waits for the restart to bring a fresh scene of the same run (the first start trims nothing).
@@ -272,7 +272,7 @@ TEST_F(GameplaySceneTest, ReviveAndChoiceWhileLeavingDoNothing) {
 
 // Keeps what the scene hands it when its option is picked.
 class RecordingHandler : public game::StagePhaseSpecialHandler {
-  public:
+public:
     void OnPhaseStarted(int levelIndex, int stageIndex, const game::StagePhaseInfo& stagePhase) override {
         calls.push_back({levelIndex, stageIndex, &stagePhase});
     }
@@ -291,7 +291,8 @@ TEST_F(GameplaySceneTest, TheSpecialHandlerOfAPickedOptionGetsItsPhase) {
     for (timeline::TrackAsset* track : level->GetOutputTracks())
         for (const auto& clip : track->GetClips())
             if (auto* state = clip->GetAsset<game::StageStateAsset>();
-                state && state->templateData.optionSprite && state->templateData.optionSprite->name() == "first_hug")
+                state && state->templateData.optionSprite &&
+                state->templateData.optionSprite->name() == "first_hug")
                 state->templateData.specialHandler = &handler;
 
     Open(GameplayScene::SceneParams::ForLevel(FIRST).SkipTapToPlay(true));
@@ -312,7 +313,8 @@ TEST_F(GameplaySceneTest, TheSpecialHandlerOfAPickedOptionGetsItsPhase) {
 
 TEST_F(GameplaySceneTest, ALevelOfTheOtherKindIsRedirected) {
     Open(GameplayScene::SceneParams::ForLevel(gameplaytest::DANCE).SkipTapToPlay(true));
-    EXPECT_TRUE(world.HasLog("Level \"dance_one\" isn't compatible with GameplayScene. Resolving proper screen..."));
+    EXPECT_TRUE(
+        world.HasLog("Level \"dance_one\" isn't compatible with GameplayScene. Resolving proper screen..."));
     Step(2);
     EXPECT_EQ(ActiveScene(), "DanceGame");
 }

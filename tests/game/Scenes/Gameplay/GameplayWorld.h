@@ -31,7 +31,7 @@ constexpr int FIRST = 0, SECOND = 1, DANCE = 2, FINAL = 3;
 
 // Answers every full-screen ad at once (shown) unless told to hold them; records every call.
 class RecordingAds : public servicestest::HeldAdsService {
-  public:
+public:
     bool holdInterstitials = false;
     bool holdRewarded = true;
     bool interstitialShown = true;
@@ -57,7 +57,7 @@ inline test::WorldOptions GameplayContent() {
 }
 
 class GameplayWorld : public ::testing::Test {
-  protected:
+protected:
     static constexpr float SETTLE_SECONDS = 0.4f;
 
     GameplayWorld() : world(GameplayContent()) {
@@ -93,7 +93,9 @@ class GameplayWorld : public ::testing::Test {
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Step();
     }
-    bool RunUntil(const std::function<bool()>& pred, float seconds = 60) { return world.RunUntil(pred, seconds); }
+    bool RunUntil(const std::function<bool()>& pred, float seconds = 60) {
+        return world.RunUntil(pred, seconds);
+    }
 
     game::GameplayScene* Scene() { return engine::FindObjectOfType<game::GameplayScene>(); }
     std::string ActiveScene() { return world.rt().ActiveScene().name(); }
@@ -101,7 +103,8 @@ class GameplayWorld : public ::testing::Test {
 
     // The screen as the text front end shows it, and pressing what it numbers.
     std::string Screen() { return renderer.Render(); }
-    const ui::UiTextRenderer::Tappable* Find(const std::function<bool(const ui::UiTextRenderer::Tappable&)>& pred) {
+    const ui::UiTextRenderer::Tappable* Find(
+        const std::function<bool(const ui::UiTextRenderer::Tappable&)>& pred) {
         Screen();
         for (auto& t : renderer.Tappables())
             if (pred(t) && t.interactable && t.reachable) return &t;
@@ -133,13 +136,15 @@ class GameplayWorld : public ::testing::Test {
         std::vector<std::string> out;
         Screen();
         for (auto& t : renderer.Tappables())
-            if (t.kind == "button" && ((t.label.size() > 2 && t.label.front() == '<') || t.label == PREMIUM_OFFER))
+            if (t.kind == "button" &&
+                ((t.label.size() > 2 && t.label.front() == '<') || t.label == PREMIUM_OFFER))
                 out.push_back(t.label);
         return out;
     }
     bool WaitForOptions(float seconds = 40) {
-        return RunUntil([&] { return !Options().empty() && Find([](auto& t) { return t.label.front() == '<'; }); },
-                        seconds);
+        return RunUntil(
+            [&] { return !Options().empty() && Find([](auto& t) { return t.label.front() == '<'; }); },
+            seconds);
     }
     // The level loads a frame after the scene starts; a tap before that finds nothing listening.
     bool TapToPlay() {
@@ -147,7 +152,9 @@ class GameplayWorld : public ::testing::Test {
         return WaitAndPress("TapToPlayScreen", 5);
     }
     // Picks the option with that picture once the choice shows.
-    bool Choose(const std::string& picture) { return WaitForOptions() && WaitAndPress("<" + picture + ">", 5); }
+    bool Choose(const std::string& picture) {
+        return WaitForOptions() && WaitAndPress("<" + picture + ">", 5);
+    }
 
     test::World world;
     std::shared_ptr<RecordingAds> ads;

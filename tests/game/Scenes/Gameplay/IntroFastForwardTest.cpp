@@ -42,11 +42,13 @@ TEST_F(IntroFastForwardSceneTest, ALongIntroRampsUpAndBackWithinItsRealTime) {
     EXPECT_TRUE(world.HasLog("Initiating intro fast forward with the time scale rate of 2"));
     const float start = engine::Time::unscaledTime();
     peak = 1;
-    ASSERT_TRUE(RunUntil([&] {
-        peak = std::max(peak, engine::Time::timeScale());
-        const auto shown = Options();
-        return std::find(shown.begin(), shown.end(), "<second_paint>") != shown.end();
-    }, 20));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            peak = std::max(peak, engine::Time::timeScale());
+            const auto shown = Options();
+            return std::find(shown.begin(), shown.end(), "<second_paint>") != shown.end();
+        },
+        20));
     EXPECT_NEAR(engine::Time::unscaledTime() - start, 6.f, 0.2f);
     EXPECT_NEAR(peak, 3.f, 0.1f);
     EXPECT_FALSE(Scene()->IntroFastForward()->IsFastForwarding());
@@ -57,11 +59,13 @@ TEST_F(IntroFastForwardSceneTest, SwitchedOffNothingIsSpedUp) {
     Open(game::GameplayScene::SceneParams::ForLevel(gameplaytest::SECOND).SkipTapToPlay(true));
     ASSERT_TRUE(Choose("second_cake"));
     float peak = 1;
-    ASSERT_TRUE(RunUntil([&] {
-        peak = std::max(peak, engine::Time::timeScale());
-        const auto shown = Options();
-        return std::find(shown.begin(), shown.end(), "<second_paint>") != shown.end();
-    }, 30));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            peak = std::max(peak, engine::Time::timeScale());
+            const auto shown = Options();
+            return std::find(shown.begin(), shown.end(), "<second_paint>") != shown.end();
+        },
+        30));
     EXPECT_FLOAT_EQ(peak, 1.f);
     EXPECT_FALSE(world.HasLogContaining("Initiating intro fast forward"));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Config/GameConfig.h"
+#include "game/Config/GameConfigWrapper.h"
 #include "game/Scenes/Gameplay/GameplayMusicManager.h"
 #include "game/Scenes/Gameplay/LevelProgressWidget.h"
 #include "platform/audio/AudioSource.h"
@@ -12,8 +14,6 @@
 #include "platform/engine/Resources.h"
 #include "tests/game/Common/WidgetWorld.h"
 #include "tests/support/Throws.h"
-#include "game/Config/GameConfig.h"
-#include "game/Config/GameConfigWrapper.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using State = game::LevelProgressWidget::StageState;
 using ::testing::ElementsAreArray;
 
 class LevelProgressWidgetTest : public gametest::WidgetWorld {
-  protected:
+protected:
     LevelProgressWidgetTest() {
         canvas = MakeCanvas();
         auto* prefab = engine::Resources::Load<engine::Prefab>("UI/Gameplay/LevelProgressWidget");
@@ -33,7 +33,11 @@ class LevelProgressWidgetTest : public gametest::WidgetWorld {
         std::string out;
         for (auto& s : widget->Stages()) {
             const engine::Color c = s->_image->color;
-            out += c == s->_passed ? 'p' : c == s->_current ? 'c' : c == s->_fail ? 'f' : c == s->_default ? 'd' : '?';
+            out += c == s->_passed    ? 'p'
+                   : c == s->_current ? 'c'
+                   : c == s->_fail    ? 'f'
+                   : c == s->_default ? 'd'
+                                      : '?';
         }
         return out;
     }
@@ -69,9 +73,9 @@ TEST_F(LevelProgressWidgetTest, UpdateStateColoursBeforeAtAndAfterTheStage) {
         const char* colours;
     };
     const Case cases[] = {
-        {0, State::Current, "cddd"},    {2, State::Failed, "ppfd"},
-        {2, State::Current, "ppcd"},    {3, State::Completed, "pppp"},
-        {1, State::Clear, "pddd"},      {std::numeric_limits<int>::max(), State::Completed, "pppp"},
+        {0, State::Current, "cddd"}, {2, State::Failed, "ppfd"},
+        {2, State::Current, "ppcd"}, {3, State::Completed, "pppp"},
+        {1, State::Clear, "pddd"},   {std::numeric_limits<int>::max(), State::Completed, "pppp"},
         {-1, State::Failed, "dddd"},
     };
     widget->Init(2, 4);
@@ -91,7 +95,7 @@ TEST_F(LevelProgressWidgetTest, AnUnknownStateRaisesAfterColouringTheEarlierStag
 }
 
 class GameplayMusicManagerTest : public gametest::WidgetWorld {
-  protected:
+protected:
     GameplayMusicManagerTest() {
         MakeAudio();
         music = engine::GameObject::Create("Music")->AddComponent<game::GameplayMusicManager>();

@@ -21,7 +21,7 @@ using Success = game::StagePhaseInfo::SuccessOptionType;
 using ::testing::ElementsAre;
 
 class LevelPlaybackDirectorTest : public LevelFixture {
-  protected:
+protected:
     void SetUp() override {
         Build(THREE_STAGES);
         director = std::make_unique<LevelPlaybackDirector>(*config);
@@ -75,8 +75,9 @@ TEST_F(LevelPlaybackDirectorTest, AMoveFinishesOnTheNextUpdateAndStartsOnTheOneA
     director->Play();
     director->Update(0.1f);
     director->Update(0.1f);
-    EXPECT_THAT(TakeLog(), ElementsAre("revealed 1 StageIntro", "finished 1 StageIntro", "IntroFinished 1 StageIntro",
-                                       "started 1 StageFail", "Resolution 1 StageFail"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("revealed 1 StageIntro", "finished 1 StageIntro", "IntroFinished 1 StageIntro",
+                            "started 1 StageFail", "Resolution 1 StageFail"));
     EXPECT_NEAR(director->EvalPhaseCurrentProgress(StagePhaseDef(1, FAIL)), 0.2f, 1e-5f);
 }
 
@@ -86,24 +87,26 @@ TEST_F(LevelPlaybackDirectorTest, AJumpFinishesAndStartsInsideTheCallAtTheOffset
     TakeLog();
     controller->IgnoreCurrentStateFinishIfExist();
     director->JumpTo(StagePhaseDef(1, WIN, Success::FakePremium), 0.25);
-    EXPECT_THAT(TakeLog(), ElementsAre("finished 0 StageIntro", "started 1 StageSuccess", "Resolution 1 StageSuccess"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("finished 0 StageIntro", "started 1 StageSuccess", "Resolution 1 StageSuccess"));
     EXPECT_EQ(player->time(), 6.25);
     EXPECT_FLOAT_EQ(director->EvalPhaseCurrentProgress(StagePhaseDef(1, WIN)), 0.25f);
     EXPECT_TRUE(director->IsPaused() == false);
 
     // Not flagged, a jump's finish counts; the intro jumped to starts again.
     director->JumpTo(1, INTRO);
-    EXPECT_THAT(TakeLog(), ElementsAre("finished 1 StageSuccess", "Succeeded 1 StageSuccess", "started 1 StageIntro",
-                                       "IntroStarted 1 StageIntro"));
+    EXPECT_THAT(TakeLog(), ElementsAre("finished 1 StageSuccess", "Succeeded 1 StageSuccess",
+                                       "started 1 StageIntro", "IntroStarted 1 StageIntro"));
     controller->IgnoreCurrentStateFinishIfExist();
     director->JumpTo(1, INTRO);
-    EXPECT_THAT(TakeLog(), ElementsAre("finished 1 StageIntro", "started 1 StageIntro", "IntroStarted 1 StageIntro"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("finished 1 StageIntro", "started 1 StageIntro", "IntroStarted 1 StageIntro"));
     EXPECT_EQ(player->time(), 4);
     // A jump while paused evaluates all the same and leaves the director paused.
     director->Stop();
     director->JumpTo(2, INTRO);
-    EXPECT_THAT(TakeLog(), ElementsAre("finished 1 StageIntro", "IntroFinished 1 StageIntro", "started 2 StageIntro",
-                                       "IntroStarted 2 StageIntro"));
+    EXPECT_THAT(TakeLog(), ElementsAre("finished 1 StageIntro", "IntroFinished 1 StageIntro",
+                                       "started 2 StageIntro", "IntroStarted 2 StageIntro"));
     EXPECT_TRUE(director->IsPaused());
     EXPECT_THROW(director->JumpTo(2, FAIL), engine::ArgumentOutOfRangeException);
 }

@@ -43,7 +43,7 @@ struct PanelCase {
 };
 
 class OptionPanelTest : public gameplaytest::GameplayWorld, public ::testing::WithParamInterface<PanelCase> {
-  protected:
+protected:
     OptionPanelTest() {
         Boot();
         auto* canvas = ui::RectTransform::CreateObject("Canvas");
@@ -55,7 +55,8 @@ class OptionPanelTest : public gameplaytest::GameplayWorld, public ::testing::Wi
     }
 
     ui::Sprite* Picture(const std::string& name) {
-        return static_cast<ui::Sprite*>(world.rt().Assets().Add("Test/" + name, ui::Sprite::Create(name, 64, 64)));
+        return static_cast<ui::Sprite*>(
+            world.rt().Assets().Add("Test/" + name, ui::Sprite::Create(name, 64, 64)));
     }
     game::LevelStageInfo Stage(const PanelCase& c) {
         game::LevelStageInfo stage;
@@ -65,7 +66,8 @@ class OptionPanelTest : public gameplaytest::GameplayWorld, public ::testing::Wi
             if (p.fail)
                 stage.failPhase = StagePhaseInfo::CreateFail(1, 2, Picture(p.picture), p.order);
             else
-                stage.winPhases.push_back(StagePhaseInfo::CreateSuccess(1, 2, Picture(p.picture), p.order, p.type, nullptr));
+                stage.winPhases.push_back(
+                    StagePhaseInfo::CreateSuccess(1, 2, Picture(p.picture), p.order, p.type, nullptr));
         }
         return stage;
     }
@@ -98,22 +100,60 @@ TEST_P(OptionPanelTest, ButtonsFollowSeedFixedPlacesAndPremiumRules) {
 }
 
 const Phase WIN{"win"}, FAIL{"fail", Type::Primary, -1, true};
-const Phase DUP{"dup", Type::PrimaryDuplicate}, FAKE{"fake", Type::FakePremium}, REGULAR{"gold", Type::RegularPremium};
+const Phase DUP{"dup", Type::PrimaryDuplicate}, FAKE{"fake", Type::FakePremium},
+    REGULAR{"gold", Type::RegularPremium};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionPanelTest,
     ::testing::Values(
         PanelCase{"TwoButtonsSeedZero", 0, 0, {WIN, FAIL}, -1, false, -1, {"win", "fail"}},
         PanelCase{"SeedTwentyThree", 2, 3, {WIN, DUP, FAIL}, -1, false, -1, {"win", "dup", "fail"}, true},
-        PanelCase{"WrongPinnedFirst", 0, 1, {WIN, {"fail", Type::Primary, 0, true}}, -1, false, -1, {"fail", "win"}},
-        PanelCase{"OrderPastTheEndGoesLast", 0, 0, {{"win", Type::Primary, 7}, FAIL}, -1, false, -1, {"fail", "win"}},
-        PanelCase{"FakePremiumOnFirstShowing", 0, 2, {WIN, FAKE, FAIL}, -1, false, -1, {"win", "fail", "$fake"}, true},
+        PanelCase{"WrongPinnedFirst",
+                  0,
+                  1,
+                  {WIN, {"fail", Type::Primary, 0, true}},
+                  -1,
+                  false,
+                  -1,
+                  {"fail", "win"}},
+        PanelCase{"OrderPastTheEndGoesLast",
+                  0,
+                  0,
+                  {{"win", Type::Primary, 7}, FAIL},
+                  -1,
+                  false,
+                  -1,
+                  {"fail", "win"}},
+        PanelCase{"FakePremiumOnFirstShowing",
+                  0,
+                  2,
+                  {WIN, FAKE, FAIL},
+                  -1,
+                  false,
+                  -1,
+                  {"win", "fail", "$fake"},
+                  true},
         PanelCase{"NoFakeOnASecondShowing", 0, 2, {WIN, FAKE, FAIL}, 2, false, -1, {"win", "fail"}},
         PanelCase{"NoFakeOnACompletedLevel", 0, 2, {WIN, FAKE, FAIL}, -1, false, 0, {"win", "fail"}},
-        PanelCase{"FakeChosenShowsItsPictureOnTheCorrectButton", 0, 2, {WIN, FAKE, FAIL}, -1, true, -1,
+        PanelCase{"FakeChosenShowsItsPictureOnTheCorrectButton",
+                  0,
+                  2,
+                  {WIN, FAKE, FAIL},
+                  -1,
+                  true,
+                  -1,
                   {"fake", "fail"}},
-        PanelCase{"RegularPremiumWithoutFake", 0, 1, {WIN, REGULAR, FAIL}, -1, false, -1, {"fail", "win", "$gold"}, true},
-        PanelCase{"FakeHidesTheRegularPremium", 0, 2, {WIN, REGULAR, FAKE, FAIL}, 2, false, -1, {"win", "fail"}}),
+        PanelCase{"RegularPremiumWithoutFake",
+                  0,
+                  1,
+                  {WIN, REGULAR, FAIL},
+                  -1,
+                  false,
+                  -1,
+                  {"fail", "win", "$gold"},
+                  true},
+        PanelCase{
+            "FakeHidesTheRegularPremium", 0, 2, {WIN, REGULAR, FAKE, FAIL}, 2, false, -1, {"win", "fail"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OptionPanelFlowTest : public gameplaytest::GameplayWorld {};

@@ -51,7 +51,8 @@ struct StoryScene {
     }
     std::string Screen() { return renderer.Render(); }
     bool Press(const std::string& label) {
-        return test::PressOnScreen(world, renderer, [&](const auto& t) { return t.label == "\"" + label + "\""; });
+        return test::PressOnScreen(world, renderer,
+                                   [&](const auto& t) { return t.label == "\"" + label + "\""; });
     }
     template <typename T>
     T* Find() {

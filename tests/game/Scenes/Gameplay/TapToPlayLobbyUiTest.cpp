@@ -10,7 +10,7 @@ namespace {
 using game::GameplayScene;
 
 class TapToPlayLobbyUiTest : public gameplaytest::GameplayWorld {
-  protected:
+protected:
     game::TapToPlayGameplayLobbyUi* Ui() { return Scene()->tapToPlayUi.Get(); }
 };
 
@@ -32,7 +32,8 @@ TEST_F(TapToPlayLobbyUiTest, HiddenForANewPlayerAndShownOnceALevelIsDone) {
 TEST_F(TapToPlayLobbyUiTest, TheRosterOpensOnceAndFocusesTheRecapComingBack) {
     Boot();
     Data().TryUpdateMaxCompletedLevelIndex(gameplaytest::FIRST);
-    Enter(GameplayScene::SceneParams::ForLevel(gameplaytest::SECOND).ReturnFromFailRecap(gameplaytest::FIRST, 1));
+    Enter(GameplayScene::SceneParams::ForLevel(gameplaytest::SECOND)
+              .ReturnFromFailRecap(gameplaytest::FIRST, 1));
     Step(2);
     auto* roster = Ui()->failRecapRosterManager.ActivePopup();
     ASSERT_NE(roster, nullptr);  // reopened for the recap just watched

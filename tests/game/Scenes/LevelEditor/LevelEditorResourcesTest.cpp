@@ -16,7 +16,8 @@ TEST(LevelEditorResourcesTest, QuadCornersRunFromBottomLeftClockwiseWithTheirTex
         EXPECT_EQ(q[i].uv, uv[i]) << i;
     }
     // Through a matrix: the unit square scaled by 2 and moved by (10, 20).
-    const auto m = LevelEditorResources::Renderer::Texture(nullptr, engine::Affine2D::TRS({10, 20, 0}, 0, {2, 2, 1}));
+    const auto m =
+        LevelEditorResources::Renderer::Texture(nullptr, engine::Affine2D::TRS({10, 20, 0}, 0, {2, 2, 1}));
     EXPECT_EQ(m[2].position, (engine::Vector3{12, 22, 0}));
     EXPECT_EQ(m[2].uv, (engine::Vector2{1, 1}));
     EXPECT_EQ(LevelEditorResources::Textures::LoadIcon("ic_speech_bubble.png"), nullptr);

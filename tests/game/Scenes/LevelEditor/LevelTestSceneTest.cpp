@@ -21,7 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 class LevelTestSceneTest : public ::testing::Test {
-  protected:
+protected:
     static test::WorldOptions Options() {
         test::WorldOptions o;
         o.contentDir = test::World::DataPath("../../content");
@@ -80,7 +80,8 @@ TEST_F(LevelTestSceneTest, PlaysTheDebugLevelThroughAFailAReviveAndEveryStage) {
         ASSERT_TRUE(WaitFor(win, 30)) << Screen();
         if (stage == 2) {
             const std::string screen = Screen();
-            EXPECT_EQ(screen.find("button <"), screen.rfind("button <")) << "a stage without a fail has one button";
+            EXPECT_EQ(screen.find("button <"), screen.rfind("button <"))
+                << "a stage without a fail has one button";
         }
         ASSERT_TRUE(Press(win));
         EXPECT_THAT(Screen(), HasSubstr("image stage_passed"));

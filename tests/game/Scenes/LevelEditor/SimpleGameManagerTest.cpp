@@ -20,7 +20,7 @@ namespace {
 using game::SimpleGameManager;
 
 class SimpleGameManagerTest : public ::testing::Test {
-  protected:
+protected:
     static test::WorldOptions Options() {
         test::WorldOptions o;
         o.contentDir = test::World::DataPath("game/gameplay/content");
@@ -38,8 +38,10 @@ class SimpleGameManagerTest : public ::testing::Test {
         chooser = options->AddComponent<game::SimpleOptionController>();
         for (auto* b : {&chooser->button1, &chooser->button2}) {
             b->btn = engine::GameObject::Create("Button", options->transform())->AddComponent<ui::Button>();
-            b->answerIcon = engine::GameObject::Create("Answer", b->btn->transform())->AddComponent<ui::Image>();
-            b->resultIcon = engine::GameObject::Create("Result", b->btn->transform())->AddComponent<ui::Image>();
+            b->answerIcon =
+                engine::GameObject::Create("Answer", b->btn->transform())->AddComponent<ui::Image>();
+            b->resultIcon =
+                engine::GameObject::Create("Result", b->btn->transform())->AddComponent<ui::Image>();
         }
         manager = go->AddComponent<SimpleGameManager>();
         manager->simpleOptionController = chooser;
@@ -76,7 +78,8 @@ TEST_F(SimpleGameManagerTest, WrongClickFailsReviveReplaysAndARightClickMovesOn)
     manager->OnRevive();
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_FALSE(gameOverPanel->activeSelf());
-    EXPECT_EQ(manager->GetLevelProgress()->GetCurrentStagePassState(), game::StagePassState::WaitingForDecision);
+    EXPECT_EQ(manager->GetLevelProgress()->GetCurrentStagePassState(),
+              game::StagePassState::WaitingForDecision);
     world.RunFor(2.2f);
     ASSERT_TRUE(options->activeSelf());
     chooser->OnOptBtn1Click();

@@ -51,7 +51,9 @@ bool Press(ui::UiTextRenderer& screen, const std::string& label) {
     return false;
 }
 
-bool Shows(ui::UiTextRenderer& screen, const std::string& part) { return screen.Render().find(part) != std::string::npos; }
+bool Shows(ui::UiTextRenderer& screen, const std::string& part) {
+    return screen.Render().find(part) != std::string::npos;
+}
 
 struct Start {
     bool prompted = false;

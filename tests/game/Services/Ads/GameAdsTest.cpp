@@ -19,7 +19,7 @@ using game::GameAds;
 using servicestest::HeldAdsService;
 
 class SafeAreaCounter : public game::IMessageListener<game::ScreenSafeAreaChangedMessage> {
-  public:
+public:
     SafeAreaCounter() { game::Messenger::Subscribe<game::ScreenSafeAreaChangedMessage>(this); }
     ~SafeAreaCounter() override { game::Messenger::Unsubscribe<game::ScreenSafeAreaChangedMessage>(this); }
     void OnMessage(const game::ScreenSafeAreaChangedMessage&) override { ++count; }
@@ -29,7 +29,7 @@ class SafeAreaCounter : public game::IMessageListener<game::ScreenSafeAreaChange
 // A level scene with the facade's time-scale handle, ads going to a held service, and the
 // fixture configuration (interstitials from global stage 3, banner from 2, two ids disabled).
 class GameAdsTest : public ::testing::Test {
-  protected:
+protected:
     GameAdsTest() {
         world.rt().LoadSceneNow(0);
         servicestest::BootKit();

@@ -30,7 +30,7 @@ class AdHost : public engine::Behaviour {};
 // "ltv_d1_15" among the milestones), a pinned clock and the platform client up, so every event
 // the log sends is recorded as (name, context).
 class ImpressionLogServiceTest : public ::testing::Test {
-  protected:
+protected:
     ImpressionLogServiceTest() {
         ImpressionHelper::SetClock([this] { return now; });
         kit::Plinquo::SetCurrentState(kit::Plinquo::State::Initialized);

@@ -88,7 +88,7 @@ TEST(GameAnalyticsTest, OutsideDevelopmentModeAnEarlyUseFailsForTheRestOfTheProc
 // With the kit initialized the facade talks to the kit's analytics front; its buffered calls are
 // then handed, as the kit's service does, to the handler registered for the type they came in as.
 class KitAnalyticsTest : public ::testing::Test {
-  protected:
+protected:
     KitAnalyticsTest() {
         servicestest::BootKit();
         Builder::SetFirebaseReady(true);
@@ -184,8 +184,9 @@ TEST_F(KitAnalyticsTest, ThePlatformClientTextKeepsItsLayoutAndValuesCannotBreak
     const auto& sent = events[0];
     EXPECT_EQ(sent.eventName, "quote_test");
     // Every quote inside a name or a text value is escaped, so the five fields stay five.
-    EXPECT_EQ(sent.context,
-              R"({ "name": "$a\", \"injected\": \"x\\", "n": $-3, "ratio": $0.25, "flag": $True, "odd\"key": $False })");
+    EXPECT_EQ(
+        sent.context,
+        R"({ "name": "$a\", \"injected\": \"x\\", "n": $-3, "ratio": $0.25, "flag": $True, "odd\"key": $False })");
     EXPECT_TRUE(Builder::Delivered().empty());  // Firebase off for this event
 }
 

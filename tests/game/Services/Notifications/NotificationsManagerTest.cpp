@@ -61,7 +61,7 @@ TEST(NotificationPlanTest, DelaysFollowTheHourAndWeekday) {
 }
 
 class NotificationsManagerTest : public ::testing::Test {
-  protected:
+protected:
     NotificationsManagerTest() {
         NotificationService::Current().SetNow(DateTime::FromParts(2026, 12, 23, 9, 30));  // a Wednesday
     }

@@ -12,7 +12,7 @@ namespace {
 using game::RateService;
 
 class RecordingAppStore : public kit::IAppStoreService {
-  public:
+public:
     void ShowRateUsDialog(engine::Behaviour& host) override { hosts.push_back(&host); }
     std::vector<engine::Behaviour*> hosts;
 };
@@ -20,7 +20,7 @@ class RecordingAppStore : public kit::IAppStoreService {
 class Host : public engine::Behaviour {};
 
 class RateServiceTest : public ::testing::Test {
-  protected:
+protected:
     RateServiceTest() {
         world.rt().LoadSceneNow(0);
         host = engine::GameObject::Create("LevelScreen")->AddComponent<Host>();

@@ -32,13 +32,16 @@ TEST(AdLoadersTest, FailedLoadsRetryWithABackOffPerFormat) {
     ASSERT_TRUE(w.StartAndFinish());
     w.world.RunFor(90.f, 0.05f);
     const Strings warnings = w.world.Logs(engine::LogType::Warning);
-    EXPECT_THAT(Containing(warnings, "InvokeInterstitialReload"),
-                ElementsAre(Backoff("InvokeInterstitialReload", "2.00"), Backoff("InvokeInterstitialReload", "4.00"),
-                            Backoff("InvokeInterstitialReload", "8.00"), Backoff("InvokeInterstitialReload", "16.00"),
-                            Backoff("InvokeInterstitialReload", "32.00"), Backoff("InvokeInterstitialReload", "32.00")));
+    EXPECT_THAT(
+        Containing(warnings, "InvokeInterstitialReload"),
+        ElementsAre(Backoff("InvokeInterstitialReload", "2.00"), Backoff("InvokeInterstitialReload", "4.00"),
+                    Backoff("InvokeInterstitialReload", "8.00"), Backoff("InvokeInterstitialReload", "16.00"),
+                    Backoff("InvokeInterstitialReload", "32.00"),
+                    Backoff("InvokeInterstitialReload", "32.00")));
     // Rewarded counts its own failures, and its success resets its counter only.
-    EXPECT_THAT(Containing(warnings, "InvokeRewardedReload"),
-                ElementsAre(Backoff("InvokeRewardedReload", "2.00"), Backoff("InvokeRewardedReload", "4.00")));
+    EXPECT_THAT(
+        Containing(warnings, "InvokeRewardedReload"),
+        ElementsAre(Backoff("InvokeRewardedReload", "2.00"), Backoff("InvokeRewardedReload", "4.00")));
     kit::AdsLoaderContext& context = w.initializer->Loader()->Context();
     EXPECT_EQ(context.RewardedRetryCount, 0);
     EXPECT_EQ(context.InterstitialRetryCount, 6);
@@ -73,7 +76,8 @@ TEST(AdLoadersTest, FullScreenOutcomesAnswerTheShowAndStartTheNextLoad) {
         ASSERT_TRUE(w.StartAndFinish());
         w.world.RunFor(1.f);
         const std::string unit = c.rewarded ? "rewarded-unit" : "inter-unit";
-        const std::string load = c.rewarded ? "LoadRewardedAd(" + unit + ")" : "LoadInterstitial(" + unit + ")";
+        const std::string load =
+            c.rewarded ? "LoadRewardedAd(" + unit + ")" : "LoadInterstitial(" + unit + ")";
         auto loads = [&] { return std::count(w.Sdk().Calls().begin(), w.Sdk().Calls().end(), load); };
         ASSERT_EQ(loads(), 1);
         std::vector<bool> answers;
@@ -114,7 +118,8 @@ TEST(AdLoadersTest, HeaderBiddingRunsOneBidPerSlotBeforeItsFirstMediationLoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdsWorld w;
-        w.market.amazon = {"amazon-app", "aps-banner", "", "aps-static", "aps-video", "aps-rewarded", "aps-mrec"};
+        w.market.amazon = {"amazon-app", "aps-banner",   "",        "aps-static",
+                           "aps-video",  "aps-rewarded", "aps-mrec"};
         kit::AdConfig ads = w.Ads();
         ads.adSlots = {false, true, false, false, c.video};
         w.ApplyAds(ads);
@@ -184,14 +189,20 @@ TEST(AdLoadersTest, AdQualityBlocksReloadTwiceForInterstitialsOnceForRewarded) {
     const Strings warnings = w.world.Logs(engine::LogType::Warning);
     const Strings inter = Containing(warnings, "Format: INTERSTITIAL");
     ASSERT_GE(inter.size(), 3u);
-    EXPECT_EQ(inter[0].rfind("[AdsService] AppHarbr ad blocked | Format: INTERSTITIAL | Network: ", 0), 0u) << inter[0];
+    EXPECT_EQ(inter[0].rfind("[AdsService] AppHarbr ad blocked | Format: INTERSTITIAL | Network: ", 0), 0u)
+        << inter[0];
     EXPECT_NE(inter[0].find(" | Reason: MALICIOUS_CONTENT"), std::string::npos);
     EXPECT_EQ(inter[1].rfind("[AdsService] AppHarbr ad blocked | ", 0), 0u);
-    EXPECT_EQ(inter[2].rfind("[AdsService] AppHarbr ad block ignored | Sequential block count: 2 | Format: INTERSTITIAL", 0), 0u)
+    EXPECT_EQ(
+        inter[2].rfind(
+            "[AdsService] AppHarbr ad block ignored | Sequential block count: 2 | Format: INTERSTITIAL", 0),
+        0u)
         << inter[2];
     const Strings rewarded = Containing(warnings, "Format: REWARDED");
     ASSERT_GE(rewarded.size(), 1u);
-    EXPECT_EQ(rewarded[0].rfind("[AdsService] AppHarbr ad block ignored | Sequential block count: 1 | Format: REWARDED", 0), 0u)
+    EXPECT_EQ(rewarded[0].rfind(
+                  "[AdsService] AppHarbr ad block ignored | Sequential block count: 1 | Format: REWARDED", 0),
+              0u)
         << rewarded[0];
     EXPECT_EQ(w.initializer->Loader()->InterstitialSeqBlockCount(), 2);
     EXPECT_EQ(w.initializer->Loader()->RewardedSeqBlockCount(), 1);
@@ -202,7 +213,8 @@ TEST(AdLoadersTest, AForceClosedIncidentOnlyLogs) {
     BlockEveryAd(w, {"APP_EXPERIENCE_FORCE_CLOSE_AD"});
     ASSERT_TRUE(w.StartAndFinish());
     w.world.RunFor(3.f);
-    EXPECT_TRUE(w.world.HasLogContaining("[AdsService] AppHarbr ad force closed | Format: INTERSTITIAL | Network: "));
+    EXPECT_TRUE(
+        w.world.HasLogContaining("[AdsService] AppHarbr ad force closed | Format: INTERSTITIAL | Network: "));
     EXPECT_EQ(w.initializer->Loader()->InterstitialSeqBlockCount(), 0);
     EXPECT_TRUE(w.front.IsInterstitialReady());
 }
@@ -248,7 +260,9 @@ TEST(AdLoadersTest, TheWatchdogReportsAnEnabledSlotThatIsIdleAndNotReadyOnce) {
     w.world.RunFor(1.f);
     w.Sdk().DiscardLoadedAd("inter-unit");
     w.world.RunFor(3.9f, 0.05f);
-    auto reports = [&] { return Containing(w.world.Logs(engine::LogType::Error), "Interstitial not ready but not loading"); };
+    auto reports = [&] {
+        return Containing(w.world.Logs(engine::LogType::Error), "Interstitial not ready but not loading");
+    };
     w.world.RunFor(20.f, 0.05f);
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].substr(0, reports()[0].find('\n')),

@@ -49,19 +49,27 @@ TEST(AdServiceChainTest, PacingRefusesJustBeforeEachBoundaryAndAllowsAtIt) {
     quick.skipAfterAnyRewarded = 0;
     using K = Step::Kind;
     const Case cases[] = {
-        {"after start", defaults,
+        {"after start",
+         defaults,
          {{K::Check, 29.9f, false, "skipAfterAppStart"},
           {K::Check, 30.0f, false, "skipAfterAnyInterstitial"},
           {K::Check, 34.9f, false, "skipAfterAnyInterstitial"},
           {K::Check, 35.0f, false, "skipAfterAnyRewarded"},
           {K::Check, 44.9f, false, "skipAfterAnyRewarded"},
           {K::Check, 45.0f}}},
-        {"after an interstitial", defaults,
-         {{K::Interstitial, 100.f}, {K::Check, 134.9f, false, "skipAfterAnyInterstitial"}, {K::Check, 135.0f}}},
-        {"after a rewarded ad with its reward", defaults,
+        {"after an interstitial",
+         defaults,
+         {{K::Interstitial, 100.f},
+          {K::Check, 134.9f, false, "skipAfterAnyInterstitial"},
+          {K::Check, 135.0f}}},
+        {"after a rewarded ad with its reward",
+         defaults,
          {{K::Rewarded, 100.f}, {K::Check, 144.9f, false, "skipAfterAnyRewarded"}, {K::Check, 145.0f}}},
-        {"after a rewarded ad closed early", defaults, {{K::RewardedWithoutReward, 100.f}, {K::Check, 100.5f}}},
-        {"the remote section's own settings", quick,
+        {"after a rewarded ad closed early",
+         defaults,
+         {{K::RewardedWithoutReward, 100.f}, {K::Check, 100.5f}}},
+        {"the remote section's own settings",
+         quick,
          {{K::Check, 4.9f, false, "skipAfterAppStart"},
           {K::Check, 5.0f, false, "skipAfterAnyInterstitial"},
           {K::Check, 10.0f},
@@ -84,21 +92,33 @@ TEST(AdServiceChainTest, PacingRefusesJustBeforeEachBoundaryAndAllowsAtIt) {
                 case K::Check: {
                     EXPECT_EQ(paced.IsInterstitialReadyForShow(), s.allowed);
                     std::vector<bool> answers;
-                    paced.ShowInterstitial("ad_int_stage_completed", [&](bool shown) { answers.push_back(shown); });
+                    paced.ShowInterstitial("ad_int_stage_completed",
+                                           [&](bool shown) { answers.push_back(shown); });
                     EXPECT_EQ(answers, std::vector<bool>{s.allowed});
                     const Strings lines = w.world.Logs();
                     if (s.allowed) {
                         EXPECT_TRUE(lines.empty()) << lines.front();
                     } else {
                         ASSERT_EQ(lines.size(), 2u);  // the readiness check and the show each log
-                        EXPECT_EQ(lines[0].rfind(std::string("[AdsService] Interstitial rate-limited | ") + s.rule + ": ", 0), 0u)
+                        EXPECT_EQ(
+                            lines[0].rfind(
+                                std::string("[AdsService] Interstitial rate-limited | ") + s.rule + ": ", 0),
+                            0u)
                             << lines[0];
                     }
                     break;
                 }
-                case K::Interstitial: paced.ShowInterstitialForced("ad_int_level_start", nullptr); break;
-                case K::Rewarded: inner->rewardEarned = true; paced.ShowRewardedAd("ad_rwd_x", [](bool) {}); break;
-                case K::RewardedWithoutReward: inner->rewardEarned = false; paced.ShowRewardedAd("ad_rwd_x", [](bool) {}); break;
+                case K::Interstitial:
+                    paced.ShowInterstitialForced("ad_int_level_start", nullptr);
+                    break;
+                case K::Rewarded:
+                    inner->rewardEarned = true;
+                    paced.ShowRewardedAd("ad_rwd_x", [](bool) {});
+                    break;
+                case K::RewardedWithoutReward:
+                    inner->rewardEarned = false;
+                    paced.ShowRewardedAd("ad_rwd_x", [](bool) {});
+                    break;
             }
         }
     }
@@ -114,9 +134,11 @@ TEST(AdServiceChainTest, TheRefusalLogsTheTimesItComparedWithTwoDecimals) {
     w.world.Step(10.25f);
     w.world.ClearLogs();
     paced.ShowInterstitial("ad_int_stage_completed", nullptr);
-    EXPECT_THAT(w.world.Logs(),
-                ElementsAre("[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: "
-                            "10.25 | Seconds since start: 60.25 | Last inter at: 50.00"));
+    EXPECT_THAT(
+        w.world.Logs(),
+        ElementsAre(
+            "[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: "
+            "10.25 | Seconds since start: 60.25 | Last inter at: 50.00"));
 }
 
 // Every road of a show request ends in exactly one answer.
@@ -182,12 +204,19 @@ TEST(AdServiceChainTest, ShowFlowLinesAndEvents) {
         Strings events;
     };
     const Case cases[] = {
-        {"disabled", false, true,
-         {"[AdsService] ShowInterstitial requested [p]", "[AdsService] Interstitial disabled [p]"}, {}},
-        {"not ready", true, false,
+        {"disabled",
+         false,
+         true,
+         {"[AdsService] ShowInterstitial requested [p]", "[AdsService] Interstitial disabled [p]"},
+         {}},
+        {"not ready",
+         true,
+         false,
          {"[AdsService] ShowInterstitial requested [p]", "[AdsService] Interstitial not ready [p]"},
          {"AdRequestEvent", "AdNoFillEvent"}},
-        {"ready", true, true,
+        {"ready",
+         true,
+         true,
          {"[AdsService] ShowInterstitial requested [p]", "[AdsService] ShowInterstitial ready [p]"},
          {"AdRequestEvent", "AdStartEvent"}},
     };
@@ -209,7 +238,8 @@ TEST(AdServiceChainTest, ShowFlowLinesAndEvents) {
             if (l.find("nterstitial") != std::string::npos) lines.push_back(l);
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(w.analytics.Only({"AdRequestEvent", "AdNoFillEvent", "AdStartEvent"}), c.events);
-        EXPECT_EQ(w.initializer->Loader()->Context().LastInterstitialPlacementId, c.ready && c.slotOn ? "p" : "");
+        EXPECT_EQ(w.initializer->Loader()->Context().LastInterstitialPlacementId,
+                  c.ready && c.slotOn ? "p" : "");
     }
 }
 

@@ -22,7 +22,8 @@ using Strings = std::vector<std::string>;
 constexpr const char* USABLE_IDFA = "38400000-8cf0-11bd-b23e-10b96e40000d";
 constexpr const char* ZERO_IDFA = "00000000-0000-0000-0000-000000000000";
 
-const Strings CONSENT_EVENTS = {"ConsentInitEvent", "ConsentStatusEvent", "ConsentErrorEvent", "ConsentGrantedEvent"};
+const Strings CONSENT_EVENTS = {"ConsentInitEvent", "ConsentStatusEvent", "ConsentErrorEvent",
+                                "ConsentGrantedEvent"};
 
 // Every road of consent: what the configuration, the device and the consent SDK answer, and
 // what the start-up logs, reports and tells the mediation SDK.
@@ -47,41 +48,144 @@ TEST(AdsServiceInitializerTest, ConsentRoads) {
     using S = consent::ConsentStatus;
     using C = consent::ConsentChoice;
     const Case cases[] = {
-        {"switched off", false, false, USABLE_IDFA, {}, S::Required, C::Granted, {}, true,
+        {"switched off",
+         false,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Required,
+         C::Granted,
+         {},
+         true,
          {"[AdsService] CMP disabled", "[AdsService] CMP show default dialog : configuration"},
-         {"ConsentInitEvent"}, true, 1},
-        {"switched off, no prompt to show", false, false, USABLE_IDFA, {}, S::Required, C::Granted, {}, false,
-         {"[AdsService] CMP disabled"}, {}, false, 0},
-        {"empty advertising id", true, false, ZERO_IDFA, {}, S::Required, C::Granted, {}, true,
+         {"ConsentInitEvent"},
+         true,
+         1},
+        {"switched off, no prompt to show",
+         false,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Required,
+         C::Granted,
+         {},
+         false,
+         {"[AdsService] CMP disabled"},
+         {},
+         false,
+         0},
+        {"empty advertising id",
+         true,
+         false,
+         ZERO_IDFA,
+         {},
+         S::Required,
+         C::Granted,
+         {},
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP disabled for an empty IDFA",
           "[AdsService] CMP show default dialog : empty IDFA"},
-         {"ConsentInitEvent"}, true, 1},
-        {"empty advertising id, consent SDK asked anyway", true, true, "", {}, S::Required, C::Granted, {}, true,
-         {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required", "[AdsService] CMP consent granted"},
-         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentGrantedEvent"}, true, 0},
-        {"information request failed", true, false, USABLE_IDFA, netError, S::Required, C::Granted, {}, true,
+         {"ConsentInitEvent"},
+         true,
+         1},
+        {"empty advertising id, consent SDK asked anyway",
+         true,
+         true,
+         "",
+         {},
+         S::Required,
+         C::Granted,
+         {},
+         true,
+         {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required",
+          "[AdsService] CMP consent granted"},
+         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentGrantedEvent"},
+         true,
+         0},
+        {"information request failed",
+         true,
+         false,
+         USABLE_IDFA,
+         netError,
+         S::Required,
+         C::Granted,
+         {},
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP error [2/network]",
           "[AdsService] CMP show default dialog : form error"},
-         {"ConsentInitEvent", "ConsentErrorEvent", "ConsentInitEvent"}, true, 1},
-        {"not required", true, false, USABLE_IDFA, {}, S::NotRequired, C::Granted, {}, true,
+         {"ConsentInitEvent", "ConsentErrorEvent", "ConsentInitEvent"},
+         true,
+         1},
+        {"not required",
+         true,
+         false,
+         USABLE_IDFA,
+         {},
+         S::NotRequired,
+         C::Granted,
+         {},
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP consent status : NotRequired",
           "[AdsService] CMP show default dialog : form status"},
-         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentInitEvent"}, true, 1},
-        {"unknown", true, false, USABLE_IDFA, {}, S::Unknown, C::Granted, {}, true,
+         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentInitEvent"},
+         true,
+         1},
+        {"unknown",
+         true,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Unknown,
+         C::Granted,
+         {},
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Unknown",
           "[AdsService] CMP show default dialog : form status"},
-         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentInitEvent"}, true, 1},
-        {"form granted", true, false, USABLE_IDFA, {}, S::Required, C::Granted, {}, true,
-         {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required", "[AdsService] CMP consent granted"},
-         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentGrantedEvent"}, true, 0},
-        {"form denied", true, false, USABLE_IDFA, {}, S::Required, C::Denied, {}, true,
+         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentInitEvent"},
+         true,
+         1},
+        {"form granted",
+         true,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Required,
+         C::Granted,
+         {},
+         true,
+         {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required",
+          "[AdsService] CMP consent granted"},
+         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentGrantedEvent"},
+         true,
+         0},
+        {"form denied",
+         true,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Required,
+         C::Denied,
+         {},
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required",
           "[AdsService] CMP consent not granted : Denied"},
-         {"ConsentInitEvent", "ConsentStatusEvent"}, false, 0},
-        {"form failed", true, false, USABLE_IDFA, {}, S::Required, C::Granted, formError, true,
+         {"ConsentInitEvent", "ConsentStatusEvent"},
+         false,
+         0},
+        {"form failed",
+         true,
+         false,
+         USABLE_IDFA,
+         {},
+         S::Required,
+         C::Granted,
+         formError,
+         true,
          {"[AdsService] CMP enabled", "[AdsService] CMP consent status : Required",
           "[AdsService] CMP form error [1/form broke]"},
-         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentErrorEvent"}, false, 0},
+         {"ConsentInitEvent", "ConsentStatusEvent", "ConsentErrorEvent"},
+         false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,8 +268,8 @@ TEST(AdsServiceInitializerTest, AFailedOrSilentMediationStartEndsTheStepWithoutA
     };
     const Case cases[] = {
         {mediation::InitOutcome::Failure, "[AdsService] MaxSdk initialization failure", 0.f, 3.f},
-        {mediation::InitOutcome::Silent, "[AdsService] MaxSdk initialization timed out after 10s, ads stay off", 10.f,
-         12.f},
+        {mediation::InitOutcome::Silent,
+         "[AdsService] MaxSdk initialization timed out after 10s, ads stay off", 10.f, 12.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -193,14 +297,24 @@ TEST(AdsServiceInitializerTest, SlotSetUpFollowsTheSwitchesAndTheFrontReplaysThe
         Strings sdkCalls;  // the slot set-up calls the SDK saw, in order
     };
     const Case cases[] = {
-        {true, true, true, true, {},
-         {"CreateBanner(banner-unit, BottomCenter)", "CreateMRec(mrec-unit, Centered)", "LoadInterstitial(inter-unit)",
-          "LoadRewardedAd(rewarded-unit)", "ShowBanner(banner-unit)"}},
-        {false, false, false, false,
+        {true,
+         true,
+         true,
+         true,
+         {},
+         {"CreateBanner(banner-unit, BottomCenter)", "CreateMRec(mrec-unit, Centered)",
+          "LoadInterstitial(inter-unit)", "LoadRewardedAd(rewarded-unit)", "ShowBanner(banner-unit)"}},
+        {false,
+         false,
+         false,
+         false,
          {"[AdsService] AD Banner slot disabled", "[AdsService] AD MREC slot disabled",
           "[AdsService] AD Interstitial slot disabled", "[AdsService] AD Rewarded slot disabled"},
          {}},
-        {false, true, false, true,
+        {false,
+         true,
+         false,
+         true,
          {"[AdsService] AD Banner slot disabled", "[AdsService] AD Interstitial slot disabled"},
          {"CreateMRec(mrec-unit, Centered)", "LoadRewardedAd(rewarded-unit)"}},
     };
@@ -218,14 +332,16 @@ TEST(AdsServiceInitializerTest, SlotSetUpFollowsTheSwitchesAndTheFrontReplaysThe
         EXPECT_THAT(warnings, ElementsAreArray(c.warnings));
         Strings calls;
         for (const auto& call : w.Sdk().Calls())
-            if (call.rfind("Create", 0) == 0 || call.rfind("Load", 0) == 0 || call.rfind("ShowBanner", 0) == 0)
+            if (call.rfind("Create", 0) == 0 || call.rfind("Load", 0) == 0 ||
+                call.rfind("ShowBanner", 0) == 0)
                 calls.push_back(call);
         EXPECT_THAT(calls, ElementsAreArray(c.sdkCalls));
         EXPECT_TRUE(w.world.HasLogContaining("[Ombrakit] AppLovin MAX initialized @ "));
         EXPECT_EQ(w.analytics.Of<kit::ApplovinMaxInitStatusEvent>().size(), 1u);
         if (!c.inter) {
             std::vector<bool> answers;
-            w.front.ShowInterstitialForced("ad_int_level_start", [&](bool shown) { answers.push_back(shown); });
+            w.front.ShowInterstitialForced("ad_int_level_start",
+                                           [&](bool shown) { answers.push_back(shown); });
             EXPECT_EQ(answers, std::vector<bool>{false});
         }
     }
@@ -296,12 +412,13 @@ TEST(AdsServiceInitializerTest, RevenueOfZeroOrLessIsDroppedWithAWarning) {
         double revenue;
         const char* warning;
     };
-    for (Case c : {Case{0, "[AdsService] Illegal revenue [0]"}, Case{-0.5, "[AdsService] Illegal revenue [-0.5]"},
-                   Case{0.01, nullptr}}) {
+    for (Case c : {Case{0, "[AdsService] Illegal revenue [0]"},
+                   Case{-0.5, "[AdsService] Illegal revenue [-0.5]"}, Case{0.01, nullptr}}) {
         AdsWorld w;
         mediation::AdInfo info;
         info.revenue = c.revenue;
-        kit::ApplovinMaxCallbackListener::OnAdRevenuePaidEvent(w.Services(), kit::AdType::Interstitial, "inter-unit", info);
+        kit::ApplovinMaxCallbackListener::OnAdRevenuePaidEvent(w.Services(), kit::AdType::Interstitial,
+                                                               "inter-unit", info);
         EXPECT_EQ(w.analytics.Of<kit::AdRevenuePaidEvent>().size(), c.warning ? 0u : 1u);
         if (c.warning)
             EXPECT_THAT(w.world.Logs(engine::LogType::Warning), ElementsAre(c.warning));

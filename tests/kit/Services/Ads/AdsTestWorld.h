@@ -75,7 +75,8 @@ struct AdsWorld {
     std::unique_ptr<kit::AdsServiceInitializer> initializer;
     bool done = false;
 
-    explicit AdsWorld(bool withExtension = true, test::WorldOptions options = {}) : world(std::move(options)) {
+    explicit AdsWorld(bool withExtension = true, test::WorldOptions options = {})
+        : world(std::move(options)) {
         if (withExtension) extension = engine::GameObject::Create("Loader")->AddComponent<PromptExtension>();
         market.applovin = {"", "banner-unit", "inter-unit", "rewarded-unit", "mrec-unit"};
         Plinquo::Client().deviceIDFA = "38400000-8cf0-11bd-b23e-10b96e40000d";
@@ -88,20 +89,25 @@ struct AdsWorld {
     }
     void ApplyAds(const kit::AdConfig& ads) { data->Remote().setAdConfig(ads); }
     void SetCmp(bool enabled, bool forEmptyIdfa) { data->Remote().setCmp({enabled, forEmptyIdfa}); }
-    mediation::MediationSettings Mediation() const { return mediation::MediationSimulation::Current().Settings(); }
-    void SetMediation(const mediation::MediationSettings& s) { mediation::MediationSimulation::Current().SetSettings(s); }
+    mediation::MediationSettings Mediation() const {
+        return mediation::MediationSimulation::Current().Settings();
+    }
+    void SetMediation(const mediation::MediationSettings& s) {
+        mediation::MediationSimulation::Current().SetSettings(s);
+    }
     consent::ConsentService& Consent() { return consent::ConsentService::Current(); }
     mediation::MediationSdk& Sdk() { return mediation::MediationSdk::Current(); }
 
     kit::OmbrakitBaseServices Services() {
-        kit::OmbrakitBaseServices s{&kit::Ombrakit::Logger(), nullptr, data.get(), &analytics, &front,
+        kit::OmbrakitBaseServices s{&kit::Ombrakit::Logger(),    nullptr,   data.get(), &analytics, &front,
                                     &kit::Ombrakit::Threading(), extension, {}};
         if (extension) s.ExtensionObject = extension;
         return s;
     }
 
     void Start() {
-        initializer = std::make_unique<kit::AdsServiceInitializer>(kit::AdsServiceInitializerContext{Services(), &front, market});
+        initializer = std::make_unique<kit::AdsServiceInitializer>(
+            kit::AdsServiceInitializerContext{Services(), &front, market});
         engine::GameObject::Create("Host")->AddComponent<StartUpHost>()->StartRoutine(Run(this));
     }
     // Runs the start-up to its end; false when it did not end within `seconds`.

@@ -12,8 +12,12 @@ TEST(AdTypeTest, StatValuesAndNames) {
         const char* name;
     };
     const Case cases[] = {
-        {1, "banner", "Banner"}, {2, "interstitial", "Interstitial"}, {3, "rewarded", "Rewarded"},
-        {4, "mrec", "MRec"},     {0, "", ""},                         {9, "", ""},
+        {1, "banner", "Banner"},
+        {2, "interstitial", "Interstitial"},
+        {3, "rewarded", "Rewarded"},
+        {4, "mrec", "MRec"},
+        {0, "", ""},
+        {9, "", ""},
     };
     for (const Case& c : cases) {
         auto type = static_cast<kit::AdType>(c.value);

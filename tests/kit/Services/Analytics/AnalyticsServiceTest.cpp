@@ -9,8 +9,8 @@
 #include "kit/Runtime/Ombrakit.h"
 #include "kit/Runtime/Plinquo/Plinquo.h"
 #include "kit/Runtime/Services/Analytics/AnalyticsService.h"
-#include "kit/Runtime/Services/Analytics/Events/GameStartEvent.h"
 #include "kit/Runtime/Services/Analytics/Events/FirstGameStartEvent.h"
+#include "kit/Runtime/Services/Analytics/Events/GameStartEvent.h"
 #include "kit/Runtime/Services/Analytics/Events/LevelStartEvent.h"
 #include "kit/Runtime/Services/Analytics/Events/OmbrakitExceptionEvent.h"
 #include "kit/Runtime/Services/Data/InMemoryDataService.h"
@@ -46,14 +46,15 @@ Builder::Value Param(const Builder::FirebaseEvent& e, const std::string& name) {
     return Builder::Value{std::string("<absent>")};
 }
 
-const Builder::FirebaseEvent* Find(const std::vector<Builder::FirebaseEvent>& events, const std::string& name) {
+const Builder::FirebaseEvent* Find(const std::vector<Builder::FirebaseEvent>& events,
+                                   const std::string& name) {
     for (const auto& e : events)
         if (e.Name == name) return &e;
     return nullptr;
 }
 
 class AnalyticsServiceTest : public ::testing::Test {
-  protected:
+protected:
     AnalyticsServiceTest() {
         Ombrakit::SetDataService(std::make_shared<kit::InMemoryDataService>());
         Builder::SetFirebaseReady(true);
@@ -184,8 +185,12 @@ TEST_F(AnalyticsServiceTest, ContextMembersInOrder) {
         for (const auto& p : b.WithContext(service->Context()).Parameters()) out.push_back(p.name);
         return out;
     };
-    const Strings base{"initial_config_version", "current_config_version", "main_level_num", "session_event_id",
-                       "session_id", "adjust_id"};
+    const Strings base{"initial_config_version",
+                       "current_config_version",
+                       "main_level_num",
+                       "session_event_id",
+                       "session_id",
+                       "adjust_id"};
     EXPECT_EQ(contextOf(), base);  // no campaign type before the kit is initialized
     Ombrakit::MarkInitialized();
     Strings full = base;
@@ -206,8 +211,9 @@ TEST_F(AnalyticsServiceTest, AttributionStartsOnlyWithAnAppTokenAndSessionIdZero
         EXPECT_TRUE(world.HasLog("[AnalyticsService] Adjust token is not defined"));
         EXPECT_FALSE(attribution::Adjust::Started());
         EXPECT_EQ(attribution::Adjust::SessionCallbackParameters(),
-                  (std::vector<std::pair<std::string, std::string>>{
-                      {"config_version_initial", "cfg-1"}, {"config_version_current", "cfg-7"}, {"session_id", "0"}}));
+                  (std::vector<std::pair<std::string, std::string>>{{"config_version_initial", "cfg-1"},
+                                                                    {"config_version_current", "cfg-7"},
+                                                                    {"session_id", "0"}}));
     }
     test::World fresh;
     Ombrakit::SetDataService(std::make_shared<kit::InMemoryDataService>());
@@ -246,7 +252,8 @@ TEST_F(AnalyticsServiceTest, AnAttributionChangeReachesThePlatformClientAndFireb
         "[AnalyticsService] Adjust attribution change network:Net campaign:spring_CPI creative:cr adid:dev-1 "
         "adgroup:ag tracker_token:trk cost:0.25 currency:EUR"));
     const auto sent = kit::Plinquo::SentEvents();
-    auto conversion = std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "conversion_data"; });
+    auto conversion = std::find_if(sent.begin(), sent.end(),
+                                   [](const auto& e) { return e.eventName == "conversion_data"; });
     ASSERT_NE(conversion, sent.end());
     EXPECT_EQ(conversion->context,
               R"({"adid":"dev-1","network":"Net","campaign":"spring_CPI","adgroup":"ag","creative":"cr",)"

@@ -25,7 +25,7 @@ using Strings = std::vector<std::string>;
 
 // Runs of the game on one data folder, each with the service built at its start.
 class CpaEventsServiceTest : public ::testing::Test {
-  protected:
+protected:
     CpaEventsServiceTest() {
         options.dataDir = dataDir.String();
         options.filePrefs = true;
@@ -58,13 +58,14 @@ class CpaEventsServiceTest : public ::testing::Test {
     std::unique_ptr<test::World> world;
     std::shared_ptr<kit::AnalyticsService> service;
 
-  private:
+private:
     size_t seen_ = 0;
 };
 
 const std::vector<kit::CpaEvent> EVERY_KIND{
-    {"level_count", 5, "lvl5"},         {"ad_int_count", 3, "int3"},      {"ad_rwd_count", 2, "rwd2"},
-    {"level_completed", 99, "lvl_any"}, {"ad_int_impression", 0, "int_any"}, {"ad_rwd_impression", 0, "rwd_any"},
+    {"level_count", 5, "lvl5"},          {"ad_int_count", 3, "int3"},
+    {"ad_rwd_count", 2, "rwd2"},         {"level_completed", 99, "lvl_any"},
+    {"ad_int_impression", 0, "int_any"}, {"ad_rwd_impression", 0, "rwd_any"},
 };
 
 TEST_F(CpaEventsServiceTest, EveryKindFiresAsItsRuleSaysAndOnceOnlyHoldsAcrossRestarts) {

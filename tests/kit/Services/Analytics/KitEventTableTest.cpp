@@ -31,11 +31,16 @@ using kit::Ombrakit;
 using Builder = kit::FirebaseEventBuilder;
 using Strings = std::vector<std::string>;
 
-const Strings CONTEXT{"initial_config_version", "current_config_version", "main_level_num", "session_event_id",
-                      "session_id", "adjust_id", "ua_campaign_type"};
-const Strings AD_INFO{"ad_source",      "ad_unit_name",        "ad_format",   "country_code",
-                      "network_name",   "network_placement",   "waterfall_name", "waterfall_test_name",
-                      "creative_id",    "currency",            "value"};
+const Strings CONTEXT{"initial_config_version",
+                      "current_config_version",
+                      "main_level_num",
+                      "session_event_id",
+                      "session_id",
+                      "adjust_id",
+                      "ua_campaign_type"};
+const Strings AD_INFO{"ad_source",    "ad_unit_name",      "ad_format",      "country_code",
+                      "network_name", "network_placement", "waterfall_name", "waterfall_test_name",
+                      "creative_id",  "currency",          "value"};
 
 Strings Join(std::initializer_list<Strings> parts) {
     Strings all;
@@ -52,7 +57,8 @@ mediation::AdInfo Info() {
     info.placement = "level_end";
     info.creativeIdentifier = "cr-9";
     info.revenue = 0.5;
-    info.waterfallInfo = mediation::WaterfallInfo{"wf", "wf-test", 120, {{"Net A", true, 80}, {"Net B", false, 40}}};
+    info.waterfallInfo =
+        mediation::WaterfallInfo{"wf", "wf-test", 120, {{"Net A", true, 80}, {"Net B", false, 40}}};
     return info;
 }
 
@@ -70,7 +76,7 @@ struct Row {
 };
 
 class KitEventTableTest : public ::testing::Test {
-  protected:
+protected:
     KitEventTableTest() {
         Ombrakit::SetDataService(data);
         Builder::SetFirebaseReady(true);
@@ -82,8 +88,8 @@ class KitEventTableTest : public ::testing::Test {
     }
     test::World world;
     std::shared_ptr<kit::InMemoryDataService> data = std::make_shared<kit::InMemoryDataService>();
-    std::shared_ptr<kit::AnalyticsService> service = std::make_shared<kit::AnalyticsService>(
-        std::vector<kit::CpaEvent>{}, "cfg-7", "cfg-1");
+    std::shared_ptr<kit::AnalyticsService> service =
+        std::make_shared<kit::AnalyticsService>(std::vector<kit::CpaEvent>{}, "cfg-7", "cfg-1");
 };
 
 TEST_F(KitEventTableTest, EachEventSendsItsParametersInOrder) {
@@ -229,7 +235,8 @@ TEST_F(KitEventTableTest, EachEventSendsItsParametersInOrder) {
         }
         const auto plinquo = kit::Plinquo::SentEvents();
         std::vector<std::pair<std::string, std::string>> platform;
-        for (size_t i = plinquoBefore; i < plinquo.size(); ++i) platform.emplace_back(plinquo[i].eventName, plinquo[i].context);
+        for (size_t i = plinquoBefore; i < plinquo.size(); ++i)
+            platform.emplace_back(plinquo[i].eventName, plinquo[i].context);
         EXPECT_EQ(platform, row.plinquo);
         if (!row.debug.empty()) {
             EXPECT_TRUE(world.HasLog(row.debug)) << row.debug;

@@ -27,9 +27,12 @@ struct SettingsContent {
     explicit SettingsContent(const char* text, const char* buildInfo = nullptr) {
         std::filesystem::create_directories(dir / "Resources");
         std::filesystem::create_directories(dir / "Scenes");
-        if (text) std::ofstream(dir / "Resources/OmbrakitSettings.json") << nlohmann::json{{"type", "text"}, {"text", text}};
+        if (text)
+            std::ofstream(dir / "Resources/OmbrakitSettings.json")
+                << nlohmann::json{{"type", "text"}, {"text", text}};
         if (buildInfo)
-            std::ofstream(dir / "Resources/OmbrakitBuildInfo.json") << nlohmann::json{{"type", "text"}, {"text", buildInfo}};
+            std::ofstream(dir / "Resources/OmbrakitBuildInfo.json")
+                << nlohmann::json{{"type", "text"}, {"text", buildInfo}};
     }
     test::WorldOptions Options() const {
         test::WorldOptions o;
@@ -113,7 +116,8 @@ TEST(AppRegistrySettingsTest, ADamagedSettingsFileIsNamedAndIgnored) {
 }
 
 TEST(AppRegistrySettingsTest, PartialSettingsKeepTheDefaults) {
-    SettingsContent content(R"({"version": 7, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
+    SettingsContent content(
+        R"({"version": 7, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
     test::World world(content.Options());
     const kit::AppRegistrySettings& s = Ombrakit::Settings();
     EXPECT_EQ(s.version, 7);
@@ -125,12 +129,14 @@ TEST(AppRegistrySettingsTest, PartialSettingsKeepTheDefaults) {
 }
 
 TEST(AppRegistrySettingsTest, SecretsComeFromOutsideTheRepositoryAndAreNeverLogged) {
-    SettingsContent content(R"({"version": 2, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
+    SettingsContent content(
+        R"({"version": 2, "config": {"android": {"googlePlay": {"plinquoGameId": "zb"}}}})");
     test::World world(content.Options());
     std::ofstream(world.rt().DataDir() / kit::AppRegistrySettingsResolver::DataFileName)
         << R"({"config": {"android": {"googlePlay": {"adjustAppToken": "adj-from-data"}}}})";
     const auto envFile = content.dir / "env-settings.json";
-    std::ofstream(envFile) << R"({"config": {"android": {"googlePlay": {"applovin": {"sdkKey": "max-from-env"}}}}})";
+    std::ofstream(envFile)
+        << R"({"config": {"android": {"googlePlay": {"applovin": {"sdkKey": "max-from-env"}}}}})";
     ::setenv(kit::AppRegistrySettingsResolver::EnvironmentVariable, envFile.c_str(), 1);
     const kit::AppMarketConfig& market = Ombrakit::CurrentAppMarketConfig();
     ::unsetenv(kit::AppRegistrySettingsResolver::EnvironmentVariable);
@@ -142,7 +148,8 @@ TEST(AppRegistrySettingsTest, SecretsComeFromOutsideTheRepositoryAndAreNeverLogg
 }
 
 TEST(AppRegistrySettingsTest, TheRepositorysSettingsHoldNoSecret) {
-    std::ifstream in(std::filesystem::path(test::World::DataPath()) / "../../content/Resources/OmbrakitSettings.json");
+    std::ifstream in(std::filesystem::path(test::World::DataPath()) /
+                     "../../content/Resources/OmbrakitSettings.json");
     ASSERT_TRUE(in);
     const auto doc = nlohmann::json::parse(nlohmann::json::parse(in)["text"].get<std::string>());
     for (const char* market : {"googlePlay", "amazonStore"}) {
@@ -159,7 +166,8 @@ TEST(BuildInfoServiceTest, AvailableOnlyWithAReadableAsset) {
         bool available;
         const char* id;
     };
-    for (Case c : {Case{nullptr, false, ""}, Case{"broken", false, ""}, Case{R"({"Id": "b42"})", true, "b42"}}) {
+    for (Case c :
+         {Case{nullptr, false, ""}, Case{"broken", false, ""}, Case{R"({"Id": "b42"})", true, "b42"}}) {
         SettingsContent content("{}", c.text);
         test::World world(content.Options());
         kit::BuildInfoService service;

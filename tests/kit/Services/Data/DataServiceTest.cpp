@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -66,7 +65,8 @@ TEST(DataServiceTest, SectionsFollowAConfigurationAppliedLater) {
     EXPECT_EQ(data->GetCustomConfig<Section>(), nullptr);  // nothing applied yet, nothing kept
 
     Plinquo::ApplyRemoteConfig("v9", R"({"adConfig": {"skipAfterAppStart": 5},
-        "exceptionTracking": {"logLevels": [2]}, "anrWatchdog": {"enabled": "yes", "timeout": 77}, "answer": 42})", false);
+        "exceptionTracking": {"logLevels": [2]}, "anrWatchdog": {"enabled": "yes", "timeout": 77}, "answer": 42})",
+                               false);
     const kit::AdConfig ad = data->AdConfig();
     EXPECT_EQ(ad.skipAfterAppStart, 5);
     EXPECT_EQ(ad.skipAfterAnyInterstitial, 35);  // every other default stays
@@ -77,7 +77,7 @@ TEST(DataServiceTest, SectionsFollowAConfigurationAppliedLater) {
     EXPECT_FALSE(data->AnrWatchdogConfig().enabled);
     EXPECT_EQ(data->AnrWatchdogConfig().timeout, 77);
     EXPECT_TRUE(world.HasLogContaining("RemoteGameConfig: member \"anrWatchdog.enabled\" skipped"));
-    EXPECT_EQ(data->CurrentConfigVersion(), "");      // fixed when the service was built
+    EXPECT_EQ(data->CurrentConfigVersion(), "");  // fixed when the service was built
 
     auto section = data->GetCustomConfig<Section>();
     ASSERT_NE(section, nullptr);

@@ -58,9 +58,10 @@ TEST(OmbrakitExceptionTrackerTest, LevelsSelectWhatIsReported) {
         Ombrakit::MarkInitialized();
         f.tracker->Init(0, c.levels);
         // One line a frame: at most one report per frame.
-        for (auto log : {+[] { engine::Debug::LogError("error"); }, +[] { engine::Debug::LogAssertion("assert"); },
-                         +[] { engine::Debug::LogWarning("warning"); }, +[] { engine::Debug::Log("info"); },
-                         +[] { engine::Debug::LogException("System.Exception", "exception"); }}) {
+        for (auto log :
+             {+[] { engine::Debug::LogError("error"); }, +[] { engine::Debug::LogAssertion("assert"); },
+              +[] { engine::Debug::LogWarning("warning"); }, +[] { engine::Debug::Log("info"); },
+              +[] { engine::Debug::LogException("System.Exception", "exception"); }}) {
             f.world.Step();
             log();
         }
@@ -116,7 +117,8 @@ TEST(OmbrakitExceptionTrackerTest, ALongBootKeepsOnlyTheNewestLinesAndSaysHowMan
         EXPECT_LE(f.tracker->Storage().Bytes(), Storage::MAX_BYTES);
         f.tracker->Init(60, {0, 1, 4});
         ASSERT_EQ(f.handler->conditions.size(), c.kept);
-        EXPECT_EQ(f.handler->conditions.front().rfind("error " + std::to_string(c.lines - c.kept) + " ", 0), 0u);
+        EXPECT_EQ(f.handler->conditions.front().rfind("error " + std::to_string(c.lines - c.kept) + " ", 0),
+                  0u);
         EXPECT_EQ(f.handler->conditions.back().rfind("error " + std::to_string(c.lines - 1) + " ", 0), 0u);
         EXPECT_TRUE(f.world.HasLog("[Ombrakit] " + std::to_string(c.lines - c.kept) +
                                    " older exception lines were dropped before the kit started"));
@@ -133,7 +135,8 @@ TEST(OmbrakitExceptionTrackerTest, AKitErrorIsReportedWithItsLineAndNotItsExcept
     Ombrakit::Logger().LogError("Store", "purchase failed", &cause);
     ASSERT_EQ(f.handler->conditions, std::vector<std::string>{"[Store] purchase failed"});
     EXPECT_EQ(f.handler->stackTraces[0].find("disk on fire"), std::string::npos) << f.handler->stackTraces[0];
-    EXPECT_EQ(f.handler->stackTraces[0].find("runtime_error"), std::string::npos) << f.handler->stackTraces[0];
+    EXPECT_EQ(f.handler->stackTraces[0].find("runtime_error"), std::string::npos)
+        << f.handler->stackTraces[0];
 }
 
 TEST(OmbrakitExceptionTrackerTest, AReportNeverReportsItself) {
@@ -182,8 +185,8 @@ TEST(FirebaseReportBuilderTest, FieldsInOrderBoundedAndWithoutSecrets) {
     auto dict = report.RenderToDictionary();
     std::vector<std::string> keys;
     for (auto& [k, v] : dict) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"app_id", "platform", "app_version", "ombrakit_version", "message",
-                                              "stack_trace", "client_timestamp", "client_id"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"app_id", "platform", "app_version", "ombrakit_version",
+                                              "message", "stack_trace", "client_timestamp", "client_id"}));
     EXPECT_EQ(report.app_id, "zbgame");
     EXPECT_EQ(report.platform, "android");
     EXPECT_EQ(report.ombrakit_version, "1.4.2-rc1");
@@ -194,8 +197,10 @@ TEST(FirebaseReportBuilderTest, FieldsInOrderBoundedAndWithoutSecrets) {
     // A cut never splits a character.
     std::string umlauts;
     for (int i = 0; i < 3000; ++i) umlauts += "\xc3\xa4";
-    EXPECT_EQ(kit::FirebaseReportBuilder::Field(umlauts).size(), kit::FirebaseReportBuilder::MAX_FIELD_LENGTH);
-    EXPECT_EQ(kit::FirebaseReportBuilder::Field("x" + umlauts).size(), kit::FirebaseReportBuilder::MAX_FIELD_LENGTH - 1);
+    EXPECT_EQ(kit::FirebaseReportBuilder::Field(umlauts).size(),
+              kit::FirebaseReportBuilder::MAX_FIELD_LENGTH);
+    EXPECT_EQ(kit::FirebaseReportBuilder::Field("x" + umlauts).size(),
+              kit::FirebaseReportBuilder::MAX_FIELD_LENGTH - 1);
 
     kit::FirebaseExceptionProcessor().ProcessReport(report);
     const auto calls = firebase::FirebaseSdk::Current().CallableCalls();
@@ -216,7 +221,8 @@ TEST(FirebaseExceptionProcessorTest, AReportIsPostedToTheCallableFunction) {
     settings.functionsUrl = server.Url("");
     sdk.SetSettings(settings);
 
-    auto report = kit::FirebaseReportBuilder().BuildReport("boom \"quoted\"", "at frame", std::chrono::system_clock::now());
+    auto report = kit::FirebaseReportBuilder().BuildReport("boom \"quoted\"", "at frame",
+                                                           std::chrono::system_clock::now());
     kit::FirebaseExceptionProcessor().ProcessReport(report);
     ASSERT_TRUE(test::StepUntilReal(world, [&] { return !server.Requests().empty(); }));
     const auto received = server.Requests()[0];

@@ -46,8 +46,8 @@ TEST(LoggerServiceTest, LinesGoToEveryOutputInOrderPastAFailingOne) {
     const std::invalid_argument cause("bad value");
     logger.LogError("Z", "failed", &cause);
     logger.LogError("Z", "failed quietly", nullptr);
-    const std::vector<std::string> expected = {"log [X] hello", "warning [Y] careful", "error [Z] failed / bad value",
-                                               "error [Z] failed quietly"};
+    const std::vector<std::string> expected = {"log [X] hello", "warning [Y] careful",
+                                               "error [Z] failed / bad value", "error [Z] failed quietly"};
     EXPECT_EQ(broken->lines, expected);
     EXPECT_EQ(healthy->lines, expected);
 }
@@ -58,7 +58,8 @@ TEST(LoggerServiceTest, CustomKeysAreKeptAndReplayedToNewOutputs) {
     logger.SetCustomKey("Ombrakit", "1.4.2-rc1");
     logger.SetCustomKey("Platform", "ios");
     logger.SetCustomKey("Platform", "android");  // replaces, keeps its place
-    EXPECT_EQ(early->lines, (std::vector<std::string>{"key Ombrakit=1.4.2-rc1", "key Platform=ios", "key Platform=android"}));
+    EXPECT_EQ(early->lines, (std::vector<std::string>{"key Ombrakit=1.4.2-rc1", "key Platform=ios",
+                                                      "key Platform=android"}));
 
     auto late = std::make_shared<RecordingOutput>();
     logger.AddOutput(late);

@@ -33,7 +33,8 @@ TEST(OmbrakitMainThreadDispatcherTest, ManyProducersEachKeepTheirOrderAndAllRunI
     for (int t = 0; t < THREADS; ++t)
         producers.emplace_back([&, t] {
             while (!go) std::this_thread::yield();
-            for (int i = 0; i < PER_THREAD; ++i) threading.ExecuteOnMainThread([&ran, t, i] { ran.emplace_back(t, i); }, 0);
+            for (int i = 0; i < PER_THREAD; ++i)
+                threading.ExecuteOnMainThread([&ran, t, i] { ran.emplace_back(t, i); }, 0);
         });
     go = true;
     for (auto& p : producers) p.join();
@@ -48,11 +49,13 @@ TEST(OmbrakitMainThreadDispatcherTest, DrainOrderDelaysAndFailures) {
     test::World world;
     kit::IThreadingService& threading = Ombrakit::Threading();
     std::vector<std::string> ran;
-    threading.ExecuteOnMainThread([&] {
-        ran.push_back("a");
-        // Queued during the drain: runs in it, after what was queued before.
-        threading.ExecuteOnMainThread([&] { ran.push_back("nested"); }, 0);
-    }, 0);
+    threading.ExecuteOnMainThread(
+        [&] {
+            ran.push_back("a");
+            // Queued during the drain: runs in it, after what was queued before.
+            threading.ExecuteOnMainThread([&] { ran.push_back("nested"); }, 0);
+        },
+        0);
     threading.ExecuteOnMainThread([&] { throw std::runtime_error("action failed"); }, 0);
     threading.ExecuteOnMainThread([&] { ran.push_back("b"); }, 0);
     threading.ExecuteOnMainThread([&] { ran.push_back("late"); }, 2.0f);

@@ -19,12 +19,18 @@ attribution::AdjustAttribution Attributed(const std::string& campaign) {
 
 TEST(UAServiceTest, CampaignNamesClassify) {
     const std::pair<const char*, CampaignType> cases[] = {
-        {"abc_cpi_xyz", CampaignType::CPI_CPM},    {"x_CPM_y", CampaignType::CPI_CPM},
-        {"x_AD_ROAS_y", CampaignType::AD_ROAS},    {"x_iap_y", CampaignType::IAP},
-        {"Summer_BLD_ROAS_1", CampaignType::BLENDED}, {"brand_cpa_2", CampaignType::CPA_CPE},
-        {"brand_CPE_2", CampaignType::CPA_CPE},    {"network", CampaignType::Unknown},
-        {"x_ROAS_y", CampaignType::Unknown},       {"cpi", CampaignType::Unknown},
-        {"a_CPI_b_IAP_c", CampaignType::CPI_CPM},  {"a_IAP_b_CPA_c", CampaignType::IAP},
+        {"abc_cpi_xyz", CampaignType::CPI_CPM},
+        {"x_CPM_y", CampaignType::CPI_CPM},
+        {"x_AD_ROAS_y", CampaignType::AD_ROAS},
+        {"x_iap_y", CampaignType::IAP},
+        {"Summer_BLD_ROAS_1", CampaignType::BLENDED},
+        {"brand_cpa_2", CampaignType::CPA_CPE},
+        {"brand_CPE_2", CampaignType::CPA_CPE},
+        {"network", CampaignType::Unknown},
+        {"x_ROAS_y", CampaignType::Unknown},
+        {"cpi", CampaignType::Unknown},
+        {"a_CPI_b_IAP_c", CampaignType::CPI_CPM},
+        {"a_IAP_b_CPA_c", CampaignType::IAP},
         {"", CampaignType::Organic},
     };
     for (auto [name, type] : cases) EXPECT_EQ(kit::UAService::Classify(name), type) << name;

@@ -30,7 +30,8 @@ TEST(AndroidHelpersTest, WatchdogStartLinesAndItsFailure) {
     EXPECT_TRUE(AndroidBridge::Current().Watchdog().Running());
 
     world.ClearLogs();
-    AndroidBridge::Current().SetFailure(AndroidBridge::WATCHDOG_CLASS, "initialize", "java.lang.UnsatisfiedLinkError");
+    AndroidBridge::Current().SetFailure(AndroidBridge::WATCHDOG_CLASS, "initialize",
+                                        "java.lang.UnsatisfiedLinkError");
     kit::AnrWatchdog::Initialize(30000);
     EXPECT_EQ(world.Logs(), std::vector<std::string>{"[Watchdog] ANR Watchdog initialization failure"});
     // The console line is the message alone; the Java error goes to the crash reporter.

@@ -24,7 +24,9 @@ void Tracker::OnLevelCompleted(int32_t) {}
 void Tracker::OnAdIntImpression(int32_t) {}
 void Tracker::OnAdRwdImpression(int32_t) {}
 
-bool Tracker::EventTracked() const { return engine::PlayerPrefs::GetInt(EventTrackedKeyPrefix + _eventKey) == 1; }
+bool Tracker::EventTracked() const {
+    return engine::PlayerPrefs::GetInt(EventTrackedKeyPrefix + _eventKey) == 1;
+}
 
 void Tracker::SetEventTracked(bool tracked) {
     engine::PlayerPrefs::SetInt(EventTrackedKeyPrefix + _eventKey, tracked ? 1 : 0);
@@ -35,7 +37,8 @@ void Tracker::TrackWithLimit(int32_t currentValue, const char* description) {
     if (!_targetLimit || currentValue < *_targetLimit) return;
     TrackCpaEvent(_eventKey);
     SetEventTracked(true);
-    engine::Debug::Log(fmt::format("[CPA {0}] {1}:{2}/{3}", _eventKey, description, currentValue, *_targetLimit));
+    engine::Debug::Log(
+        fmt::format("[CPA {0}] {1}:{2}/{3}", _eventKey, description, currentValue, *_targetLimit));
 }
 
 void Tracker::TrackWithoutLimit(const char* description) {
@@ -48,40 +51,43 @@ void Tracker::TrackCpaEvent(const std::string& eventKey) {
 }
 
 class CpaEventsService::LevelCountCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
     void OnLevelCompleted(int32_t maxLevel) override { TrackWithLimit(maxLevel, "Level count"); }
 };
 class CpaEventsService::AdIntCountCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
     void OnAdIntImpression(int32_t totalCount) override {
         TrackWithLimit(totalCount, "Interstitial AD impression count");
     }
 };
 class CpaEventsService::AdRwdCountCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
-    void OnAdRwdImpression(int32_t totalCount) override { TrackWithLimit(totalCount, "Rewarded AD impression count"); }
+    void OnAdRwdImpression(int32_t totalCount) override {
+        TrackWithLimit(totalCount, "Rewarded AD impression count");
+    }
 };
 class CpaEventsService::LevelCompletedCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
     void OnLevelCompleted(int32_t) override { TrackWithoutLimit("Level completed"); }
 };
 class CpaEventsService::AdIntImpressionCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
     void OnAdIntImpression(int32_t) override { TrackWithoutLimit("Interstitial AD impression"); }
 };
 class CpaEventsService::AdRwdImpressionCpaEventTracker : public Tracker {
-  public:
+public:
     using Tracker::Tracker;
     void OnAdRwdImpression(int32_t) override { TrackWithoutLimit("Rewarded AD impression"); }
 };
 class CpaEventsService::NoopCpaEventTracker : public Tracker {
-  public:
-    explicit NoopCpaEventTracker(IAnalyticsService& analyticsService) : Tracker(analyticsService, "noop", std::nullopt) {}
+public:
+    explicit NoopCpaEventTracker(IAnalyticsService& analyticsService)
+        : Tracker(analyticsService, "noop", std::nullopt) {}
 };
 
 std::unique_ptr<Tracker> CpaEventsService::Create(IAnalyticsService& service, const CpaEvent& e) {
@@ -95,9 +101,12 @@ std::unique_ptr<Tracker> CpaEventsService::Create(IAnalyticsService& service, co
         return e.value;
     };
     using D = CpaEventDefinition;
-    if (e.type == D::LevelCount) return std::make_unique<LevelCountCpaEventTracker>(service, e.eventKey, counted());
-    if (e.type == D::AdIntCount) return std::make_unique<AdIntCountCpaEventTracker>(service, e.eventKey, counted());
-    if (e.type == D::AdRwdCount) return std::make_unique<AdRwdCountCpaEventTracker>(service, e.eventKey, counted());
+    if (e.type == D::LevelCount)
+        return std::make_unique<LevelCountCpaEventTracker>(service, e.eventKey, counted());
+    if (e.type == D::AdIntCount)
+        return std::make_unique<AdIntCountCpaEventTracker>(service, e.eventKey, counted());
+    if (e.type == D::AdRwdCount)
+        return std::make_unique<AdRwdCountCpaEventTracker>(service, e.eventKey, counted());
     if (e.type == D::LevelCompleted)
         return std::make_unique<LevelCompletedCpaEventTracker>(service, e.eventKey, std::nullopt);
     if (e.type == D::AdIntImpression)
@@ -107,13 +116,15 @@ std::unique_ptr<Tracker> CpaEventsService::Create(IAnalyticsService& service, co
     throw engine::ArgumentException("Unsupported CPA event type: " + e.type, "type");
 }
 
-CpaEventsService::CpaEventsService(IAnalyticsService& analyticsService, const std::vector<CpaEvent>& cpaEvents) {
+CpaEventsService::CpaEventsService(IAnalyticsService& analyticsService,
+                                   const std::vector<CpaEvent>& cpaEvents) {
     for (const CpaEvent& e : cpaEvents) {
         try {
             _eventTrackers.push_back(Create(analyticsService, e));
         } catch (const std::exception& failure) {
             analyticsService.TrackEvent<OmbrakitExceptionEvent>(std::make_shared<OmbrakitExceptionEvent>(
-                OmbrakitExceptionEvent::Cause::Of(&failure), "Failure while setup CPA event tracker @ " + e.type));
+                OmbrakitExceptionEvent::Cause::Of(&failure),
+                "Failure while setup CPA event tracker @ " + e.type));
             _eventTrackers.push_back(std::make_unique<NoopCpaEventTracker>(analyticsService));
         }
     }
@@ -144,11 +155,23 @@ void CpaEventsService::TrackAdImpression(AdType adType) {
     }
 }
 
-int32_t CpaEventsService::MaxCompletedLevel() { return engine::PlayerPrefs::GetInt(MaxCompletedLevelKey); }
-void CpaEventsService::SetMaxCompletedLevel(int32_t v) { engine::PlayerPrefs::SetInt(MaxCompletedLevelKey, v); }
-int32_t CpaEventsService::AdImpressionsInt() { return engine::PlayerPrefs::GetInt(AdImpressionsIntKey); }
-void CpaEventsService::SetAdImpressionsInt(int32_t v) { engine::PlayerPrefs::SetInt(AdImpressionsIntKey, v); }
-int32_t CpaEventsService::AdImpressionsRwd() { return engine::PlayerPrefs::GetInt(AdImpressionsRwdKey); }
-void CpaEventsService::SetAdImpressionsRwd(int32_t v) { engine::PlayerPrefs::SetInt(AdImpressionsRwdKey, v); }
+int32_t CpaEventsService::MaxCompletedLevel() {
+    return engine::PlayerPrefs::GetInt(MaxCompletedLevelKey);
+}
+void CpaEventsService::SetMaxCompletedLevel(int32_t v) {
+    engine::PlayerPrefs::SetInt(MaxCompletedLevelKey, v);
+}
+int32_t CpaEventsService::AdImpressionsInt() {
+    return engine::PlayerPrefs::GetInt(AdImpressionsIntKey);
+}
+void CpaEventsService::SetAdImpressionsInt(int32_t v) {
+    engine::PlayerPrefs::SetInt(AdImpressionsIntKey, v);
+}
+int32_t CpaEventsService::AdImpressionsRwd() {
+    return engine::PlayerPrefs::GetInt(AdImpressionsRwdKey);
+}
+void CpaEventsService::SetAdImpressionsRwd(int32_t v) {
+    engine::PlayerPrefs::SetInt(AdImpressionsRwdKey, v);
+}
 
 }  // namespace kit

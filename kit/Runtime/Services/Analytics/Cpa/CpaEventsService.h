@@ -16,7 +16,7 @@ namespace kit {
 class IAnalyticsService;
 
 class CpaEventsService {
-  public:
+public:
     static constexpr const char* MaxCompletedLevelKey = "CpaEventsService.MaxCompletedLevel";
     static constexpr const char* AdImpressionsIntKey = "CpaEventsService.AdImpressionsInt";
     static constexpr const char* AdImpressionsRwdKey = "CpaEventsService.AdImpressionsRwd";
@@ -32,8 +32,9 @@ class CpaEventsService {
     };
 
     class CpaEventTracker {
-      public:
-        CpaEventTracker(IAnalyticsService& analyticsService, std::string eventKey, std::optional<int32_t> targetLimit);
+    public:
+        CpaEventTracker(IAnalyticsService& analyticsService, std::string eventKey,
+                        std::optional<int32_t> targetLimit);
         virtual ~CpaEventTracker() = default;
         virtual void OnLevelCompleted(int32_t maxLevel);
         virtual void OnAdIntImpression(int32_t totalCount);
@@ -45,12 +46,12 @@ class CpaEventsService {
         bool EventTracked() const;
         void SetEventTracked(bool tracked);
 
-      protected:
+    protected:
         void TrackWithLimit(int32_t currentValue, const char* description);
         void TrackWithoutLimit(const char* description);
         void TrackCpaEvent(const std::string& eventKey);
 
-      private:
+    private:
         IAnalyticsService& _analyticsService;
         std::string _eventKey;
         std::optional<int32_t> _targetLimit;
@@ -81,8 +82,9 @@ class CpaEventsService {
 
     const std::vector<std::unique_ptr<CpaEventTracker>>& Trackers() const { return _eventTrackers; }
 
-  private:
-    static std::unique_ptr<CpaEventTracker> Create(IAnalyticsService& analyticsService, const CpaEvent& cpaEvent);
+private:
+    static std::unique_ptr<CpaEventTracker> Create(IAnalyticsService& analyticsService,
+                                                   const CpaEvent& cpaEvent);
 
     std::vector<std::unique_ptr<CpaEventTracker>> _eventTrackers;
 };

@@ -12,7 +12,7 @@ namespace kit {
 
 // An ad was loaded.
 class AdLoadedEvent : public IAnalyticsEvent {
-  public:
+public:
     AdLoadedEvent(AdType type, std::string adUnitId, mediation::AdInfo adInfo)
         : AdvertisementType(type), AdUnitId(std::move(adUnitId)), AdInfo(std::move(adInfo)) {}
     AdType AdvertisementType;
@@ -22,7 +22,7 @@ class AdLoadedEvent : public IAnalyticsEvent {
 
 // An impression was paid for.
 class AdRevenuePaidEvent : public IAnalyticsEvent {
-  public:
+public:
     AdRevenuePaidEvent(AdType type, std::string adUnitId, mediation::AdInfo adInfo)
         : AdvertisementType(type), AdUnitId(std::move(adUnitId)), AdInfo(std::move(adInfo)) {}
     AdType AdvertisementType;
@@ -32,7 +32,7 @@ class AdRevenuePaidEvent : public IAnalyticsEvent {
 
 // An impression; nothing raises it and no handler serves it.
 class AdImpressionEvent : public IAnalyticsEvent {
-  public:
+public:
     AdImpressionEvent(AdType type, std::string adUnitId, mediation::AdInfo adInfo)
         : AdvertisementType(type), AdUnitId(std::move(adUnitId)), AdInfo(std::move(adInfo)) {}
     AdType AdvertisementType;
@@ -42,7 +42,7 @@ class AdImpressionEvent : public IAnalyticsEvent {
 
 // An ad failed to load.
 class AdLoadFailedEvent : public IAnalyticsEvent {
-  public:
+public:
     AdLoadFailedEvent(AdType type, std::string adUnitId, mediation::ErrorInfo errorInfo)
         : AdvertisementType(type), AdUnitId(std::move(adUnitId)), ErrorInfo(std::move(errorInfo)) {}
     AdType AdvertisementType;
@@ -52,7 +52,7 @@ class AdLoadFailedEvent : public IAnalyticsEvent {
 
 // A full-screen ad was wanted at a placement but none was ready.
 class AdNoFillEvent : public IAnalyticsEvent {
-  public:
+public:
     AdNoFillEvent(AdType type, std::string placementId)
         : AdvertisementType(type), PlacementId(std::move(placementId)) {}
     AdType AdvertisementType;
@@ -61,7 +61,7 @@ class AdNoFillEvent : public IAnalyticsEvent {
 
 // A full-screen ad was requested at a placement.
 class AdRequestEvent : public IAnalyticsEvent {
-  public:
+public:
     AdRequestEvent(AdType type, std::string placementId)
         : AdvertisementType(type), PlacementId(std::move(placementId)) {}
     AdType AdvertisementType;
@@ -70,7 +70,7 @@ class AdRequestEvent : public IAnalyticsEvent {
 
 // A ready full-screen ad is being shown at a placement.
 class AdStartEvent : public IAnalyticsEvent {
-  public:
+public:
     AdStartEvent(AdType type, std::string placementId)
         : AdvertisementType(type), PlacementId(std::move(placementId)) {}
     AdType AdvertisementType;
@@ -79,7 +79,7 @@ class AdStartEvent : public IAnalyticsEvent {
 
 // A full-screen ad was hidden; for a rewarded ad Success means a reward was received.
 class AdShownEvent : public IAnalyticsEvent {
-  public:
+public:
     AdShownEvent(AdType type, std::string placementId, bool success)
         : AdvertisementType(type), PlacementId(std::move(placementId)), Success(success) {}
     AdType AdvertisementType;
@@ -89,8 +89,9 @@ class AdShownEvent : public IAnalyticsEvent {
 
 // A rewarded ad granted its reward.
 class AdRewardReceivedEvent : public IAnalyticsEvent {
-  public:
-    AdRewardReceivedEvent(AdType type, std::string placementId, std::string adUnitId, mediation::AdInfo adInfo)
+public:
+    AdRewardReceivedEvent(AdType type, std::string placementId, std::string adUnitId,
+                          mediation::AdInfo adInfo)
         : AdvertisementType(type),
           PlacementId(std::move(placementId)),
           AdUnitId(std::move(adUnitId)),
@@ -103,7 +104,7 @@ class AdRewardReceivedEvent : public IAnalyticsEvent {
 
 // The mediation SDK has started, with the networks it mediates.
 class ApplovinMaxInitStatusEvent : public IAnalyticsEvent {
-  public:
+public:
     explicit ApplovinMaxInitStatusEvent(std::vector<mediation::MediatedNetworkInfo> networks)
         : availableMediatedNetworks(std::move(networks)) {}
     std::vector<mediation::MediatedNetworkInfo> availableMediatedNetworks;

@@ -11,10 +11,10 @@ namespace kit {
 // A milestone reached: the attribution event token to send. Its one handler, shared by the
 // process, sends only to the attribution SDK.
 class CpaAnalyticsEvent : public IAnalyticsEvent {
-  public:
+public:
     class EventHandler : public AnalyticsEventHandler<CpaAnalyticsEvent>,
                          public IAdjustEventHandler<CpaAnalyticsEvent> {
-      public:
+    public:
         void TrackAdjustEvent(const CpaAnalyticsEvent& e, const AnalyticsGameContext& context) override;
     };
     static const std::shared_ptr<EventHandler>& Handler();

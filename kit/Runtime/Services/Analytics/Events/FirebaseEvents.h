@@ -8,13 +8,13 @@
 namespace kit {
 
 class FirebaseExceptionEvent : public IAnalyticsEvent {
-  public:
+public:
     explicit FirebaseExceptionEvent(std::string message) : Message(std::move(message)) {}
     std::string Message;
 };
 
 class FirebaseInitEvent : public IAnalyticsEvent {
-  public:
+public:
     FirebaseInitEvent(float timeSinceStart, float remoteConfigSyncTime)
         : TimeSinceStart(timeSinceStart), RemoteConfigSyncTime(remoteConfigSyncTime) {}
     float TimeSinceStart;

@@ -37,7 +37,8 @@ const std::shared_ptr<CpaAnalyticsEvent::EventHandler>& CpaAnalyticsEvent::Handl
     return handler;
 }
 
-void CpaAnalyticsEvent::EventHandler::TrackAdjustEvent(const CpaAnalyticsEvent& e, const AnalyticsGameContext&) {
+void CpaAnalyticsEvent::EventHandler::TrackAdjustEvent(const CpaAnalyticsEvent& e,
+                                                       const AnalyticsGameContext&) {
     attribution::Adjust::TrackEvent(attribution::AdjustEvent{e.EventKey});
 }
 

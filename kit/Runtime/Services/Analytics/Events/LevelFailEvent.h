@@ -9,7 +9,7 @@ namespace kit {
 
 // A level (the game sends its global stage number) was failed, with how it went when known.
 class LevelFailEvent : public IAnalyticsEvent {
-  public:
+public:
     explicit LevelFailEvent(int32_t level, std::optional<LevelProgress> progress = std::nullopt)
         : Level(level), Progress(progress) {}
     int32_t Level;

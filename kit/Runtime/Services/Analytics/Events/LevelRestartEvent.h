@@ -7,7 +7,7 @@ namespace kit {
 
 // A level was restarted.
 class LevelRestartEvent : public IAnalyticsEvent {
-  public:
+public:
     explicit LevelRestartEvent(int32_t level) : Level(level) {}
     int32_t Level;
 };

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "kit/Runtime/Services/Analytics/Handlers/AnalyticsEventHandler.h"
 #include "kit/Runtime/Services/Analytics/IAnalyticsEvent.h"
 #include "kit/Runtime/Services/Analytics/IFirebaseEventHandler.h"
-#include "kit/Runtime/Services/Analytics/Handlers/AnalyticsEventHandler.h"
 #include "platform/engine/Debug.h"
 
 namespace kit {
@@ -15,10 +15,10 @@ namespace kit {
 // optional. Its one handler, shared by the process, sends it to Firebase; the analytics service
 // itself reports it to Crashlytics.
 class OmbrakitExceptionEvent : public IAnalyticsEvent {
-  public:
+public:
     class EventHandler : public AnalyticsEventHandler<OmbrakitExceptionEvent>,
                          public IFirebaseEventHandler<OmbrakitExceptionEvent> {
-      public:
+    public:
         void TrackFirebaseEvent(const OmbrakitExceptionEvent& e, const AnalyticsGameContext& context,
                                 IAnalyticsEvent::IExtender* extender) override;
     };

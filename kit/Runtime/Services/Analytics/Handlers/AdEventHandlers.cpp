@@ -29,9 +29,13 @@ Builder& AddWaterfall(Builder& b, const mediation::WaterfallInfo& w) {
         .AddParameter("waterfall_response_count", static_cast<int64_t>(w.networkResponses.size()));
 }
 
-std::string CountryCode() { return mediation::MediationSdk::Current().GetSdkConfiguration().countryCode; }
+std::string CountryCode() {
+    return mediation::MediationSdk::Current().GetSdkConfiguration().countryCode;
+}
 
-std::string TypeName(AdType type) { return AdTypeExtensions::Name(type); }
+std::string TypeName(AdType type) {
+    return AdTypeExtensions::Name(type);
+}
 
 void LogPlacementEvent(const char* name, AdType type, const std::string& placement, bool withPlatform,
                        const AnalyticsGameContext& context, IAnalyticsEvent::IExtender* extender) {
@@ -46,7 +50,10 @@ void AdLoadedEventHandler::TrackFirebaseEvent(const AdLoadedEvent& e, const Anal
                                               IAnalyticsEvent::IExtender* extender) {
     const mediation::WaterfallInfo& waterfall = WaterfallOf(e.AdInfo.waterfallInfo);
     Builder b = Builder::Handle("ad_load_ok", extender);
-    b.WithContext(context).ADPlatform().AdType(e.AdvertisementType).AddParameter("country_code", CountryCode());
+    b.WithContext(context)
+        .ADPlatform()
+        .AdType(e.AdvertisementType)
+        .AddParameter("country_code", CountryCode());
     AddWaterfall(b, waterfall)
         .AddParameter("network_name", e.AdInfo.networkName)
         .AddParameter("network_placement", e.AdInfo.networkPlacement)
@@ -56,7 +63,8 @@ void AdLoadedEventHandler::TrackFirebaseEvent(const AdLoadedEvent& e, const Anal
 }
 void AdLoadedEventHandler::TrackPlinquoEvent(const AdLoadedEvent&, const AnalyticsGameContext&) {}
 void AdLoadedEventHandler::TrackDebugEvent(const AdLoadedEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdLoadedEvent AdType:{0} {1}", TypeName(e.AdvertisementType), mediation::ToString(e.AdInfo)));
+    TrackDebugLine(fmt::format("AdLoadedEvent AdType:{0} {1}", TypeName(e.AdvertisementType),
+                               mediation::ToString(e.AdInfo)));
 }
 
 void AdLoadFailedEventHandler::TrackFirebaseEvent(const AdLoadFailedEvent& e, const AnalyticsGameContext&,
@@ -67,8 +75,8 @@ void AdLoadFailedEventHandler::TrackFirebaseEvent(const AdLoadFailedEvent& e, co
     AddWaterfall(b, waterfall).LogEvent();
 }
 void AdLoadFailedEventHandler::TrackDebugEvent(const AdLoadFailedEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(
-        fmt::format("AdLoadFailedEvent AdType:{0} ${1}", TypeName(e.AdvertisementType), mediation::ToString(e.ErrorInfo)));
+    TrackDebugLine(fmt::format("AdLoadFailedEvent AdType:{0} ${1}", TypeName(e.AdvertisementType),
+                               mediation::ToString(e.ErrorInfo)));
 }
 
 void AdNoFillEventHandler::TrackFirebaseEvent(const AdNoFillEvent& e, const AnalyticsGameContext& context,
@@ -79,7 +87,8 @@ void AdNoFillEventHandler::TrackPlinquoEvent(const AdNoFillEvent& e, const Analy
     if (e.AdvertisementType == AdType::Interstitial) Plinquo::SendEvent("int_nofill", e.PlacementId);
 }
 void AdNoFillEventHandler::TrackDebugEvent(const AdNoFillEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdNoFillEvent AdType:{0} AdPlacement{1}", TypeName(e.AdvertisementType), e.PlacementId));
+    TrackDebugLine(
+        fmt::format("AdNoFillEvent AdType:{0} AdPlacement{1}", TypeName(e.AdvertisementType), e.PlacementId));
 }
 
 void AdRequestEventHandler::TrackFirebaseEvent(const AdRequestEvent& e, const AnalyticsGameContext& context,
@@ -87,10 +96,12 @@ void AdRequestEventHandler::TrackFirebaseEvent(const AdRequestEvent& e, const An
     LogPlacementEvent("ad_request", e.AdvertisementType, e.PlacementId, true, context, extender);
 }
 void AdRequestEventHandler::TrackDebugEvent(const AdRequestEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdRequestEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType), e.PlacementId));
+    TrackDebugLine(fmt::format("AdRequestEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType),
+                               e.PlacementId));
 }
 
-void AdRevenuePaidEventHandler::TrackFirebaseEvent(const AdRevenuePaidEvent& e, const AnalyticsGameContext& context,
+void AdRevenuePaidEventHandler::TrackFirebaseEvent(const AdRevenuePaidEvent& e,
+                                                   const AnalyticsGameContext& context,
                                                    IAnalyticsEvent::IExtender* extender) {
     for (const char* name : {"ad_revenue", "ad_impression"})
         Builder::Handle(name, extender)
@@ -112,7 +123,8 @@ void AdRevenuePaidEventHandler::TrackAdjustEvent(const AdRevenuePaidEvent& e, co
     attribution::Adjust::TrackAdRevenue(revenue);
 }
 void AdRevenuePaidEventHandler::TrackDebugEvent(const AdRevenuePaidEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdRevenuePaidEvent AdType:{0} {1}", TypeName(e.AdvertisementType), mediation::ToString(e.AdInfo)));
+    TrackDebugLine(fmt::format("AdRevenuePaidEvent AdType:{0} {1}", TypeName(e.AdvertisementType),
+                               mediation::ToString(e.AdInfo)));
 }
 
 void AdShownEventHandler::TrackFirebaseEvent(const AdShownEvent& e, const AnalyticsGameContext& context,
@@ -120,11 +132,14 @@ void AdShownEventHandler::TrackFirebaseEvent(const AdShownEvent& e, const Analyt
     LogPlacementEvent("ad_complete", e.AdvertisementType, e.PlacementId, true, context, extender);
 }
 void AdShownEventHandler::TrackPlinquoEvent(const AdShownEvent& e, const AnalyticsGameContext&) {
-    if (e.AdvertisementType == AdType::Rewarded) Plinquo::SendEvent("rew_shown", e.PlacementId);
-    else if (e.AdvertisementType == AdType::Interstitial) Plinquo::SendEvent("int_shown", e.PlacementId);
+    if (e.AdvertisementType == AdType::Rewarded)
+        Plinquo::SendEvent("rew_shown", e.PlacementId);
+    else if (e.AdvertisementType == AdType::Interstitial)
+        Plinquo::SendEvent("int_shown", e.PlacementId);
 }
 void AdShownEventHandler::TrackDebugEvent(const AdShownEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdShownEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType), e.PlacementId));
+    TrackDebugLine(
+        fmt::format("AdShownEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType), e.PlacementId));
 }
 
 void AdStartEventHandler::TrackFirebaseEvent(const AdStartEvent& e, const AnalyticsGameContext& context,
@@ -132,7 +147,8 @@ void AdStartEventHandler::TrackFirebaseEvent(const AdStartEvent& e, const Analyt
     LogPlacementEvent("ad_start", e.AdvertisementType, e.PlacementId, true, context, extender);
 }
 void AdStartEventHandler::TrackDebugEvent(const AdStartEvent& e, const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("AdStartEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType), e.PlacementId));
+    TrackDebugLine(
+        fmt::format("AdStartEvent AdType:{0} AdPlacement:{1}", TypeName(e.AdvertisementType), e.PlacementId));
 }
 
 void AdRewardReceivedEventHandler::TrackFirebaseEvent(const AdRewardReceivedEvent& e,
@@ -154,16 +170,16 @@ void ApplovinMaxInitStatusEventHandler::TrackFirebaseEvent(const ApplovinMaxInit
     const auto& networks = e.availableMediatedNetworks;
     for (size_t i = 0; i < networks.size() && i < MAX_NETWORK_PARAMETERS; ++i) {
         std::string name = networks[i].name;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-            return c == ' ' ? '_' : static_cast<char>(std::toupper(c));
-        });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return c == ' ' ? '_' : static_cast<char>(std::toupper(c)); });
         b.AddParameter("NETWORK_" + name, networks[i].adapterVersion);
     }
     b.LogEvent();
 }
 void ApplovinMaxInitStatusEventHandler::TrackDebugEvent(const ApplovinMaxInitStatusEvent& e,
                                                         const AnalyticsGameContext&) {
-    TrackDebugLine(fmt::format("ApplovinMaxInitStatus with [{0}] mediated networks", e.availableMediatedNetworks.size()));
+    TrackDebugLine(fmt::format("ApplovinMaxInitStatus with [{0}] mediated networks",
+                               e.availableMediatedNetworks.size()));
 }
 
 }  // namespace kit

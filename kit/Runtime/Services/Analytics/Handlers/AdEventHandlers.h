@@ -11,8 +11,8 @@
 
 namespace kit {
 
-#define KIT_FIREBASE_SINK(E)                                                                     \
-    void TrackFirebaseEvent(const E& e, const AnalyticsGameContext& context,                     \
+#define KIT_FIREBASE_SINK(E)                                                 \
+    void TrackFirebaseEvent(const E& e, const AnalyticsGameContext& context, \
                             IAnalyticsEvent::IExtender* extender) override
 #define KIT_DEBUG_SINK(E) void TrackDebugEvent(const E& e, const AnalyticsGameContext& context) override
 #define KIT_PLINQUO_SINK(E) void TrackPlinquoEvent(const E& e, const AnalyticsGameContext& context) override
@@ -21,7 +21,7 @@ class AdLoadedEventHandler : public AnalyticsEventHandler<AdLoadedEvent>,
                              public IFirebaseEventHandler<AdLoadedEvent>,
                              public IPlinquoEventHandler<AdLoadedEvent>,
                              public IDebugEventHandler<AdLoadedEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdLoadedEvent);
     KIT_PLINQUO_SINK(AdLoadedEvent);
     KIT_DEBUG_SINK(AdLoadedEvent);
@@ -30,7 +30,7 @@ class AdLoadedEventHandler : public AnalyticsEventHandler<AdLoadedEvent>,
 class AdLoadFailedEventHandler : public AnalyticsEventHandler<AdLoadFailedEvent>,
                                  public IFirebaseEventHandler<AdLoadFailedEvent>,
                                  public IDebugEventHandler<AdLoadFailedEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdLoadFailedEvent);
     KIT_DEBUG_SINK(AdLoadFailedEvent);
 };
@@ -39,7 +39,7 @@ class AdNoFillEventHandler : public AnalyticsEventHandler<AdNoFillEvent>,
                              public IFirebaseEventHandler<AdNoFillEvent>,
                              public IPlinquoEventHandler<AdNoFillEvent>,
                              public IDebugEventHandler<AdNoFillEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdNoFillEvent);
     KIT_PLINQUO_SINK(AdNoFillEvent);
     KIT_DEBUG_SINK(AdNoFillEvent);
@@ -48,7 +48,7 @@ class AdNoFillEventHandler : public AnalyticsEventHandler<AdNoFillEvent>,
 class AdRequestEventHandler : public AnalyticsEventHandler<AdRequestEvent>,
                               public IFirebaseEventHandler<AdRequestEvent>,
                               public IDebugEventHandler<AdRequestEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdRequestEvent);
     KIT_DEBUG_SINK(AdRequestEvent);
 };
@@ -57,7 +57,7 @@ class AdRevenuePaidEventHandler : public AnalyticsEventHandler<AdRevenuePaidEven
                                   public IFirebaseEventHandler<AdRevenuePaidEvent>,
                                   public IAdjustEventHandler<AdRevenuePaidEvent>,
                                   public IDebugEventHandler<AdRevenuePaidEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdRevenuePaidEvent);
     void TrackAdjustEvent(const AdRevenuePaidEvent& e, const AnalyticsGameContext& context) override;
     KIT_DEBUG_SINK(AdRevenuePaidEvent);
@@ -67,7 +67,7 @@ class AdShownEventHandler : public AnalyticsEventHandler<AdShownEvent>,
                             public IFirebaseEventHandler<AdShownEvent>,
                             public IPlinquoEventHandler<AdShownEvent>,
                             public IDebugEventHandler<AdShownEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdShownEvent);
     KIT_PLINQUO_SINK(AdShownEvent);
     KIT_DEBUG_SINK(AdShownEvent);
@@ -76,21 +76,21 @@ class AdShownEventHandler : public AnalyticsEventHandler<AdShownEvent>,
 class AdStartEventHandler : public AnalyticsEventHandler<AdStartEvent>,
                             public IFirebaseEventHandler<AdStartEvent>,
                             public IDebugEventHandler<AdStartEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdStartEvent);
     KIT_DEBUG_SINK(AdStartEvent);
 };
 
 class AdRewardReceivedEventHandler : public AnalyticsEventHandler<AdRewardReceivedEvent>,
                                      public IFirebaseEventHandler<AdRewardReceivedEvent> {
-  public:
+public:
     KIT_FIREBASE_SINK(AdRewardReceivedEvent);
 };
 
 class ApplovinMaxInitStatusEventHandler : public AnalyticsEventHandler<ApplovinMaxInitStatusEvent>,
                                           public IFirebaseEventHandler<ApplovinMaxInitStatusEvent>,
                                           public IDebugEventHandler<ApplovinMaxInitStatusEvent> {
-  public:
+public:
     static constexpr size_t MAX_NETWORK_PARAMETERS = 14;
     KIT_FIREBASE_SINK(ApplovinMaxInitStatusEvent);
     KIT_DEBUG_SINK(ApplovinMaxInitStatusEvent);

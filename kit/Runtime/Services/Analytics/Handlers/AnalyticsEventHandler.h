@@ -9,7 +9,7 @@ namespace kit {
 
 template <typename T>
 class AnalyticsEventHandler : public IAnalyticsEventHandler {
-  public:
+public:
     std::type_index EventType() const override { return typeid(T); }
 };
 

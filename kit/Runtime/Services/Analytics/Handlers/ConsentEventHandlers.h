@@ -8,7 +8,7 @@ namespace kit {
 
 class ConsentInitEventHandler : public AnalyticsEventHandler<ConsentInitEvent>,
                                 public IFirebaseEventHandler<ConsentInitEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const ConsentInitEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };
@@ -16,21 +16,21 @@ class ConsentInitEventHandler : public AnalyticsEventHandler<ConsentInitEvent>,
 // Also sets the logger's custom key "CMP" to the status, once sent.
 class ConsentStatusEventHandler : public AnalyticsEventHandler<ConsentStatusEvent>,
                                   public IFirebaseEventHandler<ConsentStatusEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const ConsentStatusEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };
 
 class ConsentErrorEventHandler : public AnalyticsEventHandler<ConsentErrorEvent>,
                                  public IFirebaseEventHandler<ConsentErrorEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const ConsentErrorEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };
 
 class ConsentGrantedEventHandler : public AnalyticsEventHandler<ConsentGrantedEvent>,
                                    public IFirebaseEventHandler<ConsentGrantedEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const ConsentGrantedEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };

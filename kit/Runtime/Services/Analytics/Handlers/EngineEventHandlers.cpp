@@ -15,7 +15,9 @@
 
 namespace kit {
 
-void TrackDebugLine(const std::string& line) { engine::Debug::Log(line); }
+void TrackDebugLine(const std::string& line) {
+    engine::Debug::Log(line);
+}
 
 namespace {
 // The build info, when the kit has a service for it and the service has one.
@@ -50,9 +52,13 @@ void SubsystemLoadEventHandler::TrackFirebaseEvent(const SubsystemLoadEvent& e, 
         .LogEvent();
 }
 
-void FirstGameStartEventHandler::TrackFirebaseEvent(const FirstGameStartEvent&, const AnalyticsGameContext& context,
+void FirstGameStartEventHandler::TrackFirebaseEvent(const FirstGameStartEvent&,
+                                                    const AnalyticsGameContext& context,
                                                     IAnalyticsEvent::IExtender* extender) {
-    FirebaseEventBuilder::Handle("first_game_start", extender).WithContext(context).TimeSinceStart().LogEvent();
+    FirebaseEventBuilder::Handle("first_game_start", extender)
+        .WithContext(context)
+        .TimeSinceStart()
+        .LogEvent();
 }
 
 void FirstGameStartEventHandler::TrackDebugEvent(const FirstGameStartEvent&, const AnalyticsGameContext&) {
@@ -74,7 +80,8 @@ void GameStartEventHandler::TrackFirebaseEvent(const GameStartEvent& e, const An
 void GameStartEventHandler::TrackPlinquoEvent(const GameStartEvent&, const AnalyticsGameContext& context) {
     nlohmann::ordered_json text;
     // Whole seconds, halves to even as the engine's rounding does.
-    text["load_time"] = fmt::format("{}", static_cast<long>(std::nearbyint(engine::Time::realtimeSinceStartup())));
+    text["load_time"] =
+        fmt::format("{}", static_cast<long>(std::nearbyint(engine::Time::realtimeSinceStartup())));
     text["session_nr"] = fmt::format("{}", context.SessionId);
     Plinquo::SendEvent("game_start", text.dump());
 }
@@ -93,7 +100,8 @@ void FirebaseExceptionEventHandler::TrackFirebaseEvent(const FirebaseExceptionEv
         .LogEvent();
 }
 
-void FirebaseExceptionEventHandler::TrackDebugEvent(const FirebaseExceptionEvent& e, const AnalyticsGameContext&) {
+void FirebaseExceptionEventHandler::TrackDebugEvent(const FirebaseExceptionEvent& e,
+                                                    const AnalyticsGameContext&) {
     TrackDebugLine("FirebaseException [" + e.Message + "]");
 }
 

@@ -14,14 +14,14 @@ namespace kit {
 
 class EngineLoadEventHandler : public AnalyticsEventHandler<EngineLoadEvent>,
                                public IFirebaseEventHandler<EngineLoadEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const EngineLoadEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };
 
 class SubsystemLoadEventHandler : public AnalyticsEventHandler<SubsystemLoadEvent>,
                                   public IFirebaseEventHandler<SubsystemLoadEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const SubsystemLoadEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
 };
@@ -29,7 +29,7 @@ class SubsystemLoadEventHandler : public AnalyticsEventHandler<SubsystemLoadEven
 class FirstGameStartEventHandler : public AnalyticsEventHandler<FirstGameStartEvent>,
                                    public IFirebaseEventHandler<FirstGameStartEvent>,
                                    public IDebugEventHandler<FirstGameStartEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const FirstGameStartEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackDebugEvent(const FirstGameStartEvent& e, const AnalyticsGameContext& context) override;
@@ -39,7 +39,7 @@ class GameStartEventHandler : public AnalyticsEventHandler<GameStartEvent>,
                               public IFirebaseEventHandler<GameStartEvent>,
                               public IPlinquoEventHandler<GameStartEvent>,
                               public IDebugEventHandler<GameStartEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const GameStartEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackPlinquoEvent(const GameStartEvent& e, const AnalyticsGameContext& context) override;
@@ -49,7 +49,7 @@ class GameStartEventHandler : public AnalyticsEventHandler<GameStartEvent>,
 class FirebaseExceptionEventHandler : public AnalyticsEventHandler<FirebaseExceptionEvent>,
                                       public IFirebaseEventHandler<FirebaseExceptionEvent>,
                                       public IDebugEventHandler<FirebaseExceptionEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const FirebaseExceptionEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackDebugEvent(const FirebaseExceptionEvent& e, const AnalyticsGameContext& context) override;

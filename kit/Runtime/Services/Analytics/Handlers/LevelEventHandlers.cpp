@@ -12,7 +12,11 @@ namespace kit {
 namespace {
 void LogLevelEvent(const char* name, int32_t level, const std::optional<LevelProgress>& progress,
                    const AnalyticsGameContext& context, IAnalyticsEvent::IExtender* extender) {
-    FirebaseEventBuilder::Handle(name, extender).WithContext(context).OnLevel(level).WithProgress(progress).LogEvent();
+    FirebaseEventBuilder::Handle(name, extender)
+        .WithContext(context)
+        .OnLevel(level)
+        .WithProgress(progress)
+        .LogEvent();
 }
 }  // namespace
 
@@ -36,7 +40,8 @@ void LevelStartEventHandler::TrackDebugEvent(const LevelStartEvent& e, const Ana
     TrackDebugLine(fmt::format("LevelStartEvent Level:{0}", e.Level));
 }
 
-void LevelRestartEventHandler::TrackFirebaseEvent(const LevelRestartEvent& e, const AnalyticsGameContext& context,
+void LevelRestartEventHandler::TrackFirebaseEvent(const LevelRestartEvent& e,
+                                                  const AnalyticsGameContext& context,
                                                   IAnalyticsEvent::IExtender* extender) {
     LogLevelEvent("level_restart", e.Level, std::nullopt, context, extender);
 }
@@ -44,7 +49,8 @@ void LevelRestartEventHandler::TrackDebugEvent(const LevelRestartEvent& e, const
     TrackDebugLine(fmt::format("LevelRestartEvent Level:{0}", e.Level));
 }
 
-void LevelCompleteEventHandler::TrackFirebaseEvent(const LevelCompleteEvent& e, const AnalyticsGameContext& context,
+void LevelCompleteEventHandler::TrackFirebaseEvent(const LevelCompleteEvent& e,
+                                                   const AnalyticsGameContext& context,
                                                    IAnalyticsEvent::IExtender* extender) {
     LogLevelEvent("level_complete", e.Level, e.Progress, context, extender);
 }

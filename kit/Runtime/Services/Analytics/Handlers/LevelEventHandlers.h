@@ -21,7 +21,7 @@ class LevelStartEventHandler : public AnalyticsEventHandler<LevelStartEvent>,
                                public IFirebaseEventHandler<LevelStartEvent>,
                                public IPlinquoEventHandler<LevelStartEvent>,
                                public IDebugEventHandler<LevelStartEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const LevelStartEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackPlinquoEvent(const LevelStartEvent& e, const AnalyticsGameContext& context) override;
@@ -31,7 +31,7 @@ class LevelStartEventHandler : public AnalyticsEventHandler<LevelStartEvent>,
 class LevelRestartEventHandler : public AnalyticsEventHandler<LevelRestartEvent>,
                                  public IFirebaseEventHandler<LevelRestartEvent>,
                                  public IDebugEventHandler<LevelRestartEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const LevelRestartEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackDebugEvent(const LevelRestartEvent& e, const AnalyticsGameContext& context) override;
@@ -41,7 +41,7 @@ class LevelCompleteEventHandler : public AnalyticsEventHandler<LevelCompleteEven
                                   public IFirebaseEventHandler<LevelCompleteEvent>,
                                   public IPlinquoEventHandler<LevelCompleteEvent>,
                                   public IDebugEventHandler<LevelCompleteEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const LevelCompleteEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackPlinquoEvent(const LevelCompleteEvent& e, const AnalyticsGameContext& context) override;
@@ -52,7 +52,7 @@ class LevelFailEventHandler : public AnalyticsEventHandler<LevelFailEvent>,
                               public IFirebaseEventHandler<LevelFailEvent>,
                               public IPlinquoEventHandler<LevelFailEvent>,
                               public IDebugEventHandler<LevelFailEvent> {
-  public:
+public:
     void TrackFirebaseEvent(const LevelFailEvent& e, const AnalyticsGameContext& context,
                             IAnalyticsEvent::IExtender* extender) override;
     void TrackPlinquoEvent(const LevelFailEvent& e, const AnalyticsGameContext& context) override;

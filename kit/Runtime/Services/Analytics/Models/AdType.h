@@ -10,20 +10,28 @@ struct AdTypeExtensions {
     // "banner", "interstitial", "rewarded", "mrec"; an empty text for any other value.
     static std::string AsStatValue(AdType type) {
         switch (type) {
-            case AdType::Banner: return "banner";
-            case AdType::Interstitial: return "interstitial";
-            case AdType::Rewarded: return "rewarded";
-            case AdType::MRec: return "mrec";
+            case AdType::Banner:
+                return "banner";
+            case AdType::Interstitial:
+                return "interstitial";
+            case AdType::Rewarded:
+                return "rewarded";
+            case AdType::MRec:
+                return "mrec";
         }
         return {};
     }
     // The enumeration's own name, as debug lines print it; an empty text for any other value.
     static std::string Name(AdType type) {
         switch (type) {
-            case AdType::Banner: return "Banner";
-            case AdType::Interstitial: return "Interstitial";
-            case AdType::Rewarded: return "Rewarded";
-            case AdType::MRec: return "MRec";
+            case AdType::Banner:
+                return "Banner";
+            case AdType::Interstitial:
+                return "Interstitial";
+            case AdType::Rewarded:
+                return "Rewarded";
+            case AdType::MRec:
+                return "MRec";
         }
         return {};
     }
