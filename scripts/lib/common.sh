@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfmt-dev libbox2d-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev ccache mold
-          python3)
+          python3 clang-format git)
 
 zb_install_missing() {
   local missing=()
