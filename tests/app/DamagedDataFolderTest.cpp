@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,7 +66,7 @@ const std::vector<std::pair<std::string, std::string>> SETTINGS = {
 };
 
 // A data folder after two levels, with every file the game reads from it in place.
-class DamagedDataFolderTest : public ::testing::Test {
+class DamagedDataFolder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = std::make_unique<test::TempDir>("zbgame-damage");
@@ -92,8 +93,8 @@ protected:
     static std::unique_ptr<test::TempDir> root_;
     static fs::path seed_;
 };
-std::unique_ptr<test::TempDir> DamagedDataFolderTest::root_;
-fs::path DamagedDataFolderTest::seed_;
+std::unique_ptr<test::TempDir> DamagedDataFolder::root_;
+fs::path DamagedDataFolder::seed_;
 
 enum class Damage { Truncated, Empty, RandomBytes, WrongTypes, Directory, ReadOnly };
 
@@ -160,69 +161,92 @@ bool MustBeNamed(const std::string& file, Damage d) {
     return true;
 }
 
-TEST_F(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOthersKeepTheirData) {
+// Every file the game reads from its data folder.
+std::vector<std::string> DataFiles() {
     std::vector<std::string> files = {"prefs.sqlite",         "prefs.sqlite-wal",        "prefs.sqlite-shm",
                                       "notifications.json",   "ad_impression_log.json",  "consent_state.json",
                                       "PlinquoSettings.json", "GameConfig_zbgame_1.0.0", "analytics.jsonl"};
     for (const auto& [name, text] : SETTINGS) files.push_back(name);
+    return files;
+}
 
+TEST_F(DamagedDataFolder, AnUndamagedFolderPlaysOnAndNamesNoFile) {
     const Played undamaged = PlayOneLevel(Copy("undamaged"));
     ASSERT_EQ(undamaged.exitCode, 0);
     ASSERT_THAT(undamaged.log, testing::HasSubstr("button \"Level 3\""));
-    for (const std::string& file : files) {
+    for (const std::string& file : DataFiles()) {
         ASSERT_THAT(undamaged.log, testing::Not(testing::HasSubstr(file)));
     }
+}
 
-    for (const std::string& file : files) {
-        for (Damage damage : {Damage::Truncated, Damage::Empty, Damage::RandomBytes, Damage::WrongTypes,
-                              Damage::Directory, Damage::ReadOnly}) {
-            SCOPED_TRACE(file + ", " + Name(damage));
-            const fs::path dir = Copy("case");
-            Apply(damage, dir / file);
-            const Played run = PlayOneLevel(dir);
+// One kind of damage to each file in turn (one case a kind, so that the kinds run side by side).
+class DamagedDataFolderTest : public DamagedDataFolder, public ::testing::WithParamInterface<Damage> {};
 
-            EXPECT_EQ(run.exitCode, 0);
-            EXPECT_THAT(run.log, testing::HasSubstr("[autoplay] level completed"));
-            if (MustBeNamed(file, damage)) {
-                // The store's messages name its database for the side files too.
-                EXPECT_THAT(run.log,
-                            testing::HasSubstr(file.rfind("prefs.sqlite", 0) == 0 ? "prefs.sqlite" : file));
-            }
-            // The progress is in the preferences: unless they were the damaged file, they stand.
-            if (file != "prefs.sqlite" || damage == Damage::ReadOnly) {
-                EXPECT_THAT(run.log, testing::HasSubstr("button \"Level 3\""));
-            }
+TEST_P(DamagedDataFolderTest, EachDamagedFileIsNamedWhileTheGamePlaysOnAndTheOthersKeepTheirData) {
+    const Damage damage = GetParam();
+    for (const std::string& file : DataFiles()) {
+        SCOPED_TRACE(file + ", " + Name(damage));
+        const fs::path dir = Copy("case");
+        Apply(damage, dir / file);
+        const Played run = PlayOneLevel(dir);
 
-            for (const auto& [other, text] : SETTINGS) {
-                if (other != file) {
-                    EXPECT_EQ(ReadText(dir / other), text) << other;
-                }
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.log, testing::HasSubstr("[autoplay] level completed"));
+        if (MustBeNamed(file, damage)) {
+            // The store's messages name its database for the side files too.
+            EXPECT_THAT(run.log,
+                        testing::HasSubstr(file.rfind("prefs.sqlite", 0) == 0 ? "prefs.sqlite" : file));
+        }
+        // The progress is in the preferences: unless they were the damaged file, they stand.
+        if (file != "prefs.sqlite" || damage == Damage::ReadOnly) {
+            EXPECT_THAT(run.log, testing::HasSubstr("button \"Level 3\""));
+        }
+
+        for (const auto& [other, text] : SETTINGS) {
+            if (other != file) {
+                EXPECT_EQ(ReadText(dir / other), text) << other;
             }
-            if (file != "GameConfig_zbgame_1.0.0") {
-                EXPECT_EQ(ReadText(dir / "GameConfig_zbgame_1.0.0"),
-                          ReadText(seed_ / "GameConfig_zbgame_1.0.0"));
-            }
-            if (file != "analytics.jsonl") {
-                EXPECT_THAT(ReadText(dir / "analytics.jsonl"),
-                            testing::StartsWith(ReadText(seed_ / "analytics.jsonl")));
-            }
-            if (file != "PlinquoSettings.json") {
-                EXPECT_EQ(nlohmann::json::parse(ReadText(dir / "PlinquoSettings.json"))["deviceId"],
-                          nlohmann::json::parse(ReadText(seed_ / "PlinquoSettings.json"))["deviceId"]);
-            }
-            if (file != "ad_impression_log.json") {
-                const auto log = nlohmann::json::parse(ReadText(dir / "ad_impression_log.json"));
-                EXPECT_EQ(log["firstStartTimestamp"], 1700000000);
-                EXPECT_EQ(log["registeredEvents"][0], "kept_event");
-            }
-            if (file != "consent_state.json") {
-                EXPECT_EQ(ReadText(dir / "consent_state.json"), ReadText(seed_ / "consent_state.json"));
-            }
-            if (file != "notifications.json") {
-                EXPECT_TRUE(nlohmann::json::parse(ReadText(dir / "notifications.json")).is_object());
-            }
+        }
+        if (file != "GameConfig_zbgame_1.0.0") {
+            EXPECT_EQ(ReadText(dir / "GameConfig_zbgame_1.0.0"), ReadText(seed_ / "GameConfig_zbgame_1.0.0"));
+        }
+        if (file != "analytics.jsonl") {
+            EXPECT_THAT(ReadText(dir / "analytics.jsonl"),
+                        testing::StartsWith(ReadText(seed_ / "analytics.jsonl")));
+        }
+        if (file != "PlinquoSettings.json") {
+            EXPECT_EQ(nlohmann::json::parse(ReadText(dir / "PlinquoSettings.json"))["deviceId"],
+                      nlohmann::json::parse(ReadText(seed_ / "PlinquoSettings.json"))["deviceId"]);
+        }
+        if (file != "ad_impression_log.json") {
+            const auto log = nlohmann::json::parse(ReadText(dir / "ad_impression_log.json"));
+            EXPECT_EQ(log["firstStartTimestamp"], 1700000000);
+            EXPECT_EQ(log["registeredEvents"][0], "kept_event");
+        }
+        if (file != "consent_state.json") {
+            EXPECT_EQ(ReadText(dir / "consent_state.json"), ReadText(seed_ / "consent_state.json"));
+        }
+        if (file != "notifications.json") {
+            EXPECT_TRUE(nlohmann::json::parse(ReadText(dir / "notifications.json")).is_object());
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDataFolderTest,
+                         ::testing::Values(Damage::Truncated, Damage::Empty, Damage::RandomBytes,
+                                           Damage::WrongTypes, Damage::Directory, Damage::ReadOnly),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             std::string id;
+                             bool upper = true;
+                             for (char c : std::string(Name(info.param))) {
+                                 if (c == ' ' || c == '-') {
+                                     upper = true;
+                                 } else {
+                                     id += upper ? static_cast<char>(std::toupper(c)) : c;
+                                     upper = false;
+                                 }
+                             }
+                             return id;
+                         });
 
 }  // namespace
