@@ -51,8 +51,8 @@ bt::TaskPtr DigLevelSushiMatch::PrepareScript() {
     auto place = [this](DraggableItem* item, DragTarget* target) {
         return this->AwaitItemPlacement()->Items(item)->Targets(target);
     };
-    auto serve = [this, place](DraggableItem* food, DragTarget* target, engine::Ref<audio::AudioClip> clip,
-                               engine::Ref<engine::GameObject> decor) {
+    auto serve = [place](DraggableItem* food, DragTarget* target, engine::Ref<audio::AudioClip> clip,
+                         engine::Ref<engine::GameObject> decor) {
         return Then(place(food, target), [clip, decor] {
             Play(clip);
             decor->SetActive(true);
