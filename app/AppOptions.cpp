@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/JsonText.h"
+
 namespace app {
 
 namespace {
@@ -71,7 +73,7 @@ constexpr std::string_view SCENES_FOLDER = "Scenes/";
 // cannot be read, which the runtime reports in its own words when it boots.
 std::vector<std::string> BuildSceneNames(const std::string& contentDir) {
     std::ifstream in(std::filesystem::path(contentDir) / "Scenes" / "BuildSettings.json");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json doc = engine::JsonText::Parse(engine::JsonText::ReadAll(in));
     std::vector<std::string> names;
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) return names;
     for (const auto& entry : doc["scenes"]) {
