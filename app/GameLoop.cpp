@@ -77,28 +77,29 @@ int RunGame(const AppOptions& options, bool interactive) {
     double simulated = 0;  // frames spent waiting on the real clock do not count
     auto next = std::chrono::steady_clock::now();
     bool paced = false;
-    while (!rt.QuitRequested() && !(terminal && terminal->QuitAsked()) && !(player && player->Done()) &&
-           (limit < 0 || simulated < limit)) {
+    const auto ended = [&] {
+        return rt.QuitRequested() || (terminal && terminal->QuitAsked()) || (player && player->Done());
+    };
+    while (!ended() && (limit < 0 || simulated < limit)) {
         const int fps =
             rt.Device().targetFrameRate > 0 ? rt.Device().targetFrameRate : static_cast<int>(DEFAULT_FPS);
         const float dt = 1.f / static_cast<float>(fps);
         const bool waiting = WaitingOnRealClock(rt);
-        if (options.realtime || interactive || waiting) {
+        const bool pace = options.realtime || interactive || waiting;
+        if (pace) {
             if (!paced) next = std::chrono::steady_clock::now();
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(dt));
             std::this_thread::sleep_until(next);
         }
-        paced = options.realtime || interactive || waiting;
+        paced = pace;
         rt.Step(dt);
         if (!waiting) simulated += dt;
         if (terminal) terminal->AfterFrame();
         if (player) player->AfterFrame();
     }
     int code = 0;
-    const bool ended =
-        rt.QuitRequested() || (terminal && terminal->QuitAsked()) || (player && player->Done());
-    if (!ended) {
+    if (!ended()) {
         const bool fewer = player && options.levels >= 0 && player->CompletedLevels() < options.levels;
         std::fprintf(stderr, "zbgame: stopped at the limit of %g simulated seconds",
                      static_cast<double>(limit));
